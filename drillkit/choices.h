@@ -1,0 +1,25 @@
+// The placement of the four choices of a multiple-choice problem: each choice
+// goes into a slot drawn with random_int(4) until a free one comes, the
+// correct choice first.
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace drillkit {
+
+class Drill;
+
+class ChoiceSlots {
+ public:
+  // Draws random_int(4) until a free slot comes (calling also_draw after each
+  // draw of the slot, for values drawn together with it), takes it and
+  // returns it, 1 to 4.
+  int take(Drill& drill, const std::function<void()>& also_draw = {});
+  bool used(int slot) const { return used_[slot - 1]; }
+
+ private:
+  std::array<bool, 4> used_{};
+};
+
+}  // namespace drillkit

@@ -1,0 +1,163 @@
+// One run of a drill program: the settings handed over, the framework's
+// state, and its operations (the key reader, the field editor, the countdown,
+// the sounds, the score display, the topic menu and the answer entry).
+//
+// The state is deliberately plain and public: a caller sets the settings of a
+// field, then calls the field editor, which leaves its results in named
+// fields. Modules with answer entries of their own use the same services.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "drillkit/module.h"
+#include "drillkit/random.h"
+#include "platform/common_block.h"
+#include "platform/error.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+
+namespace drillkit {
+
+using platform::CommonBlock;
+
+class Drill {
+ public:
+  // The random source defaults to a SeededRandom; tests pass a scripted one.
+  Drill(platform::Platform platform, CommonBlock& block, Module& module, RandomSource* random = nullptr);
+
+  // The start-up and the topic menu flow. Returns once the program has handed
+  // over to the main menu program (at once when the block's text and
+  // background colours are equal).
+  void run();
+
+  // ---- The screen. Rows are absolute; columns are offsets to left_margin.
+  platform::Screen& screen() { return screen_; }
+  int left_margin() const { return block.left_margin; }
+  void clear_screen();
+  void locate(int row, int col);  // the cursor to (row, L + col)
+  void print(std::string_view cp437);
+  void print_at(int row, int col, std::string_view cp437);
+  // A printed number after which the cursor steps back one column, so that
+  // the next text overwrites its trailing blank.
+  void print_glued(int v);
+  void set_color(int fg);  // the foreground colour; the background stays
+  void set_cursor_normal();
+  void set_cursor_insert();
+
+  // ---- Random numbers.
+  int random_int(int n);
+  float random_fraction();
+  void reseed_random(int seed);
+
+  // ---- Sounds.
+  void beep();
+  void sound_right();
+  void sound_wrong();
+
+  // ---- Key reader, field editor, countdown, score, answer entry, way out.
+  void read_key();
+  void edit_field();
+  void countdown_reset();
+  void countdown_start();
+  void countdown_check();
+  void countdown_stop();
+  void show_score(bool current_score);
+  Outcome enter_answer();
+  // Hands over to the main menu program with exit_code as set. Returns when
+  // the hand-over took place (only with a fake platform); throws SuiteError
+  // when it failed.
+  void return_to_main_menu();
+
+  // Discards the keys typed ahead.
+  void discard_typeahead();
+  // Waits for the next key without the key reader (title screen): sleeps
+  // until one comes.
+  platform::Key wait_for_key();
+
+  // ---- The handed-over settings.
+  CommonBlock& block;
+
+  // ---- Framework flags and texts.
+  bool error_pending = false;
+  std::string error_message;
+  bool keep_brackets = false;
+  bool tables_built = false;  // free for a module's own use
+  int next_screen = 2;        // 1 topic menu, 2 title screen, 3 leave with exit_code 8
+  static constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
+  static constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
+
+  // ---- Key reader settings.
+  int key_low = 50;  // the quick-key range; empty while key_low > key_high
+  int key_high = 49;
+  int key_set = 1;   // 1 to 3, into allowed_sets
+  AllowedSets allowed_sets;
+  bool upper_casing = true;
+  bool single_key_mode = false;
+  bool enter_allowed = true;
+  bool esc_allowed = true;
+  int fkey_count = 0;
+
+  // ---- Key reader results.
+  std::string key_text;
+  int key_code = 0;
+  int scan_code = 0;
+  int fkey_pressed = 0;
+  bool quick_hit = false;
+
+  // ---- Field editor settings and results.
+  int field_row = 1;
+  int field_col = 1;  // absolute column of the opening bracket
+  int field_width = 0;
+  int cursor_visible = 1;
+  std::string field_text;
+  int edit_status = 0;  // -2 after Esc
+
+  // ---- Countdown.
+  bool countdown_armed = false;
+  bool countdown_pending = false;
+  bool timed_out = false;
+  float start_time = 0;
+  float end_time = 0;
+  float last_shown = -100;
+
+  // ---- Score.
+  int correct_count = 0;
+  int wrong_count = 0;
+  int topic_name_length = 0;
+
+  // ---- Hand-over values of a problem.
+  int answer_mode = 1;  // 1 choose 1-4, 2 typed whole number, 3 typed decimal
+  int expected_answer = 0;
+  float expected_decimal = 0;
+
+  Module& module() { return module_; }
+
+ private:
+  enum class Flow { carry_on, leave };
+
+  Flow restart_point();
+  Flow title_screen();
+  Flow topic_menu();
+  void run_topic();
+  void report_error(platform::ErrorKind kind);
+  std::optional<platform::Key> next_key_or_tick();
+  void read_back(int first);
+  void end_edit();
+  bool menu_topic_valid() const;
+
+  platform::Platform platform_;
+  Module& module_;
+  platform::Screen screen_;
+  std::unique_ptr<RandomSource> own_random_;
+  RandomSource* random_;
+
+  // Field editor working state.
+  std::string buffer_ = std::string(25, ' ');
+  int pos_ = 1;
+  bool insert_mode_ = false;
+  int text_col_ = 1;
+};
+
+}  // namespace drillkit

@@ -1,0 +1,35 @@
+// The random numbers every problem rests on.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace drillkit {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // The sequence that follows depends on the seed only.
+  virtual void reseed(int seed) = 0;
+  // A uniform fraction in [0, 1), single precision.
+  virtual float fraction() = 0;
+  // A whole number from 1 to n: the integer part of fraction() * n, plus 1.
+  virtual int random_int(int n);
+};
+
+// The generator of the real programs: a Mersenne twister, the same on every
+// platform; each fraction is its top 24 bits, exact in single precision.
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(int seed = 0) { reseed(seed); }
+  void reseed(int seed) override { engine_.seed(static_cast<std::uint32_t>(seed)); }
+  float fraction() override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+// The seed of a title screen: hours * 120 + minutes * 60 + seconds of the time of day.
+int seed_from_time_of_day(int seconds_since_midnight);
+
+}  // namespace drillkit

@@ -1,0 +1,72 @@
+#include "platform/fake/fake_terminal.h"
+
+namespace platform {
+
+FakeTerminal& FakeTerminal::key(Key k) { return type_ahead({k}); }
+
+FakeTerminal& FakeTerminal::type(std::string_view text) {
+  for (char c : text) key(Key::character(static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+FakeTerminal& FakeTerminal::type_ahead(std::vector<Key> keys) {
+  script_.emplace_back(std::move(keys));
+  return *this;
+}
+
+FakeTerminal& FakeTerminal::pause(std::chrono::milliseconds duration) {
+  script_.emplace_back(Pause{duration});
+  return *this;
+}
+
+FakeTerminal& FakeTerminal::check(Check check) {
+  script_.emplace_back(std::move(check));
+  return *this;
+}
+
+void FakeTerminal::present(const Screen& screen) {
+  shown_ = screen;
+  ++presents_;
+}
+
+std::optional<Key> FakeTerminal::poll_key() {
+  if (buffer_.empty()) return std::nullopt;
+  const Key k = buffer_.front();
+  buffer_.pop_front();
+  return k;
+}
+
+std::optional<Key> FakeTerminal::wait_key(std::optional<std::chrono::milliseconds> timeout) {
+  using std::chrono::milliseconds;
+  milliseconds waited{0};
+  for (;;) {
+    if (auto k = poll_key()) return k;
+    if (script_.empty()) throw ScriptEnd{};
+    Event& next = script_.front();
+    if (auto* keys = std::get_if<std::vector<Key>>(&next)) {
+      buffer_.insert(buffer_.end(), keys->begin(), keys->end());
+      script_.pop_front();
+    } else if (auto* pause = std::get_if<Pause>(&next)) {
+      if (timeout && *timeout - waited < pause->left) {
+        const milliseconds step = *timeout - waited;
+        clock_.advance(step);
+        pause->left -= step;
+        return std::nullopt;
+      }
+      clock_.advance(pause->left);
+      waited += pause->left;
+      script_.pop_front();
+    } else {
+      Check check = std::move(std::get<Check>(next));
+      script_.pop_front();
+      check(shown_);
+    }
+  }
+}
+
+void FakeTerminal::discard_typeahead() {
+  buffer_.clear();
+  ++discards_;
+}
+
+}  // namespace platform

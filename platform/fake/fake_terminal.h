@@ -1,0 +1,70 @@
+// A terminal for tests. It shows nothing; it keeps the last screen presented
+// and plays a script of events: keys typed one at a time when the program
+// waits, bursts of keys typed ahead, pauses during which the clock runs, and
+// checks run on the screen at that moment. When the script is used up and the
+// program waits again, it throws ScriptEnd, which no program code catches.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/fake/fake_clock.h"
+#include "platform/terminal.h"
+
+namespace platform {
+
+// Thrown out of a program run when it waits for a key the script does not have.
+struct ScriptEnd {};
+
+class FakeTerminal : public Terminal {
+ public:
+  using Check = std::function<void(const Screen&)>;
+
+  explicit FakeTerminal(FakeClock& clock) : clock_(clock) {}
+
+  // Script building; each returns *this so that events can be chained.
+  FakeTerminal& key(Key k);
+  // Each character of the (code page 437) text as a key of its own.
+  FakeTerminal& type(std::string_view text);
+  // The keys land in the keyboard buffer together, as keys typed ahead.
+  FakeTerminal& type_ahead(std::vector<Key> keys);
+  FakeTerminal& enter() { return key(Key::enter()); }
+  FakeTerminal& escape() { return key(Key::escape()); }
+  FakeTerminal& fkey(int n) { return key(Key::function(n)); }
+  // No key for this long; the clock advances while the program waits.
+  FakeTerminal& pause(std::chrono::milliseconds duration);
+  FakeTerminal& pause_seconds(int seconds) { return pause(std::chrono::seconds(seconds)); }
+  // Runs when the program next waits for a key, on the screen presented then.
+  FakeTerminal& check(Check check);
+
+  bool script_done() const { return script_.empty() && buffer_.empty(); }
+  const Screen& shown() const { return shown_; }
+  int presents() const { return presents_; }
+  int bells() const { return bells_; }
+  int discards() const { return discards_; }
+
+  void present(const Screen& screen) override;
+  std::optional<Key> poll_key() override;
+  std::optional<Key> wait_key(std::optional<std::chrono::milliseconds> timeout) override;
+  void discard_typeahead() override;
+  void bell() override { ++bells_; }
+
+ private:
+  struct Pause {
+    std::chrono::milliseconds left;
+  };
+  using Event = std::variant<std::vector<Key>, Pause, Check>;
+
+  FakeClock& clock_;
+  std::deque<Event> script_;
+  std::deque<Key> buffer_;
+  Screen shown_;
+  int presents_ = 0;
+  int bells_ = 0;
+  int discards_ = 0;
+};
+
+}  // namespace platform

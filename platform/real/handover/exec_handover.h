@@ -1,0 +1,47 @@
+// The real hand-over: the suite's programs live in one directory, the one
+// that holds the running program; a program is started in place of the
+// running one with exec, by full path, no shell and no PATH search, the block
+// travelling in the environment variable QUILLON_BLOCK.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/common_block.h"
+#include "platform/handover.h"
+
+namespace platform {
+
+inline constexpr char block_variable[] = "QUILLON_BLOCK";
+
+// The directory that holds the running program.
+std::filesystem::path suite_directory();
+
+// What this program received at start-up.
+struct Arrival {
+  enum class Kind { none, block, malformed };
+  Kind kind = Kind::none;
+  CommonBlock block;   // all fields zero unless kind is block
+  std::string reason;  // one line, when malformed
+};
+Arrival receive_block();
+
+class ExecHandover : public Handover {
+ public:
+  // before_exec hands the terminal back in its cooked modes (without leaving
+  // the alternate screen) and silences the audio; after_failed_exec takes the
+  // terminal over again when the start failed.
+  ExecHandover(std::filesystem::path suite_dir, std::function<void()> before_exec,
+               std::function<void()> after_failed_exec);
+
+  bool file_exists(std::string_view name) override;
+  void start(std::string_view name, const CommonBlock& block) override;
+
+ private:
+  std::filesystem::path dir_;
+  std::function<void()> before_exec_;
+  std::function<void()> after_failed_exec_;
+};
+
+}  // namespace platform
