@@ -1,0 +1,119 @@
+#include "platform/real/handover/exec_handover.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/real/handover/descriptors.h"
+#include "platform/real/handover/errno_kind.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_letters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// "QUILLON" names QUILLON, quillon, quillon.exe and QUILLON.BAT, but not
+// quillonx or quillon-old: the name, then nothing or an extension after a dot.
+bool names_file(std::string_view entry, std::string_view name) {
+  if (name.empty() || entry.size() < name.size()) return false;
+  if (!same_letters(entry.substr(0, name.size()), name)) return false;
+  return entry.size() == name.size() || entry[name.size()] == '.';
+}
+
+// A program's file is its name in lower case. Only a plain file name is a
+// name of the suite's programs: nothing outside the suite's directory is run.
+std::string program_file(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\0", 2)) != name.npos) {
+    throw SuiteError(ErrorKind::file_not_found, "not a program name: " + std::string(name));
+  }
+  std::string file;
+  for (char c : name) file += lower(c);
+  return file;
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
+
+}  // namespace
+
+ExecHandover::ExecHandover(std::filesystem::path suite_dir, std::function<void()> before_exec,
+                           std::function<void()> after_failed_exec)
+    : dir_(std::move(suite_dir)),
+      before_exec_(std::move(before_exec)),
+      after_failed_exec_(std::move(after_failed_exec)) {}
+
+// Only whether a file is there: no listing is made or shown. A directory of
+// that name is not a file; a symbolic link counts as what it points to.
+bool ExecHandover::file_exists(std::string_view name) {
+  const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir_.c_str()));
+  if (!listing) throw errno_error(errno, FailedOn::directory, dir_.string());
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(listing.get());
+    if (entry == nullptr) {
+      if (errno != 0) throw errno_error(errno, FailedOn::directory, dir_.string());
+      return false;
+    }
+    if (!names_file(entry->d_name, name)) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(listing.get()), entry->d_name, &info, 0) == 0) {
+      if (S_ISREG(info.st_mode)) return true;
+    } else if (errno != ENOENT) {  // a link to nothing is no file
+      throw errno_error(errno, FailedOn::directory, (dir_ / entry->d_name).string());
+    }
+  }
+}
+
+void ExecHandover::start(std::string_view name, const CommonBlock& block) {
+  const std::string file = program_file(name);
+  const std::filesystem::path path = dir_ / file;
+
+  // Settled before the terminal is touched, so that a missing program leaves
+  // the screen as it is.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) throw errno_error(errno, FailedOn::program, path.string());
+  if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0) {
+    throw SuiteError(ErrorKind::file_not_found, path.string() + ": not a program");
+  }
+
+  std::string arg0 = file;
+  char* argv[] = {arg0.data(), nullptr};
+  std::string block_entry = std::string(block_variable) + "=" + encode_block(block);
+  const std::string_view block_prefix = std::string_view(block_entry).substr(0, std::strlen(block_variable) + 1);
+  std::vector<char*> envp;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (!std::string_view(*entry).starts_with(block_prefix)) envp.push_back(*entry);
+  }
+  envp.push_back(block_entry.data());
+  envp.push_back(nullptr);
+
+  if (before_exec_) before_exec_();
+  mark_descriptors_close_on_exec();
+  ::execve(path.c_str(), argv, envp.data());
+  const int error = errno;
+  if (after_failed_exec_) after_failed_exec_();
+  throw errno_error(error, FailedOn::program, path.string());
+}
+
+}  // namespace platform

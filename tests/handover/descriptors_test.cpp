@@ -1,0 +1,30 @@
+#include "platform/real/handover/descriptors.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+int close_on_exec(int fd) { return ::fcntl(fd, F_GETFD) & FD_CLOEXEC; }
+
+TEST(Descriptors, EveryOneAboveTheStandardThreeIsMarkedCloseOnExec) {
+  for (void (*mark)() : {mark_descriptors_close_on_exec, mark_listed_descriptors_close_on_exec}) {
+    const int standard[] = {close_on_exec(0), close_on_exec(1), close_on_exec(2)};
+    const int stray = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(stray, 3);
+    const int far = ::fcntl(stray, F_DUPFD, 200);
+    ASSERT_EQ(close_on_exec(stray), 0);
+    mark();
+    EXPECT_NE(close_on_exec(stray), 0);
+    EXPECT_NE(close_on_exec(far), 0);
+    for (int fd = 0; fd < 3; ++fd) EXPECT_EQ(close_on_exec(fd), standard[fd]) << fd;
+    ::close(stray);
+    ::close(far);
+  }
+}
+
+}  // namespace
+}  // namespace platform

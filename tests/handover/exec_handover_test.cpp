@@ -1,0 +1,193 @@
+#include "platform/real/handover/exec_handover.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+#include "tests/handover/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Made { file, dir, link_to_nothing };
+struct Entry {
+  std::string name;
+  Made made = Made::file;
+};
+
+void make(const TempDir& dir, const Entry& entry) {
+  switch (entry.made) {
+    case Made::file: dir.add_file(entry.name); break;
+    case Made::dir: dir.add_dir(entry.name); break;
+    case Made::link_to_nothing: fs::create_symlink(dir.path() / "missing", dir.path() / entry.name); break;
+  }
+}
+
+TEST(FileExists, MatchesTheNameWithAnyExtensionInAnyCase) {
+  const struct {
+    const char* title;
+    std::vector<Entry> entries;
+    bool found;
+  } cases[] = {
+      {"upper case, no extension", {{"QUILLON"}}, true},
+      {"lower case, no extension", {{"quillon"}}, true},
+      {"lower case with .exe", {{"quillon.exe"}}, true},
+      {"upper case with .BAT", {{"QUILLON.BAT"}}, true},
+      {"mixed case", {{"Quillon.Exe"}}, true},
+      {"a directory of that name", {{"QUILLON", Made::dir}}, false},
+      {"a directory, and a file further on", {{"QUILLON", Made::dir}, {"quillon.bat"}}, true},
+      {"a link to nothing", {{"quillon", Made::link_to_nothing}}, false},
+      {"a longer name", {{"quillonx"}}, false},
+      {"a longer name with a hyphen", {{"quillon-old"}}, false},
+      {"a shorter name", {{"quillo.exe"}}, false},
+      {"a hidden file", {{".quillon"}}, false},
+      {"other programs only", {{"geometry-drills"}, {"trig-drills"}}, false},
+      {"nothing", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempDir dir;
+    for (const Entry& entry : c.entries) make(dir, entry);
+    ExecHandover handover(dir.path(), {}, {});
+    EXPECT_EQ(handover.file_exists("QUILLON"), c.found);
+  }
+}
+
+TEST(FileExists, AnUnreachableDirectoryIsADriveNotReady) {
+  TempDir dir;
+  const fs::path not_a_dir = dir.add_file("plain");
+  for (const fs::path& suite : {dir.path() / "gone", not_a_dir}) {
+    SCOPED_TRACE(suite.string());
+    ExecHandover handover(suite, {}, {});
+    try {
+      handover.file_exists("QUILLON");
+      ADD_FAILURE() << "no error";
+    } catch (const SuiteError& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::drive_not_ready);
+    }
+  }
+}
+
+// Counts the calls of the terminal's two hooks.
+struct Hooks {
+  int before = 0;
+  int after = 0;
+  ExecHandover in(const fs::path& dir) {
+    return ExecHandover(dir, [this] { ++before; }, [this] { ++after; });
+  }
+};
+
+std::optional<ErrorKind> start_error(ExecHandover& handover, std::string_view name) {
+  try {
+    handover.start(name, CommonBlock{});
+  } catch (const SuiteError& e) {
+    return e.kind();
+  }
+  return std::nullopt;
+}
+
+TEST(Start, AMissingProgramIsNotFoundAndLeavesTheTerminalAlone) {
+  const struct {
+    const char* title;
+    std::string name;
+    std::vector<Entry> entries;
+  } cases[] = {
+      {"an empty directory", "QUILLON", {}},
+      {"a file of that name with an extension", "QUILLON", {{"QUILLON.BAT"}, {"quillon.exe"}}},
+      {"a directory of that name", "QUILLON", {{"quillon", Made::dir}}},
+      {"a link to nothing", "QUILLON", {{"quillon", Made::link_to_nothing}}},
+      {"a file without execute permission", "QUILLON", {{"quillon"}}},
+      {"a name that leaves the directory", "../quillon", {}},
+      {"an empty name", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempDir dir;
+    dir.add_file("quillon", true);  // beside the suite's directory, never inside it
+    dir.add_dir("suite");
+    for (const Entry& entry : c.entries) make(dir, {"suite/" + entry.name, entry.made});
+    Hooks hooks;
+    ExecHandover handover = hooks.in(dir.path() / "suite");
+    EXPECT_EQ(start_error(handover, c.name), ErrorKind::file_not_found);
+    EXPECT_EQ(hooks.before, 0);
+    EXPECT_EQ(hooks.after, 0);
+  }
+}
+
+TEST(Start, AFailedExecTakesTheTerminalBack) {
+  TempDir dir;
+  dir.add_file("quillon", true, "neither a binary nor a script\n");
+  Hooks hooks;
+  ExecHandover handover = hooks.in(dir.path());
+  EXPECT_EQ(start_error(handover, "QUILLON"), ErrorKind::general);  // ENOEXEC
+  EXPECT_EQ(hooks.before, 1);
+  EXPECT_EQ(hooks.after, 1);
+}
+
+// The probe reports what crossed the exec; see handover_probe.cpp.
+TEST(Start, ReplacesTheProgramHandingOverTheBlockAndNoOtherDescriptor) {
+  CommonBlock block;
+  block.sound_flag = "Y";
+  block.timer_flag = "n";
+  block.reserved3 = "a;b%c d";
+  block.reserved4 = "line\nbreak \xC3\xA9=";
+  block.time_limit = 30;
+  block.reserved6 = -32768;
+  block.exit_code = 7;
+  block.topic_number = 3;
+  block.text_color = 15;
+  block.background_color = 1;
+  block.title_color = 14;
+  block.prompt_color = 11;
+  block.highlight_color = 12;
+  block.cursor_scale = 2;
+  block.left_margin = 32767;
+
+  TempDir dir;
+  fs::copy_file(HANDOVER_PROBE, dir.path() / "quillon");
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);  // both ends inheritable on purpose
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(pipe_fds[1], 1);
+    const int stray = ::open("/dev/null", O_RDONLY);  // inheritable on purpose
+    ::dup2(stray, 57);
+    ::setenv(block_variable, "stale", 1);
+    ::setenv("HANDOVER_TEST_MARK", "kept", 1);
+    ExecHandover handover(
+        dir.path(), [] { (void)!::write(1, "before_exec\n", 12); }, [] { (void)!::write(1, "after_failed\n", 13); });
+    try {
+      handover.start("QUILLON", block);
+    } catch (...) {
+    }
+    ::_exit(127);
+  }
+
+  ::close(pipe_fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+
+  EXPECT_EQ(out, "before_exec\nargv0=quillon\nblock=" + encode_block(block) + "\nblocks=1\nmark=kept\nfds=\n");
+  const std::size_t from = out.find("block=") + 6;
+  EXPECT_EQ(decode_block(out.substr(from, out.find('\n', from) - from)), block);
+}
+
+}  // namespace
+}  // namespace platform
