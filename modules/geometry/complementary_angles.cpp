@@ -1,0 +1,102 @@
+#include "modules/geometry/complementary_angles.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "drillkit/choices.h"
+#include "drillkit/drill.h"
+#include "drillkit/number_text.h"
+
+namespace geometry {
+
+namespace {
+
+// Which angle the question asks for.
+constexpr int smaller = 1;
+constexpr int larger = 2;
+constexpr int each = 3;
+
+}  // namespace
+
+Ratio ratio_of_code(int code) {
+  if (code <= 8) return {code, 9 - code};
+  if (code == 9) return {1, 1};
+  if (code == 10) return {1, 2};
+  return {1, 5};
+}
+
+AnglePair angle_pair(Ratio ratio) {
+  // 90 m / (m + n) to the nearest whole number.
+  const int p = (180 * ratio.m + ratio.m + ratio.n) / (2 * (ratio.m + ratio.n));
+  if (p == 45) return {45, 65};
+  return {p, 90 - p};
+}
+
+int complementary_choice(int i, AnglePair angles) {
+  const int p = angles.p;
+  const int q = angles.q;
+  switch (i) {
+    case 1: {
+      const int v = p + 10;
+      return v == q ? v - 5 : v;
+    }
+    case 2:
+      return std::max(p, q);
+    case 3:
+      return std::min(p, q);
+    default: {
+      const int v = std::abs(p - q);
+      return v == p || v == q || v == p + 10 ? v + 5 : v;
+    }
+  }
+}
+
+drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
+  drill.answer_mode = 1;
+  drill.clear_screen();
+  drill.set_color(drill.block.title_color);
+  drill.print_at(4, 6, complementary_angles_name);
+  drill.set_color(drill.block.text_color);
+
+  drill.print_at(7, 0, "Two complementary angles are of");
+  drill.print_at(8, 0, "the ratio ");
+
+  int code = drill.random_int(11);
+  while (code == last_ratio_code) code = drill.random_int(11);
+  last_ratio_code = code;
+  const Ratio ratio = ratio_of_code(code);
+  int asked = code == 9 ? each : 0;
+
+  drill.print(drillkit::picture("#", ratio.m) + ":" + drillkit::picture("#", ratio.n) + ".  What is the measure,");
+  drill.print_at(9, 0, "in degrees, of ");
+  if (asked == each) {
+    drill.print("each");
+  } else {
+    drill.print("the ");
+    asked = drill.random_int(2);
+    drill.print(asked == larger ? "larger" : "smaller");
+  }
+  drill.print(" angle?");
+  drill.print_at(11, 10, "1)");
+  drill.print_at(12, 10, "2)");
+  drill.print_at(13, 10, "3)");
+  drill.print_at(14, 10, "4)");
+
+  const AnglePair angles = angle_pair(ratio);
+  if (angles.p == 45) asked = smaller;  // 45 among 55, 65, 45 and 20
+
+  drillkit::ChoiceSlots slots;
+  for (int i = 1; i <= 4; ++i) {
+    const int s = slots.take(drill);
+    drill.print_at(s + 10, 14, drillkit::picture("##", complementary_choice(i, angles)));
+    if ((asked == larger && i == 2) || (asked == smaller && i == 3)) drill.expected_answer = s;
+  }
+
+  drill.field_width = 1;
+  drill.key_set = 2;
+  drill.key_low = '1';
+  drill.key_high = '4';
+  return drill.enter_answer();
+}
+
+}  // namespace geometry

@@ -1,0 +1,160 @@
+#include "modules/geometry/pythagorean_theorem.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "drillkit/choices.h"
+#include "drillkit/drill.h"
+#include "drillkit/number_text.h"
+#include "drillkit/special_chars.h"
+
+namespace geometry {
+
+namespace {
+
+// Two different legs of 1 to 20.
+struct Legs {
+  int a;
+  int b;
+};
+
+Legs draw_legs(drillkit::Drill& drill) {
+  Legs legs{drill.random_int(20), drill.random_int(20)};
+  while (legs.b == legs.a) legs = {drill.random_int(20), drill.random_int(20)};
+  return legs;
+}
+
+void typed_answer(drillkit::Drill& drill) {
+  drill.answer_mode = 2;
+  drill.field_width = 5;
+  drill.key_low = '0';
+  drill.key_high = '9';
+}
+
+std::string root(int v) { return drillkit::chars::square_root + drillkit::bare_digits(v); }
+
+}  // namespace
+
+int nearest_whole(float root_value) { return static_cast<int>(root_value + 0.5f); }
+
+int rounded_hypotenuse(int a, int b) { return nearest_whole(std::sqrt(static_cast<float>(a * a + b * b))); }
+
+int rounded_other_leg(int h, int l) { return nearest_whole(std::sqrt(static_cast<float>(h * h - l * l))); }
+
+std::string hypotenuse_choice(int i, int a, int b, int u, int t) {
+  const int squares = a * a + b * b;
+  const int difference = std::abs(a - b);
+  switch (i) {
+    case 1:
+      return root(squares);
+    case 2:
+      if (u == 1) return drillkit::bare_digits(a + b);
+      if (u == 2) return drillkit::bare_digits(squares);
+      return root(a * a + 2 * b * b);
+    case 3:
+      if (t == 1) return "2" + root(difference);
+      if (t == 2) return "2" + root(a * difference);
+      return "2" + root(b * difference);
+    default:
+      return root(a * b);
+  }
+}
+
+drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
+  drill.clear_screen();
+  drill.set_color(drill.block.title_color);
+  drill.print_at(4, 6, pythagorean_theorem_name);
+  drill.set_color(drill.block.text_color);
+
+  switch (drill.random_int(3)) {
+    case 1: hypotenuse_typed(drill); break;
+    case 2: other_leg_typed(drill); break;
+    default: hypotenuse_chosen(drill); break;
+  }
+
+  drill.key_set = 2;
+  return drill.enter_answer();
+}
+
+void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
+  typed_answer(drill);
+  // A hypotenuse that rounds to one of the legs (20 and 1 give 20) would
+  // give the answer away: such legs are drawn again.
+  Legs legs = draw_legs(drill);
+  int c = rounded_hypotenuse(legs.a, legs.b);
+  while (c == legs.a || c == legs.b) {
+    legs = draw_legs(drill);
+    c = rounded_hypotenuse(legs.a, legs.b);
+  }
+
+  drill.print_at(7, 1, "If the legs of a right triangle");
+  drill.print_at(8, 1, "are");
+  drill.print(drillkit::printed_number(legs.a));
+  drill.print("and");
+  drill.print_glued(legs.b);
+  drill.print(", then what is the");
+  drill.print_at(9, 1, "length of the hypotenuse to the");
+  drill.print_at(10, 1, "nearest integer?");
+  drill.expected_answer = c;
+}
+
+void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
+  typed_answer(drill);
+  // A leg that rounds to the hypotenuse (20 and 1 give 20) or to the given
+  // leg (7 and 5 give 5) would give the answer away: such sides are drawn again.
+  int h = 0;
+  int l = 0;
+  int c = 0;
+  do {
+    h = drill.random_int(20);
+    while (h < 4) h = drill.random_int(20);
+    l = drill.random_int(h - 1);
+    c = rounded_other_leg(h, l);
+  } while (c == h || c == l);
+
+  drill.print_at(7, 0, "The hypotenuse of a right triangle");
+  drill.print_at(8, 0, "is");
+  drill.print(drillkit::printed_number(h));
+  drill.print("and one leg is ");
+  drill.print(drillkit::picture("##", l));
+  drill.print(".");
+  drill.print_at(9, 0, "What is the length of the other");
+  drill.print_at(10, 0, "leg to the nearest integer?");
+  drill.expected_answer = c;
+}
+
+void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
+  drill.answer_mode = 1;
+  drill.field_width = 1;
+  drill.key_low = '1';
+  drill.key_high = '4';
+  const Legs legs = draw_legs(drill);
+
+  drill.print_at(7, 0, "The legs of a right triangle are");
+  drill.print(drillkit::printed_number(legs.a));
+  drill.print_at(8, 0, "and ");
+  drill.print(drillkit::picture("##", legs.b));
+  drill.print(". The length of the");
+  drill.print_at(9, 0, "hypotenuse is");
+
+  // The variants u and t are drawn with every draw of a slot; those drawn
+  // with the slot taken are the ones the choice uses.
+  std::array<std::string, 4> slot_text;
+  drillkit::ChoiceSlots slots;
+  for (int i = 1; i <= 4; ++i) {
+    int u = 0;
+    int t = 0;
+    const int s = slots.take(drill, [&] {
+      u = drill.random_int(3);
+      t = drill.random_int(3);
+    });
+    slot_text[static_cast<std::size_t>(s - 1)] = hypotenuse_choice(i, legs.a, legs.b, u, t);
+    if (i == 1) drill.expected_answer = s;
+  }
+  for (int i = 1; i <= 4; ++i) {
+    drill.print_at(10 + i, 7, std::to_string(i) + ")  " + slot_text[static_cast<std::size_t>(i - 1)]);
+  }
+}
+
+}  // namespace geometry

@@ -1,0 +1,38 @@
+// Topic 4, "Pythagorean Theorem": a hypotenuse or a leg to the nearest whole
+// number (typed), or the hypotenuse of two legs among four roots (chosen).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "drillkit/module.h"
+
+namespace geometry {
+
+inline constexpr std::string_view pythagorean_theorem_name = "Pythagorean Theorem";
+
+// A whole number from a single-precision root: its whole part after adding 0.5.
+int nearest_whole(float root);
+
+// The hypotenuse of the legs a and b to the nearest whole number.
+int rounded_hypotenuse(int a, int b);
+// The other leg of the hypotenuse h and the leg l to the nearest whole number.
+int rounded_other_leg(int h, int l);
+
+// The text of choice i (1 to 4) of the hypotenuse of the legs a and b, with
+// u and t the variant numbers (1 to 3) drawn together with its slot: 1 the
+// root of a² + b² (correct); 2 a + b, a² + b² or the root of a² + 2b² (by u);
+// 3 twice the root of |a - b|, a|a - b| or b|a - b| (by t); 4 the root of ab.
+std::string hypotenuse_choice(int i, int a, int b, int u, int t);
+
+class PythagoreanTheorem : public drillkit::Topic {
+ public:
+  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+
+ private:
+  static void hypotenuse_typed(drillkit::Drill& drill);
+  static void other_leg_typed(drillkit::Drill& drill);
+  static void hypotenuse_chosen(drillkit::Drill& drill);
+};
+
+}  // namespace geometry
