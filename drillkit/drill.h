@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@
 namespace drillkit {
 
 using platform::CommonBlock;
+
+// The one-line report shown on the topic menu for an error of this kind.
+std::string_view report_text(platform::ErrorKind kind);
 
 class Drill {
  public:

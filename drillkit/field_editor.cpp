@@ -1,0 +1,166 @@
+// The field editor: a one-line field between brackets, typed into in
+// overwrite or insert mode and read back from the screen, which holds the
+// master copy of its text. With width 0 it is a wait for an allowed key.
+#include <algorithm>
+
+#include "drillkit/drill.h"
+
+namespace drillkit {
+
+namespace {
+using platform::scan::del;
+using platform::scan::ins;
+using platform::scan::left;
+using platform::scan::right;
+}  // namespace
+
+void Drill::read_back(int first) {
+  for (int i = first; i <= field_width; ++i) {
+    buffer_[static_cast<std::size_t>(i - 1)] = static_cast<char>(screen_.code_at(field_row, text_col_ + i - 1));
+  }
+}
+
+void Drill::end_edit() {
+  screen_.show_cursor(false);
+  set_cursor_normal();
+  read_back(1);
+  field_text = buffer_.substr(0, static_cast<std::size_t>(std::max(field_width, 0)));
+  if (field_width > 0 && !keep_brackets) {
+    screen_.locate(field_row, text_col_ - 1);
+    print(" ");
+    screen_.locate(field_row, text_col_ + field_width);
+    print(" ");
+  }
+}
+
+void Drill::edit_field() {
+  enum class Step { redraw, place_cursor, next_key };
+
+  discard_typeahead();
+  field_width = std::clamp(field_width, 0, 25);
+  text_col_ = field_col + (field_width > 0 ? 1 : 0);
+  insert_mode_ = false;
+  edit_status = 0;
+  pos_ = 1;
+  buffer_.assign(25, ' ');
+  screen_.locate(field_row, text_col_);
+  screen_.show_cursor(cursor_visible != 0);
+
+  Step step = Step::redraw;
+  for (;;) {
+    if (step == Step::redraw && field_width > 0) {
+      screen_.locate(field_row, text_col_ - 1);
+      print("[");
+      screen_.locate(field_row, text_col_ + field_width);
+      print("]");
+    }
+    if (step != Step::next_key) {
+      screen_.locate(field_row, text_col_ + pos_ - 1);
+      screen_.show_cursor(cursor_visible != 0);
+      if (!countdown_armed) {
+        countdown_stop();
+      } else if (countdown_pending) {
+        countdown_start();
+      }
+    }
+    step = Step::next_key;
+
+    read_key();
+    if (quick_hit && single_key_mode) {
+      set_cursor_normal();
+      field_text = key_text;  // not echoed
+      return;
+    }
+
+    int extended = scan_code;
+    if (extended == 0) {
+      ++edit_status;
+      if (timed_out) {
+        countdown_stop();
+        field_text = std::string(static_cast<std::size_t>(field_width), '*');  // the screen keeps what was typed
+        return;
+      }
+      if (key_code > 31 && pos_ <= field_width) {
+        const char typed = static_cast<char>(key_code);
+        if (!insert_mode_) {
+          print(std::string(1, typed));
+          if (++pos_ > field_width) {
+            pos_ = field_width;  // the last position is overwritten again
+            step = Step::place_cursor;
+          }
+          continue;
+        }
+        if (buffer_[static_cast<std::size_t>(field_width - 1)] != ' ') {
+          beep();  // no room to insert
+          continue;
+        }
+        const auto at = static_cast<std::size_t>(pos_ - 1);
+        const auto width = static_cast<std::size_t>(field_width);
+        buffer_ = buffer_.substr(0, at) + typed + buffer_.substr(at, width - at - 1) + buffer_.substr(width);
+        screen_.show_cursor(false);
+        screen_.locate(field_row, text_col_);
+        print(buffer_.substr(0, width));
+        pos_ = std::min(pos_ + 1, field_width);
+        step = Step::redraw;
+        continue;
+      }
+      if (key_code == platform::keycode::enter) {
+        end_edit();
+        return;
+      }
+      if (key_code == platform::keycode::backspace && pos_ > 1) {
+        --pos_;
+        screen_.locate(field_row, text_col_ + pos_ - 1);
+        extended = del;  // the character left of the cursor goes as by Del
+      } else if (key_code == platform::keycode::escape) {
+        edit_status = -2;
+        set_cursor_normal();
+        return;
+      } else {
+        beep();
+        --edit_status;
+        continue;
+      }
+    }
+
+    // An extended key (or Backspace taken as Del): every one but Ins ends insert mode.
+    if (insert_mode_ && extended != ins) {
+      insert_mode_ = false;
+      set_cursor_normal();
+    }
+    if (extended == left || extended == right) {
+      const bool can_move = extended == left ? pos_ > 1 : pos_ < field_width;
+      if (!can_move) {
+        beep();
+        continue;
+      }
+      pos_ += extended == left ? -1 : 1;
+      discard_typeahead();
+      step = Step::redraw;
+    } else if (extended == ins) {
+      if (insert_mode_) {
+        set_cursor_normal();
+        insert_mode_ = false;
+        continue;
+      }
+      set_cursor_insert();
+      insert_mode_ = true;
+      read_back(1);
+      step = Step::redraw;
+    } else if (extended == del) {
+      // The characters right of the cursor move one place left; the last position becomes blank.
+      std::string closing;
+      if (pos_ < field_width) {
+        read_back(pos_ + 1);
+        closing = buffer_.substr(static_cast<std::size_t>(pos_), static_cast<std::size_t>(field_width - pos_));
+      }
+      print(closing + " ");
+      step = Step::redraw;
+    } else {
+      end_edit();  // an allowed function key
+      return;
+    }
+  }
+}
+
+}  // namespace drillkit

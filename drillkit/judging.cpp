@@ -1,0 +1,88 @@
+#include "drillkit/judging.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace drillkit {
+
+namespace {
+
+// Position (from 1) of the first occurrence of c at or after position `from`; 0 when none.
+std::size_t position(std::string_view text, char c, std::size_t from = 1) {
+  const std::size_t found = text.find(c, from - 1);
+  return found == std::string_view::npos ? 0 : found + 1;
+}
+
+}  // namespace
+
+bool malformed_answer(std::string_view text) {
+  const std::size_t f = text.find_first_of("0123456789") + 1;  // 0 when there is no digit
+  if (f == 0) return true;
+  const std::size_t m = position(text, '-');
+  const std::size_t p = position(text, '+');
+  if (m > f || p > f) return true;          // a sign after the first digit
+  if (m > 0 && p > 0) return true;          // two different signs
+  if (m > 0 && position(text, '-', m + 1) > 0) return true;  // a doubled sign
+  if (p > 0 && position(text, '+', p + 1) > 0) return true;
+  const std::size_t d = position(text, '.');
+  if (d > 0) {
+    if (position(text, '.', d + 1) > 0) return true;  // a doubled point
+    if (m > d || p > d) return true;                  // a sign after the point
+  }
+  return false;
+}
+
+double answer_value(std::string_view text) {
+  // The number as it stands, blanks left out: a sign, digits, a point, digits.
+  std::string number;
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  const auto skip_blanks = [&] {
+    while (at(i) == ' ') ++i;
+  };
+  const auto take_digits = [&] {
+    for (skip_blanks(); at(i) >= '0' && at(i) <= '9'; skip_blanks()) number += text[i++];
+  };
+  skip_blanks();
+  if (at(i) == '-' || at(i) == '+') {
+    if (text[i] == '-') number += '-';
+    ++i;
+  }
+  take_digits();
+  if (at(i) == '.') {
+    number += text[i++];
+    take_digits();
+  }
+  double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value);  // no digits: stays 0
+  return value;
+}
+
+bool judge_answer(std::string_view text, int answer_mode, Judging judging, int expected_answer, float expected_decimal) {
+  if (judging != Judging::geometry && malformed_answer(text)) return false;
+  const double v = answer_value(text);
+  if (answer_mode != 3 || judging == Judging::polynomial || judging == Judging::geometry) return v == expected_answer;
+  // A typed decimal matches within the inexactness of single precision.
+  const float typed = static_cast<float>(v);
+  if (expected_decimal == 0.0f) return typed == 0.0f;  // no relative bound can accept an exact 0
+  const float scale = judging == Judging::linear ? std::fabs(expected_decimal) : expected_decimal;
+  return std::fabs(typed - expected_decimal) < scale * 6.3E-07f;
+}
+
+std::string_view answer_picture(Judging judging, int answer_mode) {
+  if (answer_mode == 1) return "#";
+  switch (judging) {
+    case Judging::standard:
+      return answer_mode == 2 ? "######" : "####.##";
+    case Judging::polynomial:
+      return "###";
+    case Judging::linear:
+      return answer_mode == 2 ? "#####" : "#####.##";
+    case Judging::geometry:
+      return "#####";
+  }
+  return "#";
+}
+
+}  // namespace drillkit

@@ -1,0 +1,37 @@
+#include "drillkit/main/drill_main.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "drillkit/drill.h"
+#include "platform/real/handover/exec_handover.h"
+#include "platform/real/real_platform.h"
+
+namespace drillkit {
+
+int drill_main(const char* program_name, Module& module) {
+  const platform::Arrival arrival = platform::receive_block();
+  if (arrival.kind == platform::Arrival::Kind::malformed) {
+    std::fprintf(stderr, "%s: %s\n", program_name, arrival.reason.c_str());
+    return 2;
+  }
+  CommonBlock block = arrival.block;
+  // Without a block (all fields zero) the program ends here, the terminal untouched.
+  if (block.text_color == block.background_color) return 0;
+
+  try {
+    std::unique_ptr<platform::RealPlatform> real = platform::RealPlatform::open();
+    Drill drill(real->bundle(), block, module);
+    drill.run();
+  } catch (const platform::TerminalUnavailable& error) {
+    std::fprintf(stderr, "%s: %s\n", program_name, error.what());
+    return 1;
+  } catch (const std::exception& error) {
+    // The terminal is already restored: the platform was destroyed on the way here.
+    std::fprintf(stderr, "%s: %s\n", program_name, error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace drillkit

@@ -1,0 +1,40 @@
+#include "tests/support/drill_harness.h"
+
+namespace testing_support {
+
+platform::CommonBlock test_block() {
+  platform::CommonBlock b;
+  b.sound_flag = "Y";
+  b.timer_flag = "Y";
+  b.time_limit = 0;
+  b.topic_number = 1;
+  b.text_color = 15;
+  b.background_color = 1;
+  b.title_color = 14;
+  b.prompt_color = 11;
+  b.highlight_color = 12;
+  b.cursor_scale = 1;
+  b.left_margin = 10;
+  return b;
+}
+
+DrillHarness::DrillHarness(std::unique_ptr<drillkit::Module> m, platform::CommonBlock b)
+    : block(std::move(b)),
+      module(std::move(m)),
+      drill(fake.bundle(), block, *module, &random),
+      L(block.left_margin) {}
+
+bool DrillHarness::run() {
+  try {
+    drill.run();
+    return true;
+  } catch (const platform::ScriptEnd&) {
+    return false;
+  }
+}
+
+std::string DrillHarness::row(int r) const { return const_cast<drillkit::Drill&>(drill).screen().row_text(r); }
+
+std::string DrillHarness::at(int r, int col, int n) const { return row(r).substr(static_cast<std::size_t>(L + col - 1), static_cast<std::size_t>(n)); }
+
+}  // namespace testing_support
