@@ -38,9 +38,18 @@ std::string root(int v) { return drillkit::chars::square_root + drillkit::bare_d
 
 int nearest_whole(float root_value) { return static_cast<int>(root_value + 0.5f); }
 
-int rounded_hypotenuse(int a, int b) { return nearest_whole(std::sqrt(static_cast<float>(a * a + b * b))); }
+std::optional<int> hypotenuse_answer(int a, int b) {
+  if (a == b) return std::nullopt;
+  const int c = nearest_whole(std::sqrt(static_cast<float>(a * a + b * b)));
+  if (c == a || c == b) return std::nullopt;
+  return c;
+}
 
-int rounded_other_leg(int h, int l) { return nearest_whole(std::sqrt(static_cast<float>(h * h - l * l))); }
+std::optional<int> other_leg_answer(int h, int l) {
+  const int c = nearest_whole(std::sqrt(static_cast<float>(h * h - l * l)));
+  if (c == h || c == l) return std::nullopt;
+  return c;
+}
 
 std::string hypotenuse_choice(int i, int a, int b, int u, int t) {
   const int squares = a * a + b * b;
@@ -79,13 +88,11 @@ drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
 
 void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   typed_answer(drill);
-  // A hypotenuse that rounds to one of the legs (20 and 1 give 20) would
-  // give the answer away: such legs are drawn again.
   Legs legs = draw_legs(drill);
-  int c = rounded_hypotenuse(legs.a, legs.b);
-  while (c == legs.a || c == legs.b) {
+  std::optional<int> c = hypotenuse_answer(legs.a, legs.b);
+  while (!c) {
     legs = draw_legs(drill);
-    c = rounded_hypotenuse(legs.a, legs.b);
+    c = hypotenuse_answer(legs.a, legs.b);
   }
 
   drill.print_at(7, 1, "If the legs of a right triangle");
@@ -96,22 +103,20 @@ void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   drill.print(", then what is the");
   drill.print_at(9, 1, "length of the hypotenuse to the");
   drill.print_at(10, 1, "nearest integer?");
-  drill.expected_answer = c;
+  drill.expected_answer = *c;
 }
 
 void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   typed_answer(drill);
-  // A leg that rounds to the hypotenuse (20 and 1 give 20) or to the given
-  // leg (7 and 5 give 5) would give the answer away: such sides are drawn again.
   int h = 0;
   int l = 0;
-  int c = 0;
+  std::optional<int> c;
   do {
     h = drill.random_int(20);
     while (h < 4) h = drill.random_int(20);
     l = drill.random_int(h - 1);
-    c = rounded_other_leg(h, l);
-  } while (c == h || c == l);
+    c = other_leg_answer(h, l);
+  } while (!c);
 
   drill.print_at(7, 0, "The hypotenuse of a right triangle");
   drill.print_at(8, 0, "is");
@@ -121,7 +126,7 @@ void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   drill.print(".");
   drill.print_at(9, 0, "What is the length of the other");
   drill.print_at(10, 0, "leg to the nearest integer?");
-  drill.expected_answer = c;
+  drill.expected_answer = *c;
 }
 
 void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {

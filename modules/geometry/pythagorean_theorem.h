@@ -2,6 +2,7 @@
 // number (typed), or the hypotenuse of two legs among four roots (chosen).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,15 @@ inline constexpr std::string_view pythagorean_theorem_name = "Pythagorean Theore
 // A whole number from a single-precision root: its whole part after adding 0.5.
 int nearest_whole(float root);
 
-// The hypotenuse of the legs a and b to the nearest whole number.
-int rounded_hypotenuse(int a, int b);
-// The other leg of the hypotenuse h and the leg l to the nearest whole number.
-int rounded_other_leg(int h, int l);
+// The answer to the hypotenuse of the legs a and b: the root of a² + b² to
+// the nearest whole number. None when the legs are equal or the answer
+// equals a leg (20 and 1 give 20), which would give it away: such legs are
+// drawn again.
+std::optional<int> hypotenuse_answer(int a, int b);
+// The answer to the other leg of the hypotenuse h and the leg l: the root of
+// h² - l² to the nearest whole number. None when it equals h (20 and 1) or l
+// (7 and 5): such sides are drawn again.
+std::optional<int> other_leg_answer(int h, int l);
 
 // The text of choice i (1 to 4) of the hypotenuse of the legs a and b, with
 // u and t the variant numbers (1 to 3) drawn together with its slot: 1 the
