@@ -1,0 +1,169 @@
+#include "quillon/command_line.h"
+
+#include <cctype>
+#include <set>
+
+#include "quillon/drill_programs.h"
+#include "quillon/key_value_text.h"
+
+namespace quillon {
+
+namespace {
+
+struct Failure {
+  std::string message;
+};
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+int number_in(std::string_view option, std::string_view value, int low, int high) {
+  const std::optional<int> n = parse_small_number(value);
+  if (!n || *n < low || *n > high) {
+    throw Failure{std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
+                  std::to_string(high) + ", not " + quoted(value)};
+  }
+  return *n;
+}
+
+bool flag_in(std::string_view option, std::string_view value) {
+  if (value == "Y" || value == "y") return true;
+  if (value == "N" || value == "n") return false;
+  throw Failure{std::string(option) + " takes Y or N, not " + quoted(value)};
+}
+
+Colors colors_in(std::string_view value) {
+  int numbers[5] = {};
+  std::string_view rest = value;
+  for (int i = 0; i < 5; ++i) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view part = rest.substr(0, comma);
+    const std::optional<int> n = parse_small_number(part);
+    if (!n || (i < 4) != (comma != std::string_view::npos)) {
+      throw Failure{"--colors takes five colour numbers TEXT,BACKGROUND,TITLE,PROMPT,HIGHLIGHT, not " +
+                    quoted(value)};
+    }
+    numbers[i] = *n;
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  }
+  const Colors colors{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
+  if (auto problem = colors_problem(colors)) {
+    std::string reason = *problem;
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    throw Failure{"--colors " + std::string(value) + ": " + reason};
+  }
+  return colors;
+}
+
+CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
+  CommandLine line;
+  std::set<std::string, std::less<>> seen;
+  bool help = false;
+  bool version = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg.size() < 3 || arg.substr(0, 2) != "--") throw Failure{"unexpected argument " + quoted(arg)};
+    std::string_view name = arg;
+    std::optional<std::string_view> inline_value;
+    if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
+      name = arg.substr(0, equals);
+      inline_value = arg.substr(equals + 1);
+    }
+    if (!seen.insert(std::string(name)).second) throw Failure{std::string(name) + " is given twice"};
+    if (name == "--help" || name == "--version") {
+      if (inline_value) throw Failure{std::string(name) + " takes no value"};
+      (name == "--help" ? help : version) = true;
+      continue;
+    }
+    static const std::set<std::string_view> with_value{"--module", "--topic",        "--time-limit", "--sound",
+                                                       "--timer",  "--margin",       "--cursor-scale", "--colors"};
+    if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
+    std::string_view value;
+    if (inline_value) {
+      value = *inline_value;
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw Failure{std::string(name) + " needs a value"};
+    }
+    if (name == "--module") {
+      line.program = find_program(value);
+      if (!line.program) {
+        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry, not " + quoted(value)};
+      }
+    } else if (name == "--topic") {
+      line.topic = parse_small_number(value);
+      if (!line.topic) throw Failure{"--topic takes a topic number, not " + quoted(value)};
+    } else if (name == "--time-limit") {
+      line.overrides.time_limit = number_in(name, value, 0, max_time_limit);
+    } else if (name == "--sound") {
+      line.overrides.sound = flag_in(name, value);
+    } else if (name == "--timer") {
+      line.overrides.timer = flag_in(name, value);
+    } else if (name == "--margin") {
+      line.overrides.left_margin = number_in(name, value, min_left_margin, max_left_margin);
+    } else if (name == "--cursor-scale") {
+      line.overrides.cursor_scale = number_in(name, value, min_cursor_scale, max_cursor_scale);
+    } else {
+      line.overrides.colors = colors_in(value);
+    }
+  }
+  if (line.topic) {
+    if (!line.program) throw Failure{"--topic needs --module"};
+    const DrillProgram& p = drill_programs[static_cast<std::size_t>(*line.program)];
+    if (*line.topic < 1 || *line.topic > p.topic_count) {
+      throw Failure{"--topic for " + std::string(p.short_name) + " takes a whole number from 1 to " +
+                    std::to_string(p.topic_count) + ", not " + quoted(std::to_string(*line.topic))};
+    }
+  }
+  if (help) {
+    line.action = CommandLine::Action::help;
+  } else if (version) {
+    line.action = CommandLine::Action::version;
+  }
+  return line;
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(const std::vector<std::string_view>& args) {
+  try {
+    return {parse_or_throw(args), {}};
+  } catch (const Failure& failure) {
+    return {std::nullopt, failure.message};
+  }
+}
+
+std::string usage_text() {
+  return "Usage: quillon [OPTION]...\n"
+         "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
+         "\n"
+         "  --module NAME        start a drill program at once: intro, polynomial, linear,\n"
+         "                       fraction, trig or geometry (or its program name)\n"
+         "  --topic N            on the title screen of its topic N (default: the topic\n"
+         "                       last used in it, else 1)\n"
+         "Settings for this run only (the saved settings stay as they are):\n"
+         "  --time-limit S       seconds per answer, 0 to 999; 0: no limit\n"
+         "  --sound Y|N          the sounds for right and wrong answers\n"
+         "  --timer Y|N          show the seconds remaining\n"
+         "  --margin N           left margin of the screens, 3 to 40\n"
+         "  --cursor-scale K     cursor size, 1 or 2\n"
+         "  --colors T,B,TI,P,H  colours of text, background, titles, prompts and notices:\n"
+         "                       0 to 15, the background 0 to 7, none equal to the background\n"
+         "  --help               show this help and end\n"
+         "  --version            show the version and end\n"
+         "\n"
+         "Exit status: 0 when the student leaves the menu, 1 when the terminal cannot be\n"
+         "used, 2 for a bad command line.\n";
+}
+
+Settings apply_overrides(Settings s, const Overrides& o) {
+  if (o.colors) s.colors = *o.colors;
+  if (o.left_margin) s.left_margin = *o.left_margin;
+  if (o.cursor_scale) s.cursor_scale = *o.cursor_scale;
+  if (o.time_limit) s.time_limit = *o.time_limit;
+  if (o.sound) s.sound = *o.sound;
+  if (o.timer) s.timer = *o.timer;
+  return s;
+}
+
+}  // namespace quillon

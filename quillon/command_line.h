@@ -1,0 +1,49 @@
+// The main menu's command line, for teachers and tests. It is read before
+// the terminal is touched; a bad option ends the program with a message.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillon/settings.h"
+
+namespace quillon {
+
+// Settings given on the command line: they hold for this run (and the drill
+// programs it starts) and are not saved.
+struct Overrides {
+  std::optional<Colors> colors;
+  std::optional<int> left_margin;
+  std::optional<int> cursor_scale;
+  std::optional<int> time_limit;
+  std::optional<bool> sound;
+  std::optional<bool> timer;
+  friend bool operator==(const Overrides&, const Overrides&) = default;
+};
+
+struct CommandLine {
+  enum class Action { run, help, version };
+  Action action = Action::run;
+  Overrides overrides;
+  std::optional<int> program;  // --module: start this drill program at once
+  std::optional<int> topic;    // --topic: on this topic's title screen
+  friend bool operator==(const CommandLine&, const CommandLine&) = default;
+};
+
+struct ParsedCommandLine {
+  std::optional<CommandLine> line;
+  std::string error;  // one line, when line is nullopt
+};
+
+// The arguments after the program name.
+ParsedCommandLine parse_command_line(const std::vector<std::string_view>& args);
+
+// The --help text.
+std::string usage_text();
+
+// The settings with the overrides applied.
+Settings apply_overrides(Settings settings, const Overrides& overrides);
+
+}  // namespace quillon

@@ -1,0 +1,45 @@
+// Where the main menu keeps its files: the user's configuration directory,
+// $XDG_CONFIG_HOME/quillon when that is an absolute path, else
+// $HOME/.config/quillon (HOME absolute too); with neither, nothing is kept.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "quillon/menu_state.h"
+#include "quillon/settings.h"
+
+namespace quillon {
+
+// The directory from the two environment values (nullptr: not set).
+std::optional<std::filesystem::path> config_directory(const char* xdg_config_home, const char* home);
+// The same from this process's environment.
+std::optional<std::filesystem::path> config_directory_from_environment();
+
+class ConfigStore {
+ public:
+  explicit ConfigStore(std::optional<std::filesystem::path> directory) : dir_(std::move(directory)) {}
+
+  struct LoadedSettings {
+    Settings settings;     // the defaults when missing or damaged
+    bool damaged = false;  // the file was there but could not be used
+  };
+  LoadedSettings load_settings() const;
+  // Writes the file in one piece: a new file beside it, then renamed over it.
+  // False when it cannot be written (or there is no directory).
+  bool save_settings(const Settings& settings) const;
+
+  MenuState load_state() const;
+  bool save_state(const MenuState& state) const;
+
+  const std::optional<std::filesystem::path>& directory() const { return dir_; }
+
+ private:
+  std::optional<std::filesystem::path> dir_;
+};
+
+inline constexpr char settings_file_name[] = "settings";
+inline constexpr char state_file_name[] = "state";
+
+}  // namespace quillon

@@ -1,0 +1,55 @@
+// The main menu program: read the command line and what a drill program
+// handed back before the terminal is touched, then run the menu on the real
+// terminal. A start hands the terminal over to the drill program and never
+// comes back here.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "platform/real/handover/exec_handover.h"
+#include "platform/real/real_platform.h"
+#include "quillon/command_line.h"
+#include "quillon/config_store.h"
+#include "quillon/main_menu.h"
+#include "quillon/session.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const quillon::ParsedCommandLine parsed = quillon::parse_command_line(args);
+  if (!parsed.line) {
+    std::cerr << "quillon: " << parsed.error << "\nTry 'quillon --help' for more information.\n";
+    return 2;
+  }
+  switch (parsed.line->action) {
+    case quillon::CommandLine::Action::help:
+      std::cout << quillon::usage_text();
+      return 0;
+    case quillon::CommandLine::Action::version:
+      std::cout << "quillon " << QUILLON_VERSION << '\n';
+      return 0;
+    case quillon::CommandLine::Action::run:
+      break;
+  }
+
+  const platform::Arrival arrival = platform::receive_block();
+  if (arrival.kind == platform::Arrival::Kind::malformed) {
+    std::cerr << "quillon: " << arrival.reason << '\n';
+    return 1;
+  }
+  std::optional<platform::CommonBlock> returned;
+  if (arrival.kind == platform::Arrival::Kind::block) returned = arrival.block;
+
+  const quillon::ConfigStore store(quillon::config_directory_from_environment());
+  quillon::Session session = quillon::begin_session(*parsed.line, returned, store);
+
+  std::unique_ptr<platform::RealPlatform> real;
+  try {
+    real = platform::RealPlatform::open();
+  } catch (const platform::TerminalUnavailable& e) {
+    std::cerr << "quillon: " << e.what() << '\n';
+    return 1;
+  }
+  quillon::MainMenu menu(real->bundle(), session, store);
+  menu.run();
+  return 0;
+}

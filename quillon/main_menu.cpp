@@ -1,0 +1,112 @@
+#include "quillon/main_menu.h"
+
+#include "platform/error.h"
+#include "quillon/drill_programs.h"
+#include "quillon/screen_style.h"
+#include "quillon/settings_screen.h"
+#include "quillon/start_block.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int first_program_row = 8;
+constexpr int settings_row = 15;
+constexpr int prompt_row = 18;
+constexpr char settings_key = '7';
+
+std::string start_failure(platform::ErrorKind kind, std::string_view program) {
+  switch (kind) {
+    case platform::ErrorKind::file_not_found:
+      return std::string(program) + " file not found";
+    case platform::ErrorKind::drive_not_ready:
+      return "Drive not ready";
+    case platform::ErrorKind::disk_error:
+      return "Disk error";
+    case platform::ErrorKind::general:
+      break;
+  }
+  return std::string(program) + " did not start";
+}
+
+}  // namespace
+
+MainMenu::MainMenu(platform::Platform platform, Session& session, const ConfigStore& store)
+    : platform_(platform), session_(session), store_(store) {}
+
+MainMenu::Outcome MainMenu::run() {
+  if (session_.start_program) {
+    const int program = *session_.start_program;
+    session_.start_program.reset();
+    if (start(program, session_.start_topic)) return Outcome::started;
+  }
+  for (;;) {
+    show_menu();
+    const std::optional<platform::Key> typed = platform_.terminal.wait_key(std::nullopt);
+    if (!typed) continue;
+    const platform::Key key = *typed;
+    if (key == platform::Key::escape()) return Outcome::left;
+    if (key.code >= '1' && key.code < '1' + program_count) {
+      const int program = key.code - '1';
+      if (start(program, session_.state.topic_for(program))) return Outcome::started;
+    } else if (key.code == settings_key) {
+      open_settings();
+    } else {
+      refuse(platform_.speaker);
+    }
+  }
+}
+
+void MainMenu::show_menu() {
+  ScreenStyle style(screen_, session_.settings);
+  style.begin("Main Menu");
+  for (int i = 0; i < program_count; ++i) {
+    const std::string line = std::to_string(i + 1) + " " + std::string(drill_programs[static_cast<std::size_t>(i)].subject);
+    style.print(first_program_row + i, 5, line);
+  }
+  style.print(settings_row, 5, std::string(1, settings_key) + " Settings");
+  style.print(prompt_row, 4, "Type selection number:", session_.settings.colors.prompt);
+  if (session_.notice) {
+    style.report(*session_.notice);
+    session_.notice.reset();
+  }
+  style.key_label("Esc-Exit");
+  style.place_cursor(prompt_row, 28);
+  platform_.terminal.present(screen_);
+}
+
+bool MainMenu::start(int program, int topic) {
+  const DrillProgram& p = drill_programs[static_cast<std::size_t>(program)];
+  try {
+    if (!platform_.handover.file_exists(p.program)) {
+      session_.notice = start_failure(platform::ErrorKind::file_not_found, p.program);
+      return false;
+    }
+    // Remembered so that the next run knows which program handed back.
+    session_.state.started = program;
+    store_.save_state(session_.state);
+    // A blank screen until the drill program draws its own.
+    ScreenStyle(screen_, session_.settings).begin("");
+    screen_.clear();
+    platform_.terminal.present(screen_);
+    platform_.handover.start(p.program, start_block(session_.settings, topic, session_.carried));
+    return true;
+  } catch (const platform::SuiteError& e) {
+    session_.notice = start_failure(e.kind(), p.program);
+    if (session_.state.started) {
+      session_.state.started.reset();
+      store_.save_state(session_.state);
+    }
+    return false;
+  }
+}
+
+void MainMenu::open_settings() {
+  Settings edited = session_.settings;
+  SettingsScreen settings_screen(platform_, screen_, edited);
+  if (!settings_screen.run()) return;
+  session_.settings = edited;
+  if (!store_.save_settings(edited)) session_.notice = "Settings could not be saved";
+}
+
+}  // namespace quillon

@@ -1,0 +1,44 @@
+#include "quillon/session.h"
+
+#include "quillon/start_block.h"
+
+namespace quillon {
+
+namespace {
+
+// Why a drill program hands control back: Esc on its topic menu, or F10 on a
+// final score. Both bring the student back to this menu.
+constexpr int exit_topic_menu = 7;
+constexpr int exit_final_score = 8;
+
+}  // namespace
+
+Session begin_session(const CommandLine& line, const std::optional<platform::CommonBlock>& returned,
+                      const ConfigStore& store) {
+  Session session;
+  const ConfigStore::LoadedSettings loaded = store.load_settings();
+  session.settings = loaded.settings;
+  if (loaded.damaged) {
+    session.notice = damaged_settings_notice;
+    store.save_settings(loaded.settings);
+  }
+  session.state = store.load_state();
+  if (returned) {
+    session.carried = *returned;
+    if (auto handed_back = settings_in_block(*returned)) session.settings = *handed_back;
+    const bool came_back = returned->exit_code == exit_topic_menu || returned->exit_code == exit_final_score;
+    if (came_back && session.state.started) {
+      session.state.remember_topic(*session.state.started, returned->topic_number);
+      session.state.started.reset();
+      store.save_state(session.state);
+    }
+  }
+  session.settings = apply_overrides(session.settings, line.overrides);
+  if (line.program) {
+    session.start_program = line.program;
+    session.start_topic = line.topic ? *line.topic : session.state.topic_for(*line.program);
+  }
+  return session;
+}
+
+}  // namespace quillon

@@ -1,0 +1,40 @@
+// What one run of the main menu starts from, put together before the
+// terminal is opened: the settings in use, what a drill program handed back,
+// the remembered topics, and what to do first.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/common_block.h"
+#include "quillon/command_line.h"
+#include "quillon/config_store.h"
+#include "quillon/menu_state.h"
+#include "quillon/settings.h"
+
+namespace quillon {
+
+struct Session {
+  // The saved settings; on a return from a drill program the ones it handed
+  // back (so that command-line settings last the whole visit); then the
+  // command line's on top.
+  Settings settings;
+  // The block handed back, for its reserved fields; all empty on a fresh start.
+  platform::CommonBlock carried;
+  MenuState state;
+  // A one-line report for the menu's row 23, shown once.
+  std::optional<std::string> notice;
+  // --module: the drill program to start at once, and its topic.
+  std::optional<int> start_program;
+  int start_topic = 1;
+};
+
+inline constexpr char damaged_settings_notice[] = "Settings damaged, defaults used";
+
+// `returned` is the block a drill program handed back, or nullopt on a fresh
+// start. A damaged settings file is replaced by the defaults here; the topic
+// a drill program hands back is remembered for it.
+Session begin_session(const CommandLine& line, const std::optional<platform::CommonBlock>& returned,
+                      const ConfigStore& store);
+
+}  // namespace quillon

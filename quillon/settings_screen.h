@@ -1,0 +1,37 @@
+// The settings screen: one numbered line per setting, drawn in the colours
+// being chosen so the student sees them at once. The line's key steps a
+// choice (colour scheme, cursor size, sounds, countdown) or asks for a new
+// number; Esc goes back to the menu.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "quillon/settings.h"
+
+namespace quillon {
+
+class SettingsScreen {
+ public:
+  SettingsScreen(platform::Platform platform, platform::Screen& screen, Settings& settings);
+
+  // Returns when the student presses Esc; true when a setting changed.
+  bool run();
+
+  enum class Item { scheme, text, background, title, prompt, highlight, margin, cursor, time_limit, sound, timer };
+
+ private:
+  void draw(const std::string& entry_prompt, const std::string& typed, bool entering);
+  // Asks for a new number for the item until one is accepted or Esc.
+  void enter_number(Item item);
+  std::optional<platform::Key> next_key();
+
+  platform::Platform platform_;
+  platform::Screen& screen_;
+  Settings& settings_;
+  std::optional<std::string> reason_;  // why the last value was refused, on row 23
+};
+
+}  // namespace quillon
