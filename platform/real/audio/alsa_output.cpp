@@ -1,0 +1,92 @@
+// The audio device through ALSA's libasound.
+#include <alsa/asoundlib.h>
+
+#include <cerrno>
+
+#include "platform/real/audio/device_output.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int rate = 48000;
+// The device's buffer: short, so that a tone is heard when it is handed over
+// and stop() silences at once.
+constexpr unsigned buffer_us = 50'000;
+// Longest sleep in one write while the device has no room.
+constexpr int wait_ms = 20;
+
+// libasound reports on stderr, which is the student's screen: its reports
+// (a missing card, a broken configuration) are dropped; a device that cannot
+// be used simply means the bell.
+void drop_report(const char*, int, const char*, int, const char*, ...) {}
+
+class AlsaOutput : public SoundOutput {
+ public:
+  explicit AlsaOutput(std::string name) : name_(std::move(name)) {}
+  ~AlsaOutput() override { close(); }
+  AlsaOutput(const AlsaOutput&) = delete;
+  AlsaOutput& operator=(const AlsaOutput&) = delete;
+
+  bool open() override {
+    snd_lib_error_set_handler(drop_report);
+    // Non-blocking: opening a busy or absent device returns at once instead
+    // of waiting for it; writes wait in write() with a time limit.
+    if (snd_pcm_open(&pcm_, name_.c_str(), SND_PCM_STREAM_PLAYBACK,
+                     SND_PCM_NONBLOCK) < 0) {
+      pcm_ = nullptr;
+      snd_config_update_free_global();
+      return false;
+    }
+    snd_pcm_uframes_t buffer = 0;
+    snd_pcm_uframes_t period = 0;
+    if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                           1, rate, 1, buffer_us) < 0 ||
+        snd_pcm_get_params(pcm_, &buffer, &period) < 0) {
+      close();
+      return false;
+    }
+    tail_ = static_cast<long>(buffer);
+    return true;
+  }
+
+  int sample_rate() const override { return rate; }
+
+  long write(std::span<const std::int16_t> samples) override {
+    if (pcm_ == nullptr) return -1;
+    snd_pcm_sframes_t n = snd_pcm_writei(pcm_, samples.data(), samples.size());
+    if (n > 0) return static_cast<long>(n);
+    if (n == 0 || n == -EAGAIN) {
+      // No room: sleep until there is, or a while passes.
+      const int ready = snd_pcm_wait(pcm_, wait_ms);
+      if (ready >= 0) return 0;
+      n = ready;
+    }
+    // An underrun after a pause, a wake-up from suspend: start again;
+    // anything else means the device is gone.
+    return snd_pcm_recover(pcm_, static_cast<int>(n), 1) < 0 ? -1 : 0;
+  }
+
+  long tail_samples() const override { return tail_; }
+
+  void close() override {
+    if (pcm_ == nullptr) return;
+    snd_pcm_drop(pcm_);
+    snd_pcm_close(pcm_);
+    pcm_ = nullptr;
+    snd_config_update_free_global();
+  }
+
+ private:
+  std::string name_;
+  snd_pcm_t* pcm_ = nullptr;
+  long tail_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> audio_device(const std::string& name) {
+  return std::make_unique<AlsaOutput>(name);
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// Samples as a WAV file: 16-bit mono PCM, to listen to a sound or look at it
+// in place of the audio device.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+
+namespace platform {
+
+void write_wav(std::ostream& out, std::span<const std::int16_t> samples,
+               int sample_rate);
+
+}  // namespace platform
