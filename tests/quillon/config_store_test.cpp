@@ -1,0 +1,99 @@
+#include "quillon/config_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "quillon/settings_file.h"
+#include "tests/quillon/temp_config_dir.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ConfigDirectory, AbsoluteXdgFirstThenHomeElseNone) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::optional<fs::path> expected;
+  };
+  const Case cases[] = {
+      {"/x/config", "/home/ann", fs::path("/x/config/quillon")},
+      {nullptr, "/home/ann", fs::path("/home/ann/.config/quillon")},
+      {"", "/home/ann", fs::path("/home/ann/.config/quillon")},
+      {"relative/config", "/home/ann", fs::path("/home/ann/.config/quillon")},
+      {"relative/config", "home/ann", std::nullopt},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(config_directory(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(ConfigDirectory, ComesFromTheEnvironment) {
+  TempConfigDir dir;
+  ::setenv("XDG_CONFIG_HOME", dir.root.c_str(), 1);
+  EXPECT_EQ(config_directory_from_environment(), dir.quillon_dir());
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(ConfigStore, SettingsPersistAcrossStores) {
+  TempConfigDir dir;
+  Settings s;
+  s.colors = Colors{0, 7, 1, 4, 4};
+  s.time_limit = 30;
+  s.sound = false;
+  ASSERT_TRUE(ConfigStore(dir.quillon_dir()).save_settings(s));  // creates the directory
+  const ConfigStore::LoadedSettings loaded = ConfigStore(dir.quillon_dir()).load_settings();
+  EXPECT_FALSE(loaded.damaged);
+  EXPECT_EQ(loaded.settings, s);
+  // Written in one piece: nothing else is left in the directory.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.quillon_dir())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ConfigStore, NoFileGivesTheDefaultsQuietly) {
+  TempConfigDir dir;
+  const ConfigStore::LoadedSettings loaded = ConfigStore(dir.quillon_dir()).load_settings();
+  EXPECT_FALSE(loaded.damaged);
+  EXPECT_EQ(loaded.settings, Settings{});
+  EXPECT_FALSE(fs::exists(dir.quillon_dir()));
+}
+
+TEST(ConfigStore, UnusableFilesAreDamagedNeverRead) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  dir.write(settings_file_name, "version=1\ntext_color=1\n");
+  EXPECT_TRUE(store.load_settings().damaged);
+  dir.write(settings_file_name, format_settings(Settings{}) + std::string(5000, '#'));
+  EXPECT_TRUE(store.load_settings().damaged);
+  fs::remove(dir.quillon_dir() / settings_file_name);
+  // A pipe would block the start-up for ever if it were opened.
+  ASSERT_EQ(::mkfifo((dir.quillon_dir() / settings_file_name).c_str(), 0600), 0);
+  EXPECT_TRUE(store.load_settings().damaged);
+  EXPECT_EQ(store.load_settings().settings, Settings{});
+}
+
+TEST(ConfigStore, SavingFailsWithoutAUsableDirectory) {
+  TempConfigDir dir;
+  EXPECT_FALSE(ConfigStore(std::nullopt).save_settings(Settings{}));
+  std::ofstream(dir.root / "blocked") << "a file where the directory should be";
+  EXPECT_FALSE(ConfigStore(dir.root / "blocked").save_settings(Settings{}));
+  EXPECT_FALSE(ConfigStore(dir.root / "blocked").save_state(MenuState{}));
+}
+
+TEST(ConfigStore, StatePersistsAcrossStores) {
+  TempConfigDir dir;
+  MenuState state;
+  state.started = 1;
+  state.remember_topic(3, 2);
+  ASSERT_TRUE(ConfigStore(dir.quillon_dir()).save_state(state));
+  EXPECT_EQ(ConfigStore(dir.quillon_dir()).load_state(), state);
+  EXPECT_EQ(ConfigStore(dir.root / "elsewhere").load_state(), MenuState{});
+}
+
+}  // namespace
+}  // namespace quillon
