@@ -1,0 +1,63 @@
+// The main menu on the fake platform, with its files in a fresh directory:
+//
+//   MenuFixture m;
+//   m.keys().type("5");
+//   m.run();                       // until the script ends or a program starts
+//   EXPECT_EQ(m.row(8), m.line(5, "1 Introductory Algebra"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/fake/fake_platform.h"
+#include "quillon/config_store.h"
+#include "quillon/drill_programs.h"
+#include "quillon/main_menu.h"
+#include "quillon/session.h"
+#include "tests/quillon/temp_config_dir.h"
+
+namespace quillon {
+
+class MenuFixture {
+ public:
+  MenuFixture() : store(dir.quillon_dir()) {
+    for (const DrillProgram& p : drill_programs) fake.handover.files.insert(std::string(p.program));
+  }
+
+  platform::FakeTerminal& keys() { return fake.terminal; }
+
+  // Starts the session as main() does, then runs the menu until it waits for
+  // a key the script lacks (nullopt) or ends.
+  std::optional<MainMenu::Outcome> run(const CommandLine& line = {},
+                                       const std::optional<platform::CommonBlock>& returned = std::nullopt) {
+    session = begin_session(line, returned, store);
+    menu.emplace(fake.bundle(), session, store);
+    try {
+      return menu->run();
+    } catch (const platform::ScriptEnd&) {
+      return std::nullopt;
+    }
+  }
+
+  const platform::Screen& shown() const { return fake.terminal.shown(); }
+  std::string row(int r) const { return shown().row_text(r); }
+  int L() const { return session.settings.left_margin; }
+  // An 80-column row holding text from column L + col.
+  std::string line(int col, std::string_view text) const {
+    std::string r(platform::screen_cols, ' ');
+    r.replace(static_cast<std::size_t>(L() + col - 1), text.size(), text);
+    return r.substr(0, platform::screen_cols);
+  }
+  int fg_at(int r, int col) const { return shown().cell(r, L() + col).fg; }
+
+  TempConfigDir dir;
+  ConfigStore store;
+  platform::FakePlatform fake;
+  Session session;
+  std::optional<MainMenu> menu;
+};
+
+}  // namespace quillon
