@@ -38,6 +38,7 @@ class Drill {
 
   // ---- The screen. Rows are absolute; columns are offsets to left_margin.
   platform::Screen& screen() { return screen_; }
+  const platform::Screen& screen() const { return screen_; }
   int left_margin() const { return block.left_margin; }
   void clear_screen();
   void locate(int row, int col);  // the cursor to (row, L + col)

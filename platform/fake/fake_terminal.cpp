@@ -47,10 +47,12 @@ std::optional<Key> FakeTerminal::wait_key(std::optional<std::chrono::millisecond
       buffer_.insert(buffer_.end(), keys->begin(), keys->end());
       script_.pop_front();
     } else if (auto* pause = std::get_if<Pause>(&next)) {
-      if (timeout && *timeout - waited < pause->left) {
+      if (timeout && *timeout - waited <= pause->left) {
+        // The timeout comes first (or with the pause's end): the program gets to react to it.
         const milliseconds step = *timeout - waited;
         clock_.advance(step);
         pause->left -= step;
+        if (pause->left.count() == 0) script_.pop_front();
         return std::nullopt;
       }
       clock_.advance(pause->left);

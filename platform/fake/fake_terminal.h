@@ -34,6 +34,7 @@ class FakeTerminal : public Terminal {
   FakeTerminal& enter() { return key(Key::enter()); }
   FakeTerminal& escape() { return key(Key::escape()); }
   FakeTerminal& fkey(int n) { return key(Key::function(n)); }
+  FakeTerminal& backspace() { return key(Key::backspace()); }
   // No key for this long; the clock advances while the program waits.
   FakeTerminal& pause(std::chrono::milliseconds duration);
   FakeTerminal& pause_seconds(int seconds) { return pause(std::chrono::seconds(seconds)); }

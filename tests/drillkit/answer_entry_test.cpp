@@ -1,0 +1,127 @@
+// The answer entry: prompts, verdicts, sounds, counts, the continue prompt,
+// and a long run of problems in constant stack.
+#include <gtest/gtest.h>
+
+#include "tests/drillkit/toy_module.h"
+#include "tests/support/drill_harness.h"
+
+namespace testing_support {
+namespace {
+
+using platform::Screen;
+using platform::Tone;
+
+const std::vector<Tone> rising = {{200, 3}, {300, 3}, {400, 3}, {500, 3}, {600, 3}, {700, 3}, {800, 3}, {900, 3}};
+const std::vector<Tone> buzz = {{50, 24}};
+
+struct AnswerEntry : ::testing::Test {
+  ToyModule toy;
+  ToyTopic& choices = *toy.choices;
+  ToyTopic& typed = *toy.typed;
+  DrillHarness h{std::move(toy.module)};
+  const int L = h.L;
+
+  std::string at(const Screen& s, int row, int col, int n) const {
+    return s.row_text(row).substr(static_cast<std::size_t>(L + col - 1), static_cast<std::size_t>(n));
+  }
+};
+
+TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
+  h.random.script({{4, 2}});  // the correct choice is 2
+  h.keys().enter().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 7, 0, 10), "Which one?");
+    EXPECT_EQ(at(s, 17, 4, 27), "Enter an answer (1-4):  [ ]");
+    EXPECT_EQ(at(s, 25, 28, 7), "Esc-End");
+    EXPECT_EQ(s.cursor().col, L + 29);
+    EXPECT_TRUE(s.cursor().visible);
+  });
+  h.keys().type("3").type("2").enter().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 17, 28, 3), "[2]") << "the brackets stay";
+    EXPECT_EQ(at(s, 20, 5, 26), "Your answer is correct.   ");
+    EXPECT_EQ(at(s, 22, 6, 24), cp("Press ◄─┘ to continue   "));
+    EXPECT_EQ(at(s, 25, 0, 9), "F4-Scores");
+    EXPECT_EQ(at(s, 25, 28, 7), "Esc-End");
+    EXPECT_FALSE(s.cursor().visible);
+  });
+  h.run();
+  EXPECT_EQ(h.drill.correct_count, 1);
+  EXPECT_EQ(h.fake.speaker.played(), rising);
+}
+
+TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
+  h.block.topic_number = 2;
+  h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });
+  h.keys().type("-12").enter().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234.");
+  });
+  h.run();
+  EXPECT_EQ(h.drill.wrong_count, 1);
+  EXPECT_EQ(h.fake.speaker.played(), buzz);
+}
+
+TEST_F(AnswerEntry, AnswerSoundsNeedSoundFlagYButTheBeepAlwaysSounds) {
+  h.block.sound_flag = "y";
+  h.random.script({{4, 1}, {4, 1}});
+  h.keys().enter().type("5").type("1").enter().enter().type("2").enter();
+  h.run();
+  EXPECT_TRUE(h.fake.speaker.played().empty());
+  EXPECT_EQ(h.fake.speaker.beeps(), 1);
+  EXPECT_EQ(h.drill.correct_count, 1);
+  EXPECT_EQ(h.drill.wrong_count, 1);
+}
+
+TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
+  h.block.topic_number = 2;
+  h.block.time_limit = 30;
+  h.keys().enter().pause_seconds(10).enter().pause_seconds(5).check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 22, 6, 21), " 15 seconds remaining");
+  });
+  h.keys().pause_seconds(20).check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234.") << "a time-out is a wrong answer";
+    EXPECT_EQ(at(s, 14, 24, 8), "[      ]");
+  });
+  h.run();
+  EXPECT_EQ(h.fake.speaker.beeps(), 0);
+  EXPECT_EQ(h.drill.wrong_count, 1);
+}
+
+TEST_F(AnswerEntry, F4ShowsTheCurrentScoreThenANewProblemDirectly) {
+  h.random.script({{4, 4}, {4, 1}});
+  h.keys().enter().type("4").enter().fkey(1).fkey(4).check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 6, 9, 13), "Current Score");
+    EXPECT_EQ(at(s, 17, 22, 7), "  100 %");
+  });
+  h.keys().enter().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 7, 0, 10), "Which one?");
+    EXPECT_EQ(at(s, 22, 6, 21), "  0 seconds remaining") << "with the timer flag the line shows even a limit of 0";
+  });
+  h.run();
+  EXPECT_EQ(choices.problems, 2);
+  EXPECT_EQ(h.fake.speaker.beeps(), 1) << "F1 at the continue prompt";
+}
+
+TEST_F(AnswerEntry, EscInTheFieldEndsTheTopicWithTheFinalScoreThenTheMenu) {
+  h.random.script({{4, 4}});
+  h.keys().enter().type("1").escape().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 6, 13, 5), "Score");
+    EXPECT_EQ(at(s, 11, 6, 21), "Number answered:    0");
+    EXPECT_EQ(at(s, 17, 22, 7), "    0 %");
+  });
+  h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 4, 9, 14), "QUILLON DRILLS"); });
+  h.run();
+  EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, 0) << "the counts start afresh at the menu";
+}
+
+TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
+  constexpr int problems = 5000;
+  h.random.then_seeded(1);
+  h.keys().enter();
+  for (int i = 0; i < problems; ++i) h.keys().type("1").enter().enter();
+  h.run();
+  EXPECT_EQ(choices.problems, problems + 1);
+  EXPECT_EQ(choices.first_frame, choices.last_frame) << "each problem starts at the same stack depth";
+  EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, problems);
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,100 @@
+// The countdown: clock readings, midnight, and what row 22 shows.
+#include <gtest/gtest.h>
+
+#include "tests/drillkit/toy_module.h"
+#include "tests/support/drill_harness.h"
+
+namespace testing_support {
+namespace {
+
+struct Countdown {
+  ToyModule toy;
+  DrillHarness h{std::move(toy.module)};
+  drillkit::Drill& d = h.drill;
+
+  Countdown(int limit, const char* timer_flag, int hh, int mm, int ss) {
+    h.block.time_limit = static_cast<std::int16_t>(limit);
+    h.block.timer_flag = timer_flag;
+    h.fake.clock.set(hh, mm, ss);
+    d.countdown_reset();
+    d.countdown_armed = true;
+    d.countdown_start();
+  }
+  void at(int hh, int mm, int ss) {
+    h.fake.clock.set(hh, mm, ss);
+    d.countdown_check();
+  }
+  std::string line() const { return h.at(22, 6, 21); }
+};
+
+TEST(Countdown, ClockReadingsAcrossMidnight) {
+  const struct {
+    const char* name;
+    int limit;
+    int start[3];
+    int now[3];
+    bool timed_out;
+    const char* shown;  // the three columns of the number
+  } cases[] = {
+      {"noon, one second left", 30, {12, 0, 0}, {12, 0, 29}, false, "  1"},
+      {"noon, the limit", 30, {12, 0, 0}, {12, 0, 30}, true, " 30"},
+      {"the clock set back", 30, {12, 0, 0}, {11, 59, 59}, true, " 30"},
+      {"past midnight, running", 30, {23, 59, 50}, {0, 0, 5}, false, " 15"},
+      {"past midnight, before it", 30, {23, 59, 50}, {23, 59, 55}, false, " 25"},
+      {"past midnight, the limit", 30, {23, 59, 50}, {0, 0, 20}, true, " 30"},
+      {"ending at midnight exactly", 30, {23, 59, 30}, {0, 0, 0}, true, " 30"},
+      {"ending at midnight, a second before", 30, {23, 59, 30}, {23, 59, 59}, false, "  1"},
+  };
+  for (const auto& c : cases) {
+    Countdown cd(c.limit, "Y", c.start[0], c.start[1], c.start[2]);
+    cd.at(c.now[0], c.now[1], c.now[2]);
+    EXPECT_EQ(cd.d.timed_out, c.timed_out) << c.name;
+    EXPECT_EQ(cd.line(), std::string(c.shown) + " seconds remaining") << c.name;
+  }
+}
+
+TEST(Countdown, WithoutTheTimerFlagTheBareNumberAppearsAtTheFirstCheck) {
+  Countdown cd(20, "y", 9, 0, 0);
+  EXPECT_EQ(cd.line(), std::string(21, ' '));
+  cd.at(9, 0, 0);
+  EXPECT_EQ(cd.line(), " 20" + std::string(18, ' '));
+  cd.at(9, 0, 3);
+  EXPECT_EQ(cd.line(), " 17" + std::string(18, ' '));
+}
+
+TEST(Countdown, RedrawingLeavesTheFieldsCursorInPlace) {
+  Countdown cd(30, "Y", 12, 0, 0);
+  cd.d.screen().locate(14, 27);
+  cd.d.cursor_visible = 1;
+  cd.at(12, 0, 10);
+  EXPECT_EQ(cd.d.screen().cursor().row, 14);
+  EXPECT_EQ(cd.d.screen().cursor().col, 27);
+  EXPECT_TRUE(cd.d.screen().cursor().visible);
+}
+
+TEST(Countdown, AnAnswerFieldEndsWithAsterisksAtTheLimitAndKeepsTheTypedText) {
+  ToyModule toy;
+  DrillHarness h(std::move(toy.module));
+  h.block.time_limit = 30;
+  h.fake.clock.set(12, 0, 0);
+  drillkit::Drill& d = h.drill;
+  d.allowed_sets = {"1234567890+-", "", "1234567890."};
+  d.key_set = 1;
+  d.field_row = 14;
+  d.field_col = h.L + 24;
+  d.field_width = 5;
+  d.countdown_armed = true;
+  d.countdown_pending = true;
+  h.keys().type("12").pause_seconds(29).check([&](const platform::Screen& s) {
+    EXPECT_EQ(s.row_text(22).substr(h.L + 5, 3), "  1");
+  });
+  h.keys().pause_seconds(5);
+  d.edit_field();
+  EXPECT_EQ(d.field_text, "*****");
+  EXPECT_FALSE(d.countdown_armed);
+  EXPECT_EQ(h.at(14, 24, 7), "[12   ]");
+  EXPECT_EQ(h.fake.clock.seconds_since_midnight(), 12 * 3600 + 30) << "the field ended on the second of the limit";
+}
+
+}  // namespace
+}  // namespace testing_support

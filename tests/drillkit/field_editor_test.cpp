@@ -1,0 +1,165 @@
+// The field editor: key sequences and the field's text, cursor and screen.
+#include <gtest/gtest.h>
+
+#include "tests/drillkit/toy_module.h"
+#include "tests/support/drill_harness.h"
+
+namespace testing_support {
+namespace {
+
+using platform::Key;
+namespace scan = platform::scan;
+
+const Key left = Key::extended(scan::left);
+const Key right = Key::extended(scan::right);
+const Key del = Key::extended(scan::del);
+const Key ins = Key::extended(scan::ins);
+
+// A typed-number field at row 14, the opening bracket at L + 24.
+struct Field {
+  ToyModule toy;
+  DrillHarness h{std::move(toy.module)};
+  drillkit::Drill& d = h.drill;
+
+  explicit Field(int width) {
+    d.allowed_sets = {"1234567890+-", "", "1234567890."};
+    d.key_set = 1;
+    d.key_low = '0';
+    d.key_high = '9';
+    d.field_row = 14;
+    d.field_col = h.L + 24;
+    d.field_width = width;
+    d.cursor_visible = 1;
+    d.single_key_mode = false;
+  }
+  // The field as shown, brackets included.
+  std::string shown() const { return h.at(14, 24, d.field_width + 2); }
+  int cursor_pos() const { return h.drill.screen().cursor().col - (h.L + 25) + 1; }
+};
+
+struct Case {
+  const char* name;
+  int width;
+  std::vector<Key> keys;  // typed one at a time
+  const char* text;       // the field's text at the end
+  int pos;                // the cursor's place in the field before the last key
+  int beeps;
+};
+
+std::vector<Key> typed(const char* s) {
+  std::vector<Key> keys;
+  for (; *s; ++s) keys.push_back(Key::character(static_cast<std::uint8_t>(*s)));
+  return keys;
+}
+
+std::vector<Key> operator+(std::vector<Key> a, const std::vector<Key>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(FieldEditor, KeySequences) {
+  const Case cases[] = {
+      {"overwrite in a field of 1", 1, typed("32"), "2", 1, 0},
+      {"overwrite past the end", 5, typed("123456"), "12346", 5, 0},
+      {"Backspace at the first position", 3, {Key::backspace()}, "   ", 1, 1},
+      {"Backspace on the 3 of 123", 3, typed("123") + std::vector{Key::backspace()}, "13 ", 2, 0},
+      {"Del on the last position", 3, typed("123") + std::vector{del}, "12 ", 3, 0},
+      {"Del in the middle closes the gap", 5, typed("1234") + std::vector{left, left, left, del}, "134  ", 2, 0},
+      {"insert into 123 on the 2", 5, typed("123") + std::vector{left, left, ins} + typed("9"), "1923 ", 3, 0},
+      {"insert into a full field", 3, typed("123") + std::vector{left, ins} + typed("9"), "123", 2, 1},
+      {"Ins twice is overwrite again", 3, typed("12") + std::vector{left, ins, ins} + typed("9"), "19 ", 3, 0},
+      {"Left at the first position", 3, {left}, "   ", 1, 1},
+      {"Right at the last position", 2, typed("1") + std::vector{right}, "1 ", 2, 1},
+      {"a refused letter", 3, typed("1a2"), "12 ", 3, 1},
+  };
+  for (const Case& c : cases) {
+    Field f(c.width);
+    for (const Key& k : c.keys) f.h.keys().key(k);
+    f.h.keys().check([&, name = c.name](const platform::Screen&) { EXPECT_EQ(f.cursor_pos(), c.pos) << name; });
+    f.h.keys().enter();
+    f.d.edit_field();
+    EXPECT_EQ(f.d.field_text, c.text) << c.name;
+    EXPECT_EQ(f.h.fake.speaker.beeps(), c.beeps) << c.name;
+    EXPECT_EQ(f.shown(), std::string(" ") + c.text + " ") << c.name << ": the brackets are blanked";
+  }
+}
+
+TEST(FieldEditor, TheTextIsReadBackFromTheScreenWithBracketsKeptOnRequest) {
+  Field f(5);
+  f.h.drill.locate(14, 25);
+  f.h.drill.print("42");  // what stands between the brackets is the initial text
+  f.d.keep_brackets = true;
+  f.h.keys().key(right).key(right).type("7").enter();
+  f.d.edit_field();
+  EXPECT_EQ(f.d.field_text, "427  ");
+  EXPECT_EQ(f.shown(), "[427  ]");
+  EXPECT_EQ(f.d.edit_status, 2) << "the 7 and Enter";
+}
+
+TEST(FieldEditor, EscEndsWithMinusTwoWhateverWasTyped) {
+  Field f(5);
+  f.h.keys().type("12").escape();
+  f.d.edit_field();
+  EXPECT_EQ(f.d.edit_status, -2);
+}
+
+TEST(FieldEditor, TheInsertCursorIsTallerAndEndsWithTheEdit) {
+  Field f(3);
+  f.h.keys().key(ins).check([&](const platform::Screen& s) {
+    EXPECT_EQ(s.cursor().first_scan, 2);  // cursor_scale 1: scan lines 2 to 7
+    EXPECT_EQ(s.cursor().last_scan, 7);
+  });
+  f.h.keys().enter();
+  f.d.edit_field();
+  EXPECT_EQ(f.d.screen().cursor().first_scan, 6);
+  EXPECT_EQ(f.d.screen().cursor().last_scan, 7);
+  EXPECT_FALSE(f.d.screen().cursor().visible);
+}
+
+TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
+  struct WaitCase {
+    const char* name;
+    bool single_key_mode, enter_allowed;
+    std::vector<Key> keys;
+    std::string text;
+    int beeps;
+  };
+  const WaitCase cases[] = {
+      {"a quick key, not echoed", true, false, typed("3"), "3", 0},
+      {"Enter refused", true, false, {Key::enter(), Key::character('2')}, "2", 1},
+      {"Enter as a single key", true, true, {Key::enter()}, "\r", 0},
+      {"Enter ends the wait", false, true, {Key::enter()}, "", 0},
+      {"a quick key without single-key mode has no room", false, true, {Key::character('3'), Key::enter()}, "", 1},
+  };
+  for (const WaitCase& c : cases) {
+    ToyModule toy;
+    DrillHarness h(std::move(toy.module));
+    drillkit::Drill& d = h.drill;
+    d.field_row = 18;
+    d.field_col = h.L + 28;
+    d.field_width = 0;
+    d.cursor_visible = 1;
+    d.key_low = '1';
+    d.key_high = '7';
+    d.key_set = 2;
+    d.single_key_mode = c.single_key_mode;
+    d.enter_allowed = c.enter_allowed;
+    for (const Key& k : c.keys) h.keys().key(k);
+    d.edit_field();
+    EXPECT_EQ(d.field_text, c.text) << c.name;
+    EXPECT_EQ(h.fake.speaker.beeps(), c.beeps) << c.name;
+    EXPECT_EQ(h.row(18), std::string(80, ' ')) << c.name << ": nothing is drawn";
+  }
+}
+
+TEST(FieldEditor, AnAllowedFunctionKeyEndsTheEditWithTheFieldsText) {
+  Field f(3);
+  f.d.fkey_count = 4;
+  f.h.keys().type("5").fkey(4);
+  f.d.edit_field();
+  EXPECT_EQ(f.d.fkey_pressed, 4);
+  EXPECT_EQ(f.d.field_text, "5  ");
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,68 @@
+// A toy drill program with two topics, for driving the framework end to end:
+// "Choices" asks for one of four numbered choices, "Typed" for a typed
+// number in the mode and width the test sets.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "drillkit/drill.h"
+#include "drillkit/module.h"
+
+namespace testing_support {
+
+struct ToyTopic : drillkit::Topic {
+  std::function<void(drillkit::Drill&)> draw;  // prints the question and sets the hand-over values
+  int starts = 0;
+  int problems = 0;
+  const void* first_frame = nullptr;  // where the stack stood at the first problem
+  const void* last_frame = nullptr;   // and at the latest
+
+  void start(drillkit::Drill&) override { ++starts; }
+  drillkit::Outcome next_problem(drillkit::Drill& d) override {
+    const int marker = 0;
+    (problems == 0 ? first_frame : last_frame) = &marker;
+    ++problems;
+    d.clear_screen();
+    draw(d);
+    return d.enter_answer();
+  }
+};
+
+struct ToyModule {
+  std::unique_ptr<drillkit::Module> module = std::make_unique<drillkit::Module>();
+  ToyTopic* choices;
+  ToyTopic* typed;
+
+  explicit ToyModule(drillkit::Judging judging = drillkit::Judging::standard) {
+    module->menu = {{"Choices", "Typed"}, 5, "Toy Menu"};
+    module->allowed_sets = {"1234567890+-", "", "1234567890."};
+    module->judging = judging;
+    auto c = std::make_unique<ToyTopic>();
+    c->draw = [](drillkit::Drill& d) {
+      d.print_at(7, 0, "Which one?");
+      d.answer_mode = 1;
+      d.expected_answer = d.random_int(4);
+      d.field_width = 1;
+      d.key_set = 2;
+      d.key_low = '1';
+      d.key_high = '4';
+    };
+    auto t = std::make_unique<ToyTopic>();
+    t->draw = [](drillkit::Drill& d) {
+      d.print_at(7, 0, "How much?");
+      d.answer_mode = 2;
+      d.expected_answer = 1234;
+      d.field_width = 6;
+      d.key_set = 1;
+      d.key_low = '0';
+      d.key_high = '9';
+    };
+    choices = c.get();
+    typed = t.get();
+    module->topics.push_back(std::move(c));
+    module->topics.push_back(std::move(t));
+  }
+};
+
+}  // namespace testing_support
