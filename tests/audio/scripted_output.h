@@ -19,6 +19,7 @@ struct OutputScript {
   bool hold_writes = false;   // write() takes nothing while this is true
   bool opens = true;          // what open() answers
   long fails_after = -1;      // write() fails once this many samples are in
+  int held_writes = 0;        // writes that took nothing while held
   int open_calls = 0;
   int successful_opens = 0;
   int closes = 0;
@@ -55,6 +56,8 @@ class ScriptedOutput : public SoundOutput {
     }
     if (script_->hold_writes) {
       // Like a device without room: a short sleep, then nothing taken.
+      ++script_->held_writes;
+      script_->changed.notify_all();
       script_->changed.wait_for(lock, std::chrono::milliseconds(5));
       return 0;
     }

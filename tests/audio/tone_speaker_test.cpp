@@ -39,6 +39,11 @@ struct Fixture {
     std::lock_guard lock(script->mutex);
     return static_cast<long>(script->written.size());
   }
+  // Until the worker is inside a tone, waiting for room on the output.
+  void wait_for_held_write() {
+    std::unique_lock lock(script->mutex);
+    script->changed.wait(lock, [&] { return script->held_writes > 0; });
+  }
   void wait_for_open_call() {
     std::unique_lock lock(script->mutex);
     script->changed.wait(lock, [&] { return script->open_calls > 0; });
@@ -155,6 +160,7 @@ TEST(ToneSpeaker, StopSilencesReleasesAndReopensOnDemand) {
   f.speaker->wait_until_quiet();
   f.speaker->play({{440, 182}});  // ten seconds
   f.speaker->play(testing::right_answer);
+  f.wait_for_held_write();
   f.speaker->stop();
   f.script->set(&OutputScript::hold_writes, false);
   {
@@ -198,6 +204,7 @@ TEST_P(DestroyedAtAnyTime, ReleasesTheOutput) {
     case Moment::mid_tone:
       f.speaker->wait_until_quiet();
       f.speaker->play(testing::wrong_answer);
+      f.wait_for_held_write();
       break;
     case Moment::after_stop: f.speaker->stop(); break;
     case Moment::without_output: f.speaker->beep(testing::refused_key); break;
