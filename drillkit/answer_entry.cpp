@@ -84,7 +84,7 @@ Outcome Drill::enter_answer() {
       return Outcome::next_problem;
     }
     if (fkey_pressed == 0) return Outcome::next_problem;  // Enter
-    beep();  // F1 to F3
+    beep();                                               // F1 to F3
   }
 }
 

@@ -96,7 +96,7 @@ class Drill {
   // ---- Key reader settings.
   int key_low = 50;  // the quick-key range; empty while key_low > key_high
   int key_high = 49;
-  int key_set = 1;   // 1 to 3, into allowed_sets
+  int key_set = 1;  // 1 to 3, into allowed_sets
   AllowedSets allowed_sets;
   bool upper_casing = true;
   bool single_key_mode = false;

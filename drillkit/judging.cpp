@@ -21,8 +21,8 @@ bool malformed_answer(std::string_view text) {
   if (f == 0) return true;
   const std::size_t m = position(text, '-');
   const std::size_t p = position(text, '+');
-  if (m > f || p > f) return true;          // a sign after the first digit
-  if (m > 0 && p > 0) return true;          // two different signs
+  if (m > f || p > f) return true;                           // a sign after the first digit
+  if (m > 0 && p > 0) return true;                           // two different signs
   if (m > 0 && position(text, '-', m + 1) > 0) return true;  // a doubled sign
   if (p > 0 && position(text, '+', p + 1) > 0) return true;
   const std::size_t d = position(text, '.');
@@ -59,7 +59,8 @@ double answer_value(std::string_view text) {
   return value;
 }
 
-bool judge_answer(std::string_view text, int answer_mode, Judging judging, int expected_answer, float expected_decimal) {
+bool judge_answer(std::string_view text, int answer_mode, Judging judging, int expected_answer,
+                  float expected_decimal) {
   if (judging != Judging::geometry && malformed_answer(text)) return false;
   const double v = answer_value(text);
   if (answer_mode != 3 || judging == Judging::polynomial || judging == Judging::geometry) return v == expected_answer;

@@ -48,7 +48,8 @@ void Drill::read_key() {
       }
     } else {
       scan_code = key.scan;
-      const bool hidden_edit = cursor_visible == 0 && (scan_code == platform::scan::ins || scan_code == platform::scan::del);
+      const bool hidden_edit =
+          cursor_visible == 0 && (scan_code == platform::scan::ins || scan_code == platform::scan::del);
       if (!hidden_edit) {
         if (scan_code >= platform::scan::f1 && scan_code <= platform::scan::f10) {
           scan_code -= platform::scan::f1 - 1;  // F1..F10 become 1..10

@@ -118,9 +118,9 @@ std::optional<CommonBlock> decode_block(std::string_view text, std::string* reas
     if (!value) return fail("field " + std::to_string(1 + i) + " of the settings block is badly escaped");
     *texts[i] = std::move(*value);
   }
-  std::int16_t* numbers[] = {&b.time_limit,  &b.reserved6,        &b.exit_code,   &b.topic_number,
-                             &b.text_color,  &b.background_color, &b.title_color, &b.prompt_color,
-                             &b.highlight_color, &b.cursor_scale, &b.left_margin};
+  std::int16_t* numbers[] = {&b.time_limit,      &b.reserved6,        &b.exit_code,   &b.topic_number,
+                             &b.text_color,      &b.background_color, &b.title_color, &b.prompt_color,
+                             &b.highlight_color, &b.cursor_scale,     &b.left_margin};
   for (std::size_t i = 0; i < 11; ++i) {
     std::optional<std::int16_t> value = parse_number(parts[5 + i]);
     if (!value) return fail("field " + std::to_string(5 + i) + " of the settings block is not a 16-bit whole number");

@@ -11,10 +11,10 @@
 namespace platform {
 
 struct CommonBlock {
-  std::string sound_flag;     // "Y": the answer sounds play
-  std::string timer_flag;     // "Y": the countdown line is drawn
-  std::string reserved3;      // not read by the drill programs; handed back as received
-  std::string reserved4;      // as reserved3
+  std::string sound_flag;       // "Y": the answer sounds play
+  std::string timer_flag;       // "Y": the countdown line is drawn
+  std::string reserved3;        // not read by the drill programs; handed back as received
+  std::string reserved4;        // as reserved3
   std::int16_t time_limit = 0;  // seconds per answer; enforced when > 0
   std::int16_t reserved6 = 0;   // as reserved3
   std::int16_t exit_code = 0;   // 7: Esc on a topic menu; 8: F10 on a final score

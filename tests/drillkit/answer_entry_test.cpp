@@ -51,9 +51,8 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
 TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.block.topic_number = 2;
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });
-  h.keys().type("-12").enter().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234.");
-  });
+  h.keys().type("-12").enter().check(
+      [&](const Screen& s) { EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234."); });
   h.run();
   EXPECT_EQ(h.drill.wrong_count, 1);
   EXPECT_EQ(h.fake.speaker.played(), buzz);
@@ -73,9 +72,8 @@ TEST_F(AnswerEntry, AnswerSoundsNeedSoundFlagYButTheBeepAlwaysSounds) {
 TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
   h.block.topic_number = 2;
   h.block.time_limit = 30;
-  h.keys().enter().pause_seconds(10).enter().pause_seconds(5).check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 22, 6, 21), " 15 seconds remaining");
-  });
+  h.keys().enter().pause_seconds(10).enter().pause_seconds(5).check(
+      [&](const Screen& s) { EXPECT_EQ(at(s, 22, 6, 21), " 15 seconds remaining"); });
   h.keys().pause_seconds(20).check([&](const Screen& s) {
     EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234.") << "a time-out is a wrong answer";
     EXPECT_EQ(at(s, 14, 24, 8), "[      ]");

@@ -85,9 +85,8 @@ TEST(Countdown, AnAnswerFieldEndsWithAsterisksAtTheLimitAndKeepsTheTypedText) {
   d.field_width = 5;
   d.countdown_armed = true;
   d.countdown_pending = true;
-  h.keys().type("12").pause_seconds(29).check([&](const platform::Screen& s) {
-    EXPECT_EQ(s.row_text(22).substr(h.L + 5, 3), "  1");
-  });
+  h.keys().type("12").pause_seconds(29).check(
+      [&](const platform::Screen& s) { EXPECT_EQ(s.row_text(22).substr(h.L + 5, 3), "  1"); });
   h.keys().pause_seconds(5);
   d.edit_field();
   EXPECT_EQ(d.field_text, "*****");

@@ -66,7 +66,7 @@ TEST(KeyReader, FiltersKeysBySettings) {
       {&final_score, Key::function(10), true, false, 10},
       {&final_score, Key::function(1), true, false, 1},
       {&final_score, Key::escape(), false},
-      {&final_score, Key::enter(), true, true},  // Enter as a single key
+      {&final_score, Key::enter(), true, true},         // Enter as a single key
       {&final_score, Key::extended(scan::del), false},  // the cursor is hidden
       {&final_score, Key::extended(scan::ins), false},
       {&final_score, Key::extended(scan::left), true},
@@ -90,7 +90,8 @@ TEST(KeyReader, FiltersKeysBySettings) {
     d.single_key_mode = s.single_key_mode;
     h.keys().key(c.key).backspace();  // Backspace passes every setting: it ends the read after a refusal
     d.read_key();
-    const std::string context = std::string(s.name) + " key " + std::to_string(c.key.code) + "/" + std::to_string(c.key.scan);
+    const std::string context =
+        std::string(s.name) + " key " + std::to_string(c.key.code) + "/" + std::to_string(c.key.scan);
     if (c.accepted) {
       EXPECT_EQ(d.key_text, c.key.text()) << context;
       EXPECT_EQ(d.quick_hit, c.quick_hit) << context;

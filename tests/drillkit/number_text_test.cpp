@@ -30,7 +30,7 @@ TEST(NumberText, PrintPictures) {
       {"#####", 67, "   67"},
       {"######", 1234, "  1234"},
       {"####.##", 2.24, "   2.24"},
-      {"####.##", 0.5, "   0.50"},      // the 0 before the point
+      {"####.##", 0.5, "   0.50"},  // the 0 before the point
       {"####.##", -0.5, "  -0.50"},
       {"#####.##", -12.345, "  -12.35"},  // halves away from zero
       {".##", 0.5, ".50"},                // no room for the 0
@@ -39,7 +39,7 @@ TEST(NumberText, PrintPictures) {
       {"##.#", 7.5, " 7.5"},
       {"##.#", 10, "10.0"},
       {"Number answered:#####", 3, "Number answered:    3"},
-      {"###", 1234, "%1234"},             // too wide: shown whole
+      {"###", 1234, "%1234"},  // too wide: shown whole
       {"##", -7, "-7"},
   };
   for (const auto& c : cases) EXPECT_EQ(picture(c.pic, c.value), c.shown) << c.pic << " " << c.value;

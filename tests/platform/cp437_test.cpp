@@ -24,7 +24,9 @@ TEST(Cp437, EveryCodeRoundTripsThroughUtf8) {
     if (code < 32 && code != 17) continue;  // control pictures are not typed in sources
     EXPECT_EQ(utf8_to_cp437(cp437_to_utf8(one)), one) << code;
   }
-  EXPECT_EQ(utf8_to_cp437("7.5π and 90°, √2"), "7.5\xE3 and 90\xF8, \xFB" "2");
+  EXPECT_EQ(utf8_to_cp437("7.5π and 90°, √2"),
+            "7.5\xE3 and 90\xF8, \xFB"
+            "2");
   EXPECT_EQ(utf8_to_cp437("€"), "?");
 }
 

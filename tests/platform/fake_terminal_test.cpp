@@ -27,7 +27,9 @@ TEST(FakeTerminal, KeysTypedAheadCanBeDiscardedAndChecksSeeTheShownScreen) {
   FakeClock clock;
   FakeTerminal t(clock);
   std::string seen;
-  t.type_ahead({Key::character('1'), Key::character('2')}).check([&](const Screen& s) { seen = s.row_text(1).substr(0, 2); });
+  t.type_ahead({Key::character('1'), Key::character('2')}).check([&](const Screen& s) {
+    seen = s.row_text(1).substr(0, 2);
+  });
 
   EXPECT_EQ(t.wait_key(std::nullopt), Key::character('1'));
   t.discard_typeahead();

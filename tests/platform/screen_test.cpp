@@ -28,7 +28,7 @@ TEST(Screen, TextIsClippedAtBothEdgesAndNeverWraps) {
   const Case cases[] = {
       {1, 78, "abcdef", "     ", "abc"},  // past column 80
       {1, -2, "abcdef", "def  ", "   "},  // left of column 1
-      {0, 1, "hidden", "     ", "   "},  // above the screen
+      {0, 1, "hidden", "     ", "   "},   // above the screen
       {26, 1, "hidden", "     ", "   "},  // below it
   };
   for (const Case& c : cases) {

@@ -19,10 +19,7 @@ platform::CommonBlock test_block() {
 }
 
 DrillHarness::DrillHarness(std::unique_ptr<drillkit::Module> m, platform::CommonBlock b)
-    : block(std::move(b)),
-      module(std::move(m)),
-      drill(fake.bundle(), block, *module, &random),
-      L(block.left_margin) {}
+    : block(std::move(b)), module(std::move(m)), drill(fake.bundle(), block, *module, &random), L(block.left_margin) {}
 
 bool DrillHarness::run() {
   try {
@@ -35,6 +32,8 @@ bool DrillHarness::run() {
 
 std::string DrillHarness::row(int r) const { return drill.screen().row_text(r); }
 
-std::string DrillHarness::at(int r, int col, int n) const { return row(r).substr(static_cast<std::size_t>(L + col - 1), static_cast<std::size_t>(n)); }
+std::string DrillHarness::at(int r, int col, int n) const {
+  return row(r).substr(static_cast<std::size_t>(L + col - 1), static_cast<std::size_t>(n));
+}
 
 }  // namespace testing_support

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 struct Draw {
-  int n;      // the n of random_int(n); 0 for a random_fraction draw
+  int n;        // the n of random_int(n); 0 for a random_fraction draw
   float value;  // the result: a whole number 1..n, or a fraction in [0, 1)
 };
 
