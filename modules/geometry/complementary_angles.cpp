@@ -11,10 +11,9 @@ namespace geometry {
 
 namespace {
 
-// Which angle the question asks for.
+// Which angle the question asks for: the values of random_int(2).
 constexpr int smaller = 1;
 constexpr int larger = 2;
-constexpr int each = 3;
 
 }  // namespace
 
@@ -58,22 +57,24 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
   drill.print_at(4, 6, complementary_angles_name);
   drill.set_color(drill.block.text_color);
 
-  drill.print_at(7, 0, "Two complementary angles are of");
-  drill.print_at(8, 0, "the ratio ");
-
   int code = drill.random_int(11);
   while (code == last_ratio_code) code = drill.random_int(11);
   last_ratio_code = code;
   const Ratio ratio = ratio_of_code(code);
-  int asked = code == 9 ? each : 0;
+  const AnglePair angles = angle_pair(ratio);
+  // Equal parts ask for each angle; with the second 45 shown as 65, the
+  // correct choice is the smaller one, 45.
+  const bool each = ratio.m == ratio.n;
+  const int asked = each ? smaller : drill.random_int(2);
 
+  drill.print_at(7, 0, "Two complementary angles are of");
+  drill.print_at(8, 0, "the ratio ");
   drill.print(drillkit::picture("#", ratio.m) + ":" + drillkit::picture("#", ratio.n) + ".  What is the measure,");
   drill.print_at(9, 0, "in degrees, of ");
-  if (asked == each) {
+  if (each) {
     drill.print("each");
   } else {
     drill.print("the ");
-    asked = drill.random_int(2);
     drill.print(asked == larger ? "larger" : "smaller");
   }
   drill.print(" angle?");
@@ -81,9 +82,6 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
   drill.print_at(12, 10, "2)");
   drill.print_at(13, 10, "3)");
   drill.print_at(14, 10, "4)");
-
-  const AnglePair angles = angle_pair(ratio);
-  if (angles.p == 45) asked = smaller;  // 45 among 55, 65, 45 and 20
 
   drillkit::ChoiceSlots slots;
   for (int i = 1; i <= 4; ++i) {
