@@ -3,6 +3,8 @@
 // terminal. A start hands the terminal over to the drill program and never
 // comes back here.
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 

@@ -86,8 +86,7 @@ bool MainMenu::start(int program, int topic) {
     session_.state.started = program;
     store_.save_state(session_.state);
     // A blank screen until the drill program draws its own.
-    ScreenStyle(screen_, session_.settings).begin("");
-    screen_.clear();
+    ScreenStyle(screen_, session_.settings).blank();
     platform_.terminal.present(screen_);
     platform_.handover.start(p.program, start_block(session_.settings, topic, session_.carried));
     return true;

@@ -4,11 +4,15 @@
 
 namespace quillon {
 
-void ScreenStyle::begin(std::string_view heading) {
+void ScreenStyle::blank() {
   screen_.set_colors(s_.colors.text, s_.colors.background);
   screen_.set_border(s_.colors.background);
   screen_.clear();
   screen_.show_cursor(false);
+}
+
+void ScreenStyle::begin(std::string_view heading) {
+  blank();
   print(4, 9, "QUILLON DRILLS", s_.colors.title);
   print(6, 16 - static_cast<int>(heading.size()) / 2, heading, s_.colors.title);
 }

@@ -20,8 +20,10 @@ class ScreenStyle {
  public:
   ScreenStyle(platform::Screen& screen, const Settings& settings) : screen_(screen), s_(settings) {}
 
-  // A cleared screen in the text and background colours, the cursor hidden,
-  // "QUILLON DRILLS" on row 4 and the heading centred under it on row 6.
+  // A cleared screen in the text and background colours, the cursor hidden.
+  void blank();
+  // A blank screen with "QUILLON DRILLS" on row 4 and the heading centred
+  // under it on row 6.
   void begin(std::string_view heading);
   // Text from column L + col; the foreground goes back to the text colour.
   void print(int row, int col, std::string_view text, int colour);

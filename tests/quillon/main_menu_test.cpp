@@ -162,6 +162,8 @@ TEST(MainMenu, ModuleOnTheCommandLineStartsAtOnceOnItsTopic) {
   EXPECT_EQ(m.fake.handover.starts[0].block.topic_number, 3);
   EXPECT_EQ(m.fake.handover.starts[0].block.time_limit, 20);
   EXPECT_EQ(m.fake.handover.starts[0].block.left_margin, 20);
+  EXPECT_EQ(m.row(4), std::string(80, ' '));  // a blank screen until the program draws its own
+  EXPECT_FALSE(m.shown().cursor().visible);
   EXPECT_FALSE(std::filesystem::exists(m.dir.quillon_dir() / settings_file_name));  // not saved
 }
 
