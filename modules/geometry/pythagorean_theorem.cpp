@@ -20,8 +20,11 @@ struct Legs {
 };
 
 Legs draw_legs(drillkit::Drill& drill) {
-  Legs legs{drill.random_int(20), drill.random_int(20)};
-  while (legs.b == legs.a) legs = {drill.random_int(20), drill.random_int(20)};
+  Legs legs{};
+  do {
+    legs.a = drill.random_int(20);
+    legs.b = drill.random_int(20);
+  } while (legs.b == legs.a);
   return legs;
 }
 
@@ -88,12 +91,12 @@ drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
 
 void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   typed_answer(drill);
-  Legs legs = draw_legs(drill);
-  std::optional<int> c = hypotenuse_answer(legs.a, legs.b);
-  while (!c) {
+  Legs legs{};
+  std::optional<int> c;
+  do {
     legs = draw_legs(drill);
     c = hypotenuse_answer(legs.a, legs.b);
-  }
+  } while (!c);
 
   drill.print_at(7, 1, "If the legs of a right triangle");
   drill.print_at(8, 1, "are");
