@@ -38,6 +38,19 @@ TEST(SettingsScreen, ShowsEverySettingWithItsKey) {
   EXPECT_EQ(m.shown().cursor().col, m.L() + 20);
 }
 
+TEST(SettingsScreen, TheWidestValuesFitAtTheWidestMargin) {
+  MenuFixture m;
+  Settings s;
+  s.left_margin = max_left_margin;
+  s.colors.highlight = 13;
+  ASSERT_TRUE(m.store.save_settings(s));
+  m.keys().type("7").type("6");
+  EXPECT_FALSE(m.run());
+  EXPECT_EQ(m.row(13).substr(80 - 16), "13 Light magenta");
+  EXPECT_EQ(m.row(20), m.line(4, "New highlight colour (0-15):"));
+  EXPECT_EQ(m.shown().cursor().col, 40 + 33);
+}
+
 TEST(SettingsScreen, ChangesAreSavedAndHandedToTheNextProgram) {
   MenuFixture m;
   m.keys().type("7");
