@@ -2,6 +2,7 @@
 // handed back before the terminal is touched, then run the menu on the real
 // terminal. A start hands the terminal over to the drill program and never
 // comes back here.
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -51,7 +52,13 @@ int main(int argc, char** argv) {
     std::cerr << "quillon: " << e.what() << '\n';
     return 1;
   }
-  quillon::MainMenu menu(real->bundle(), session, store);
-  menu.run();
+  try {
+    quillon::MainMenu menu(real->bundle(), session, store);
+    menu.run();
+  } catch (const std::exception& e) {
+    real.reset();  // the terminal back as it was before the message
+    std::cerr << "quillon: " << e.what() << '\n';
+    return 1;
+  }
   return 0;
 }
