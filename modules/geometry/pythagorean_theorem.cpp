@@ -80,9 +80,15 @@ drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
   drill.set_color(drill.block.text_color);
 
   switch (drill.random_int(3)) {
-    case 1: hypotenuse_typed(drill); break;
-    case 2: other_leg_typed(drill); break;
-    default: hypotenuse_chosen(drill); break;
+    case 1:
+      hypotenuse_typed(drill);
+      break;
+    case 2:
+      other_leg_typed(drill);
+      break;
+    default:
+      hypotenuse_chosen(drill);
+      break;
   }
 
   drill.key_set = 2;

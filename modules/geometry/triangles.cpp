@@ -45,10 +45,18 @@ drillkit::Outcome Triangles::next_problem(drillkit::Drill& drill) {
   while ((kind == 1 && asked_complementary) || (kind == 2 && asked_isosceles_right)) kind = drill.random_int(4);
 
   switch (kind) {
-    case 1: complementary_pair(drill); break;
-    case 2: isosceles_right(drill); break;
-    case 3: third_angle(drill); break;
-    default: base_angles(drill); break;
+    case 1:
+      complementary_pair(drill);
+      break;
+    case 2:
+      isosceles_right(drill);
+      break;
+    case 3:
+      third_angle(drill);
+      break;
+    default:
+      base_angles(drill);
+      break;
   }
 
   drill.field_width = 5;

@@ -1,12 +1,13 @@
 // Topic 1, "Circles": the question, the four multiples of pi in their drawn
 // slots, the correct slot, and the choices over every radius.
+#include "modules/geometry/circles.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 #include <string>
 
-#include "modules/geometry/circles.h"
 #include "platform/cp437.h"
 #include "tests/geometry/question_screen.h"
 
@@ -36,10 +37,8 @@ TEST_P(CirclesProblem, ShowsTheQuestionAndItsChoicesAndJudgesTheCorrectSlot) {
   h->keys().type(std::to_string(wrong)).enter();
   h->run();
 
-  std::vector<Text> texts = {{4, 12, "Circles"},
-                             {7, 0, c.row7},
-                             {8, 0, "then the circumference of the"},
-                             {9, 0, "circle is"}};
+  std::vector<Text> texts = {
+      {4, 12, "Circles"}, {7, 0, c.row7}, {8, 0, "then the circumference of the"}, {9, 0, "circle is"}};
   for (int slot = 1; slot <= 4; ++slot) {
     texts.push_back({10 + slot, 7, std::to_string(slot) + ")"});
     texts.push_back({10 + slot, 11, c.slot_texts[static_cast<std::size_t>(slot - 1)]});
@@ -49,6 +48,7 @@ TEST_P(CirclesProblem, ShowsTheQuestionAndItsChoicesAndJudgesTheCorrectSlot) {
   EXPECT_TRUE(h->random.done());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Circles, CirclesProblem,
     ::testing::Values(
@@ -88,13 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"  40π", "  10π", " 400π", "  20π"},
                    4}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(CirclesProblem, TheCorrectSlotIsJudgedCorrect) {
   auto h = open_topic(1);
+  // clang-format off
   h->random.script({
       {2, 1}, {20, 7},                  // radius 7
       {4, 2}, {4, 1}, {4, 4}, {4, 3},  // twice the length in slot 4
   });
+  // clang-format on
   h->keys().type("4").enter();
   h->run();
   EXPECT_EQ(h->at(14, 11, 5), testing_support::cp("  14π"));

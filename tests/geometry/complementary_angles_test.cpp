@@ -1,6 +1,8 @@
 // Topic 3, "Complementary Angles": the question, the four angles in their
 // slots, the choices of every ratio code, and the rule that no ratio code
 // follows itself, also across visits of the topic.
+#include "modules/geometry/complementary_angles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "modules/geometry/complementary_angles.h"
 #include "tests/geometry/question_screen.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using geometry_testing::expect_choice_question;
 using geometry_testing::open_topic;
 using geometry_testing::Text;
-using testing_support::DrillHarness;
 using testing_support::Draw;
+using testing_support::DrillHarness;
 
 std::vector<Text> question(const std::string& ratio, const std::string& asked, const std::array<int, 4>& slots) {
   std::vector<Text> texts = {{4, 6, "Complementary Angles"},
@@ -52,6 +53,7 @@ TEST_P(ComplementaryProblem, ShowsTheQuestionAndItsChoicesAndJudgesTheCorrectSlo
   EXPECT_TRUE(h->random.done());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     ComplementaryAngles, ComplementaryProblem,
     ::testing::Values(
@@ -87,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   question("4:5", "the smaller", {45, 50, 40, 10}),
                   3}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 // The angles and the four choices of every ratio code, in the order of the
 // choices (p + 10, larger, smaller, difference).
@@ -97,6 +100,7 @@ struct CodeRow {
   std::array<int, 4> choices;
 };
 
+// clang-format off
 const CodeRow code_rows[] = {
     {1, 1, 8, 10, 80, {20, 80, 10, 70}}, {2, 2, 7, 20, 70, {30, 70, 20, 50}},
     {3, 3, 6, 30, 60, {40, 60, 30, 35}}, {4, 4, 5, 40, 50, {45, 50, 40, 10}},
@@ -105,6 +109,7 @@ const CodeRow code_rows[] = {
     {9, 1, 1, 45, 65, {55, 65, 45, 20}}, {10, 1, 2, 30, 60, {40, 60, 30, 35}},
     {11, 1, 5, 15, 75, {25, 75, 15, 60}},
 };
+// clang-format on
 
 TEST(ComplementaryChoices, EveryRatioCodeGivesFourDifferentChoicesWithTheAskedAngle) {
   for (const CodeRow& row : code_rows) {
@@ -140,22 +145,31 @@ TEST(ComplementaryChoices, EveryRatioCodeGivesFourDifferentChoicesWithTheAskedAn
 // follow 3:6 though their angles are the same.
 TEST(ComplementaryRatioCodes, NoCodeFollowsItself) {
   auto h = open_topic(3);
+  // clang-format off
   h->random.script({
       {11, 3}, {2, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},           // 3:6, the smaller
       {11, 3}, {11, 10}, {2, 2}, {4, 1}, {4, 2}, {4, 3}, {4, 4},  // 3:6 again is refused: 1:2, the larger
       {11, 10}, {11, 9}, {4, 1}, {4, 2}, {4, 3}, {4, 4},          // next visit: 1:2 again is refused: 1:1
   });
+  // clang-format on
   DrillHarness& d = *h;
   h->keys()
-      .check([&](const platform::Screen&) { expect_choice_question(d, question("3:6", "the smaller", {40, 60, 30, 35})); })
-      .type("3").enter()
+      .check([&](const platform::Screen&) {
+        expect_choice_question(d, question("3:6", "the smaller", {40, 60, 30, 35}));
+      })
+      .type("3")
       .enter()
-      .check([&](const platform::Screen&) { expect_choice_question(d, question("1:2", "the larger", {40, 60, 30, 35})); })
+      .enter()
+      .check([&](const platform::Screen&) {
+        expect_choice_question(d, question("1:2", "the larger", {40, 60, 30, 35}));
+      })
       .escape()  // the final score
       .enter()   // the topic menu
       .type("3")
-      .enter()   // the title screen, then the topic
-      .check([&](const platform::Screen&) { expect_choice_question(d, question("1:1", "each", {55, 65, 45, 20})); });
+      .enter()  // the title screen, then the topic
+      .check([&](const platform::Screen&) {
+        expect_choice_question(d, question("1:1", "each", {55, 65, 45, 20}));
+      });
   h->run();
   EXPECT_TRUE(h->random.done());
   EXPECT_TRUE(h->keys().script_done());

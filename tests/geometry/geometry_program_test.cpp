@@ -15,6 +15,7 @@ using testing_support::DrillHarness;
 
 TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
   DrillHarness h(geometry::make_module());  // the block names topic 1
+  // clang-format off
   h.random.script({
       {2, 1}, {20, 15}, {4, 1}, {4, 2}, {4, 3}, {4, 4},  // Circles: radius 15, choices in slots 1 to 4
       {2, 2}, {20, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},   // diameter 1
@@ -24,6 +25,7 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       {3, 3}, {20, 3}, {20, 4},                          // legs 3 and 4, chosen
       {4, 1}, {3, 1}, {3, 1}, {4, 2}, {3, 1}, {3, 1}, {4, 3}, {3, 1}, {3, 1}, {4, 4}, {3, 1}, {3, 1},
   });
+  // clang-format on
   auto row_at = [&](int r, int col, const std::string& utf8) {
     EXPECT_EQ(h.at(r, col, static_cast<int>(cp(utf8).size())), cp(utf8)) << "row " << r;
   };
@@ -50,7 +52,8 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       .enter()
       // Circles, radius 15: the wrong slot, then the current score.
       .check([&](const platform::Screen&) { row_at(7, 0, "If the radius of a circle is 15,"); })
-      .type("1").enter()
+      .type("1")
+      .enter()
       .check([&](const platform::Screen&) { geometry_testing::expect_wrong_choice_verdict(h, 3); })
       .fkey(4)
       .check([&](const platform::Screen&) {
@@ -60,7 +63,8 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       .enter()
       // Diameter 1, the right slot; Esc at the continue prompt ends the topic.
       .check([&](const platform::Screen&) { row_at(11, 11, " 0.5π"); })
-      .type("2").enter()
+      .type("2")
+      .enter()
       .check([&](const platform::Screen&) { geometry_testing::expect_correct_verdict(h); })
       .escape()
       .check([&](const platform::Screen&) { final_score("Circles", 2, 1, 50); })
@@ -70,7 +74,8 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       .type("2")
       .check([&](const platform::Screen&) { row_at(11, 12, "Triangles"); })
       .enter()
-      .type("57").enter()
+      .type("57")
+      .enter()
       .check([&](const platform::Screen&) { geometry_testing::expect_wrong_typed_verdict(h, 75); })
       .escape()
       .check([&](const platform::Screen&) { final_score("Triangles", 1, 0, 0); })
@@ -78,7 +83,8 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       // Complementary Angles: the right slot.
       .type("3")
       .enter()
-      .type("2").enter()
+      .type("2")
+      .enter()
       .check([&](const platform::Screen&) { geometry_testing::expect_correct_verdict(h); })
       .escape()
       .check([&](const platform::Screen&) { final_score("Complementary Angles", 1, 1, 100); })
@@ -86,7 +92,8 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       // Pythagorean Theorem: a right whole number, then Esc while the field is open.
       .type("4")
       .enter()
-      .type("13").enter()
+      .type("13")
+      .enter()
       .check([&](const platform::Screen&) { geometry_testing::expect_correct_verdict(h); })
       .enter()
       .check([&](const platform::Screen&) { row_at(11, 7, "1)  √25"); })

@@ -1,5 +1,7 @@
 // Topic 4, "Pythagorean Theorem": the three kinds of questions, the redraws
 // of the sides, and the answers and choices over every possible draw.
+#include "modules/geometry/pythagorean_theorem.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "modules/geometry/pythagorean_theorem.h"
 #include "platform/cp437.h"
 #include "tests/geometry/question_screen.h"
 
@@ -24,12 +25,14 @@ const Text heading{4, 6, "Pythagorean Theorem"};
 
 TEST(PythagoreanHypotenuseTyped, LegsThatGiveTheAnswerAwayAreDrawnAgain) {
   auto h = open_topic(4);
+  // clang-format off
   h->random.script({
       {3, 1},              // the hypotenuse, typed
       {20, 7}, {20, 7},    // equal legs: drawn again
       {20, 20}, {20, 1},   // the root of 401 rounds to the leg 20: drawn again
       {20, 5}, {20, 12},   // 5 and 12
   });
+  // clang-format on
   h->keys().type("1").enter();
   h->run();
   expect_typed_question(*h, {heading,
@@ -43,6 +46,7 @@ TEST(PythagoreanHypotenuseTyped, LegsThatGiveTheAnswerAwayAreDrawnAgain) {
 
 TEST(PythagoreanOtherLegTyped, SidesThatGiveTheAnswerAwayAreDrawnAgain) {
   auto h = open_topic(4);
+  // clang-format off
   h->random.script({
       {3, 2},             // the other leg, typed
       {20, 3}, {20, 20},  // the hypotenuse: 3 is too short, 20
@@ -50,6 +54,7 @@ TEST(PythagoreanOtherLegTyped, SidesThatGiveTheAnswerAwayAreDrawnAgain) {
       {20, 7}, {6, 5},    // the root of 24 rounds to the leg 5: drawn again
       {20, 13}, {12, 5},  // 13 and 5
   });
+  // clang-format on
   h->keys().type("12").enter();
   h->run();
   expect_typed_question(*h, {heading,
@@ -65,6 +70,7 @@ TEST(PythagoreanOtherLegTyped, SidesThatGiveTheAnswerAwayAreDrawnAgain) {
 // those drawn with a slot already taken are not.
 TEST(PythagoreanHypotenuseChosen, ShowsFourRootsInTheirSlots) {
   auto h = open_topic(4);
+  // clang-format off
   h->random.script({
       {3, 3},                     // the hypotenuse, chosen
       {20, 9}, {20, 9},           // equal legs: drawn again
@@ -75,6 +81,7 @@ TEST(PythagoreanHypotenuseChosen, ShowsFourRootsInTheirSlots) {
       {4, 1}, {3, 2}, {3, 1},     // twice the root of |a - b| (t = 1) in slot 1
       {4, 3}, {3, 3}, {3, 3},     // the root of ab in slot 3
   });
+  // clang-format on
   h->keys().type("1").enter();
   h->run();
   expect_choice_question(*h, {heading,
@@ -91,12 +98,14 @@ TEST(PythagoreanHypotenuseChosen, ShowsFourRootsInTheirSlots) {
 
 TEST(PythagoreanHypotenuseChosen, AOneDigitSecondLegStandsInTwoColumns) {
   auto h = open_topic(4);
+  // clang-format off
   h->random.script({
       {3, 3},                                                              // the hypotenuse, chosen
       {20, 12}, {20, 5},                                                   // 12 and 5
       {4, 1}, {3, 2}, {3, 2}, {4, 2}, {3, 2}, {3, 2},                      // the root of 169; 169 (u = 2)
       {4, 3}, {3, 3}, {3, 2}, {4, 4}, {3, 1}, {3, 3},                      // 2√84 (t = 2); √60
   });
+  // clang-format on
   h->keys().type("1").enter();
   h->run();
   expect_choice_question(*h, {heading,

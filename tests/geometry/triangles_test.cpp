@@ -12,8 +12,8 @@ namespace {
 using geometry_testing::expect_typed_question;
 using geometry_testing::open_topic;
 using geometry_testing::Text;
-using testing_support::DrillHarness;
 using testing_support::Draw;
+using testing_support::DrillHarness;
 
 const Text heading{4, 11, "Triangles"};
 
@@ -29,10 +29,7 @@ const std::vector<Text> isosceles_right = {heading,
                                            {10, 2, "angle?"}};
 
 std::vector<Text> third_angle(const std::string& row8) {
-  return {heading,
-          {7, 1, "If two angles of a triangle are"},
-          {8, 1, row8},
-          {9, 1, "in degrees, of the third angle?"}};
+  return {heading, {7, 1, "If two angles of a triangle are"}, {8, 1, row8}, {9, 1, "in degrees, of the third angle?"}};
 }
 
 std::vector<Text> base_angles(const std::string& row8) {
@@ -63,6 +60,7 @@ TEST_P(TrianglesProblem, ShowsTheQuestionAndExpectsItsAngle) {
   EXPECT_TRUE(h->random.done());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Triangles, TrianglesProblem,
     ::testing::Values(
@@ -90,10 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         TriangleCase{"base_angles_of_the_largest_vertex", {{4, 4}, {80, 79}, {80, 80}},
                      base_angles("of an isosceles triangle is 80°."), 50}),
     [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(TrianglesProblem, TheThirdAngleTypedIsCorrect) {
   auto h = open_topic(2);
+  // clang-format off
   h->random.script({{4, 3}, {80, 35}, {80, 70}});  // 35 and 70
+  // clang-format on
   h->keys().type("75").enter();
   h->run();
   geometry_testing::expect_correct_verdict(*h);
@@ -104,6 +105,7 @@ TEST(TrianglesProblem, TheThirdAngleTypedIsCorrect) {
 // allows both once more.
 TEST(TrianglesFlags, EachFixedQuestionOncePerVisit) {
   auto h = open_topic(2);
+  // clang-format off
   h->random.script({
       {4, 1},                          // problem 1: the complementary pair
       {4, 1}, {4, 2},                  // problem 2: the pair again is refused; isosceles right
@@ -112,24 +114,27 @@ TEST(TrianglesFlags, EachFixedQuestionOncePerVisit) {
       {4, 1},                          // next visit, problem 1: the pair is allowed again
       {4, 2},                          // problem 2: and the isosceles right
   });
+  // clang-format on
   DrillHarness& d = *h;
   h->keys()
       .check([&](const platform::Screen&) { expect_typed_question(d, complementary_pair); })
-      .type("90").enter()
+      .type("90")
+      .enter()
       .enter()
       .check([&](const platform::Screen&) { expect_typed_question(d, isosceles_right); })
-      .type("45").enter()
+      .type("45")
+      .enter()
       .fkey(4)  // the current score, then the next problem
       .enter()
-      .check([&](const platform::Screen&) {
-        expect_typed_question(d, base_angles("of an isosceles triangle is 50°."));
-      })
+      .check(
+          [&](const platform::Screen&) { expect_typed_question(d, base_angles("of an isosceles triangle is 50°.")); })
       .escape()  // the final score
       .enter()   // the topic menu
       .type("2")
-      .enter()   // the title screen, then the topic
+      .enter()  // the title screen, then the topic
       .check([&](const platform::Screen&) { expect_typed_question(d, complementary_pair); })
-      .type("90").enter()
+      .type("90")
+      .enter()
       .enter()
       .check([&](const platform::Screen&) { expect_typed_question(d, isosceles_right); });
   h->run();
