@@ -18,7 +18,7 @@ std::optional<int> scheme_of(const Colors& colors) {
 
 std::string_view colour_name(int colour) {
   static constexpr std::array<std::string_view, 16> names{
-      "Black", "Blue",      "Green",       "Cyan",       "Red",       "Magenta",       "Brown",  "White",
+      "Black", "Blue",       "Green",       "Cyan",       "Red",       "Magenta",       "Brown",  "White",
       "Grey",  "Light blue", "Light green", "Light cyan", "Light red", "Light magenta", "Yellow", "Bright white"};
   if (colour < 0 || colour > 15) return "";
   return names[static_cast<std::size_t>(colour)];

@@ -39,8 +39,7 @@ Colors colors_in(std::string_view value) {
     const std::string_view part = rest.substr(0, comma);
     const std::optional<int> n = parse_small_number(part);
     if (!n || (i < 4) != (comma != std::string_view::npos)) {
-      throw Failure{"--colors takes five colour numbers TEXT,BACKGROUND,TITLE,PROMPT,HIGHLIGHT, not " +
-                    quoted(value)};
+      throw Failure{"--colors takes five colour numbers TEXT,BACKGROUND,TITLE,PROMPT,HIGHLIGHT, not " + quoted(value)};
     }
     numbers[i] = *n;
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
@@ -74,8 +73,8 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
       (name == "--help" ? help : version) = true;
       continue;
     }
-    static const std::set<std::string_view> with_value{"--module", "--topic",        "--time-limit", "--sound",
-                                                       "--timer",  "--margin",       "--cursor-scale", "--colors"};
+    static const std::set<std::string_view> with_value{"--module", "--topic",  "--time-limit",   "--sound",
+                                                       "--timer",  "--margin", "--cursor-scale", "--colors"};
     if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
     std::string_view value;
     if (inline_value) {

@@ -61,7 +61,8 @@ void MainMenu::show_menu() {
   ScreenStyle style(screen_, session_.settings);
   style.begin("Main Menu");
   for (int i = 0; i < program_count; ++i) {
-    const std::string line = std::to_string(i + 1) + " " + std::string(drill_programs[static_cast<std::size_t>(i)].subject);
+    const std::string line =
+        std::to_string(i + 1) + " " + std::string(drill_programs[static_cast<std::size_t>(i)].subject);
     style.print(first_program_row + i, 5, line);
   }
   style.print(settings_row, 5, std::string(1, settings_key) + " Settings");

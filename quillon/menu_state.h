@@ -18,7 +18,7 @@
 namespace quillon {
 
 struct MenuState {
-  std::optional<int> started;             // index into drill_programs
+  std::optional<int> started;              // index into drill_programs
   std::array<int, program_count> topic{};  // 0: none remembered yet
 
   // The topic a program starts on: the one last used in it, else topic 1.

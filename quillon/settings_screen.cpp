@@ -42,14 +42,22 @@ constexpr char selection_prompt[] = "Type selection:";
 
 int* number_of(Settings& s, Item item) {
   switch (item) {
-    case Item::text: return &s.colors.text;
-    case Item::background: return &s.colors.background;
-    case Item::title: return &s.colors.title;
-    case Item::prompt: return &s.colors.prompt;
-    case Item::highlight: return &s.colors.highlight;
-    case Item::margin: return &s.left_margin;
-    case Item::time_limit: return &s.time_limit;
-    default: return nullptr;
+    case Item::text:
+      return &s.colors.text;
+    case Item::background:
+      return &s.colors.background;
+    case Item::title:
+      return &s.colors.title;
+    case Item::prompt:
+      return &s.colors.prompt;
+    case Item::highlight:
+      return &s.colors.highlight;
+    case Item::margin:
+      return &s.left_margin;
+    case Item::time_limit:
+      return &s.time_limit;
+    default:
+      return nullptr;
   }
 }
 
@@ -63,17 +71,26 @@ std::string value_text(const Settings& s, Item item) {
       const std::optional<int> scheme = scheme_of(s.colors);
       return scheme ? std::string(colour_schemes[static_cast<std::size_t>(*scheme)].name) : "Custom";
     }
-    case Item::text: return colour_text(s.colors.text);
-    case Item::background: return colour_text(s.colors.background);
-    case Item::title: return colour_text(s.colors.title);
-    case Item::prompt: return colour_text(s.colors.prompt);
-    case Item::highlight: return colour_text(s.colors.highlight);
-    case Item::margin: return std::to_string(s.left_margin);
-    case Item::cursor: return std::to_string(s.cursor_scale);
+    case Item::text:
+      return colour_text(s.colors.text);
+    case Item::background:
+      return colour_text(s.colors.background);
+    case Item::title:
+      return colour_text(s.colors.title);
+    case Item::prompt:
+      return colour_text(s.colors.prompt);
+    case Item::highlight:
+      return colour_text(s.colors.highlight);
+    case Item::margin:
+      return std::to_string(s.left_margin);
+    case Item::cursor:
+      return std::to_string(s.cursor_scale);
     case Item::time_limit:
       return s.time_limit == 0 ? "0 (no limit)" : std::to_string(s.time_limit) + " seconds";
-    case Item::sound: return flag_text(s.sound);
-    case Item::timer: return flag_text(s.timer);
+    case Item::sound:
+      return flag_text(s.sound);
+    case Item::timer:
+      return flag_text(s.timer);
   }
   return "";
 }

@@ -28,17 +28,31 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
       {{}, CommandLine{}},
       {{"--help"}, with([](CommandLine& l) { l.action = CommandLine::Action::help; })},
       {{"--version"}, with([](CommandLine& l) { l.action = CommandLine::Action::version; })},
-      {{"--module", "intro", "--topic", "7"}, with([](CommandLine& l) { l.program = 0; l.topic = 7; })},
-      {{"--topic=2", "--module=geometry-drills"}, with([](CommandLine& l) { l.program = 5; l.topic = 2; })},
+      {{"--module", "intro", "--topic", "7"}, with([](CommandLine& l) {
+         l.program = 0;
+         l.topic = 7;
+       })},
+      {{"--topic=2", "--module=geometry-drills"}, with([](CommandLine& l) {
+         l.program = 5;
+         l.topic = 2;
+       })},
       {{"--module", "Trig"}, with([](CommandLine& l) { l.program = 4; })},
-      {{"--module", "polynomial", "--topic", "3"}, with([](CommandLine& l) { l.program = 1; l.topic = 3; })},
+      {{"--module", "polynomial", "--topic", "3"}, with([](CommandLine& l) {
+         l.program = 1;
+         l.topic = 3;
+       })},
       {{"--time-limit", "0"}, with([](CommandLine& l) { l.overrides.time_limit = 0; })},
       {{"--time-limit=999"}, with([](CommandLine& l) { l.overrides.time_limit = 999; })},
-      {{"--sound", "N", "--timer", "y"}, with([](CommandLine& l) { l.overrides.sound = false; l.overrides.timer = true; })},
+      {{"--sound", "N", "--timer", "y"}, with([](CommandLine& l) {
+         l.overrides.sound = false;
+         l.overrides.timer = true;
+       })},
       {{"--margin", "3"}, with([](CommandLine& l) { l.overrides.left_margin = 3; })},
       {{"--margin", "40"}, with([](CommandLine& l) { l.overrides.left_margin = 40; })},
       {{"--cursor-scale", "2"}, with([](CommandLine& l) { l.overrides.cursor_scale = 2; })},
-      {{"--colors", "0,7,1,4,4"}, with([](CommandLine& l) { l.overrides.colors = Colors{0, 7, 1, 4, 4}; })},
+      {{"--colors", "0,7,1,4,4"}, with([](CommandLine& l) {
+         l.overrides.colors = Colors{0, 7, 1, 4, 4};
+       })},
   };
   for (const GoodCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(words(c.args));

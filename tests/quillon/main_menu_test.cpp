@@ -125,7 +125,8 @@ TEST(MainMenu, AFailedStartIsReportedByItsKind) {
     m.fake.handover.start_error = c.start_error;
     m.keys().type("1");
     EXPECT_FALSE(m.run());
-    const std::string report = m.row(23).substr(static_cast<std::size_t>(m.L() + 15 - static_cast<int>(c.report.size()) / 2 - 1), c.report.size());
+    const std::string report = m.row(23).substr(
+        static_cast<std::size_t>(m.L() + 15 - static_cast<int>(c.report.size()) / 2 - 1), c.report.size());
     EXPECT_EQ(report, c.report);
     EXPECT_EQ(m.row(8), m.line(5, "1 Introductory Algebra"));
     EXPECT_FALSE(m.store.load_state().started);

@@ -61,8 +61,11 @@ TEST(Session, OnlyAProgramLeavingWithSevenOrEightHasItsTopicRemembered) {
     int remembered;  // for intro-drills
   };
   const Case cases[] = {
-      {0, 7, 4, 4}, {0, 8, 6, 6}, {0, 0, 4, 1}, {0, 7, 8, 1},  // intro-drills has 7 topics
-      {std::nullopt, 7, 4, 1},                                  // nobody knows who handed back
+      {0, 7, 4, 4},
+      {0, 8, 6, 6},
+      {0, 0, 4, 1},
+      {0, 7, 8, 1},             // intro-drills has 7 topics
+      {std::nullopt, 7, 4, 1},  // nobody knows who handed back
   };
   for (const Case& c : cases) {
     TempConfigDir dir;

@@ -62,8 +62,8 @@ TEST(SettingsFile, DamagedTextIsRefused) {
       replaced("timer_flag=Y", "timer_flag="),
       replaced("text_color=0", "text_color=16"),
       replaced("background_color=7", "background_color=8"),
-      replaced("text_color=0", "text_color=7"),      // text on a background of its own colour
-      replaced("title_color=1", "title_color=7"),    // a title nobody could read
+      replaced("text_color=0", "text_color=7"),    // text on a background of its own colour
+      replaced("title_color=1", "title_color=7"),  // a title nobody could read
       replaced("timer_flag=Y", "timer_flag=Y\nprogram=/bin/sh"),
       "\x01\x02\xff\xfe",
   };

@@ -59,8 +59,8 @@ TEST(SettingsScreen, ChangesAreSavedAndHandedToTheNextProgram) {
     EXPECT_EQ(s.row_text(25), m.line(27, "Esc-Cancel"));
   });
   m.keys().type("45").enter();
-  m.keys().type("1");               // the next scheme: high contrast
-  m.keys().type("8st");             // cursor size 2, sounds and timer off
+  m.keys().type("1");    // the next scheme: high contrast
+  m.keys().type("8st");  // cursor size 2, sounds and timer off
   m.keys().type("7").type("35").enter().check([&](const platform::Screen& s) {
     EXPECT_EQ(s.row_text(16).substr(35 + 24, 10), "45 seconds");
     EXPECT_EQ(s.row_text(8).substr(35 + 24, 13), "High contrast");
