@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "answer_sounds.h"
 #include "platform/real/audio/square_wave.h"
@@ -174,6 +179,29 @@ TEST(ToneSpeaker, StopSilencesReleasesAndReopensOnDemand) {
   EXPECT_EQ(f.script->successful_opens, 2);
   EXPECT_EQ(f.written(), samples_of(testing::refused_key));
   EXPECT_EQ(f.bells, 0);
+}
+
+// The signals of the terminal (resize, hang-up, end) go to the main thread,
+// where the terminal is looked after; the worker blocks them all.
+TEST(ToneSpeaker, TheWorkerLeavesSignalsToTheMainThread) {
+  Fixture f;
+  f.start();
+  f.speaker->wait_until_quiet();
+  int others = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    if (task.path().filename() == std::to_string(getpid())) continue;
+    ++others;
+    std::ifstream status(task.path() / "status");
+    std::string line;
+    unsigned long long blocked = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("SigBlk:", 0) == 0) blocked = std::stoull(line.substr(7), nullptr, 16);
+    }
+    for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGWINCH, SIGCONT, SIGTSTP}) {
+      EXPECT_TRUE(blocked & (1ULL << (sig - 1))) << "signal " << sig;
+    }
+  }
+  EXPECT_EQ(others, 1);
 }
 
 enum class Moment { at_once, after_opening, mid_tone, after_stop, without_output };

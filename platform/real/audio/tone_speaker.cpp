@@ -1,5 +1,8 @@
 #include "platform/real/audio/tone_speaker.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -63,9 +66,31 @@ void ToneSpeaker::wait_until_quiet() {
   });
 }
 
+namespace {
+
+// Signals are the main thread's business (the terminal is restored there):
+// the worker is started with all of them blocked, and inherits that.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &old_);
+  }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+}  // namespace
+
 void ToneSpeaker::start_worker() {
   if (worker_.joinable() || device_ == Device::failed) return;
   busy_ = true;
+  SignalsBlocked blocked;
   worker_ = std::thread(&ToneSpeaker::run, this);
 }
 
