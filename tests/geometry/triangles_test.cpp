@@ -92,9 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrianglesProblem, TheThirdAngleTypedIsCorrect) {
   auto h = open_topic(2);
-  // clang-format off
   h->random.script({{4, 3}, {80, 35}, {80, 70}});  // 35 and 70
-  // clang-format on
   h->keys().type("75").enter();
   h->run();
   geometry_testing::expect_correct_verdict(*h);
