@@ -34,9 +34,15 @@ TEST(ConfigDirectory, AbsoluteXdgFirstThenHomeElseNone) {
 
 TEST(ConfigDirectory, ComesFromTheEnvironment) {
   TempConfigDir dir;
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
   ::setenv("XDG_CONFIG_HOME", dir.root.c_str(), 1);
   EXPECT_EQ(config_directory_from_environment(), dir.quillon_dir());
-  ::unsetenv("XDG_CONFIG_HOME");
+  if (saved) {
+    ::setenv("XDG_CONFIG_HOME", saved->c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
 }
 
 TEST(ConfigStore, SettingsPersistAcrossStores) {
