@@ -98,6 +98,16 @@ TEST(TrianglesProblem, TheThirdAngleTypedIsCorrect) {
   geometry_testing::expect_correct_verdict(*h);
 }
 
+// A typed answer takes digits only: a point or a sign beeps and stays out of the field.
+TEST(TrianglesProblem, TheAnswerFieldTakesDigitsOnly) {
+  auto h = open_topic(2);
+  h->random.script({{4, 3}, {80, 35}, {80, 70}});  // 35 and 70
+  h->keys().type("7.-5").enter();
+  h->run();
+  EXPECT_EQ(h->fake.speaker.beeps(), 2);
+  geometry_testing::expect_correct_verdict(*h);
+}
+
 // Each fixed question comes once per visit of the topic (F4 and the next
 // problem keep the flags); leaving to the menu and entering the topic again
 // allows both once more.
