@@ -21,7 +21,12 @@ constexpr int wait_ms = 20;
 // be used simply means the bell.
 void drop_report(const char*, int, const char*, int, const char*, ...) {}
 
-class AlsaOutput : public SoundOutput {
+// libasound keeps the configuration it read (alsa.conf, ~/.asoundrc) for
+// the whole process; the speaker is its only user, so it is let go together
+// with the device and read afresh at the next opening.
+void release_configuration() { snd_config_update_free_global(); }
+
+class AlsaOutput final : public SoundOutput {
  public:
   explicit AlsaOutput(std::string name) : name_(std::move(name)) {}
   ~AlsaOutput() override { close(); }
@@ -35,7 +40,7 @@ class AlsaOutput : public SoundOutput {
     if (snd_pcm_open(&pcm_, name_.c_str(), SND_PCM_STREAM_PLAYBACK,
                      SND_PCM_NONBLOCK) < 0) {
       pcm_ = nullptr;
-      snd_config_update_free_global();
+      release_configuration();
       return false;
     }
     snd_pcm_uframes_t buffer = 0;
@@ -74,7 +79,7 @@ class AlsaOutput : public SoundOutput {
     snd_pcm_drop(pcm_);
     snd_pcm_close(pcm_);
     pcm_ = nullptr;
-    snd_config_update_free_global();
+    release_configuration();
   }
 
  private:
