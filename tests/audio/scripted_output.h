@@ -15,11 +15,11 @@ namespace platform::testing {
 struct OutputScript {
   std::mutex mutex;
   std::condition_variable changed;
-  bool hold_open = false;     // open() waits until this is false
-  bool hold_writes = false;   // write() takes nothing while this is true
-  bool opens = true;          // what open() answers
-  long fails_after = -1;      // write() fails once this many samples are in
-  int held_writes = 0;        // writes that took nothing while held
+  bool hold_open = false;    // open() waits until this is false
+  bool hold_writes = false;  // write() takes nothing while this is true
+  bool opens = true;         // what open() answers
+  long fails_after = -1;     // write() fails once this many samples are in
+  int held_writes = 0;       // writes that took nothing while held
   int open_calls = 0;
   int successful_opens = 0;
   int closes = 0;
@@ -36,8 +36,7 @@ class ScriptedOutput : public SoundOutput {
  public:
   static constexpr int rate = 8000;
 
-  explicit ScriptedOutput(std::shared_ptr<OutputScript> script)
-      : script_(std::move(script)) {}
+  explicit ScriptedOutput(std::shared_ptr<OutputScript> script) : script_(std::move(script)) {}
 
   bool open() override {
     std::unique_lock lock(script_->mutex);
@@ -50,8 +49,7 @@ class ScriptedOutput : public SoundOutput {
   int sample_rate() const override { return rate; }
   long write(std::span<const std::int16_t> samples) override {
     std::unique_lock lock(script_->mutex);
-    if (script_->fails_after >= 0 &&
-        static_cast<long>(script_->written.size()) >= script_->fails_after) {
+    if (script_->fails_after >= 0 && static_cast<long>(script_->written.size()) >= script_->fails_after) {
       return -1;
     }
     if (script_->hold_writes) {

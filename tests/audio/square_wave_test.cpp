@@ -31,15 +31,14 @@ TEST_P(SoundsAsSamples, EachToneHasItsPitchAndLength) {
   expect_tones(find_tones(samples, c.sample_rate), c.tones);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DrillSounds, SoundsAsSamples,
-    ::testing::Values(SoundCase{"refused_key_48k", {testing::refused_key}, 48000},
-                      SoundCase{"right_answer_48k", testing::right_answer, 48000},
-                      SoundCase{"wrong_answer_48k", testing::wrong_answer, 48000},
-                      SoundCase{"refused_key_44k", {testing::refused_key}, 44100},
-                      SoundCase{"right_answer_44k", testing::right_answer, 44100},
-                      SoundCase{"wrong_answer_44k", testing::wrong_answer, 44100}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DrillSounds, SoundsAsSamples,
+                         ::testing::Values(SoundCase{"refused_key_48k", {testing::refused_key}, 48000},
+                                           SoundCase{"right_answer_48k", testing::right_answer, 48000},
+                                           SoundCase{"wrong_answer_48k", testing::wrong_answer, 48000},
+                                           SoundCase{"refused_key_44k", {testing::refused_key}, 44100},
+                                           SoundCase{"right_answer_44k", testing::right_answer, 44100},
+                                           SoundCase{"wrong_answer_44k", testing::wrong_answer, 44100}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(SquareWave, IsASquareWaveAtAModerateLevel) {
   const auto samples = render_tones(testing::right_answer, 48000);
@@ -51,7 +50,7 @@ TEST(SquareWave, IsASquareWaveAtAModerateLevel) {
 
 TEST(SquareWave, LengthFollowsTheTicks) {
   const int rate = 48000;
-  EXPECT_EQ(tone_samples({400, 1}, rate), 2637);   // 48000 / 18.2
+  EXPECT_EQ(tone_samples({400, 1}, rate), 2637);  // 48000 / 18.2
   EXPECT_EQ(tone_samples({50, 24}, rate), 63297);
   EXPECT_EQ(tone_samples({400, 0}, rate), 0);
   EXPECT_EQ(tone_samples({400, -3}, rate), 0);
@@ -75,12 +74,11 @@ TEST(SquareWave, PiecesJoinIntoTheWholeTone) {
     std::vector<std::int16_t> pieces(whole.size() + 300);
     for (std::size_t at = 0; at < pieces.size(); at += 441) {
       const std::size_t n = std::min<std::size_t>(441, pieces.size() - at);
-      render_tone(tone, rate, static_cast<std::int64_t>(at),
-                  std::span(pieces).subspan(at, n));
+      render_tone(tone, rate, static_cast<std::int64_t>(at), std::span(pieces).subspan(at, n));
     }
     EXPECT_TRUE(std::equal(whole.begin(), whole.end(), pieces.begin())) << tone.hz;
-    EXPECT_TRUE(std::all_of(pieces.begin() + static_cast<long>(whole.size()), pieces.end(),
-                            [](auto s) { return s == 0; }));
+    EXPECT_TRUE(
+        std::all_of(pieces.begin() + static_cast<long>(whole.size()), pieces.end(), [](auto s) { return s == 0; }));
   }
 }
 

@@ -17,8 +17,7 @@ struct Stretch {
 
 }  // namespace
 
-std::vector<HeardTone> find_tones(std::span<const std::int16_t> samples,
-                                  int sample_rate) {
+std::vector<HeardTone> find_tones(std::span<const std::int16_t> samples, int sample_rate) {
   std::vector<HeardTone> tones;
   Stretch current;
   auto close = [&] {
@@ -50,14 +49,12 @@ std::vector<HeardTone> find_tones(std::span<const std::int16_t> samples,
   return tones;
 }
 
-void expect_tones(const std::vector<HeardTone>& heard,
-                  const std::vector<Tone>& expected) {
+void expect_tones(const std::vector<HeardTone>& heard, const std::vector<Tone>& expected) {
   ASSERT_EQ(heard.size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     SCOPED_TRACE("tone " + std::to_string(k + 1));
     EXPECT_NEAR(heard[k].hz, expected[k].hz, 0.02 * expected[k].hz);
-    EXPECT_NEAR(heard[k].seconds, expected[k].ticks / ticks_per_second,
-                1.0 / ticks_per_second);
+    EXPECT_NEAR(heard[k].seconds, expected[k].ticks / ticks_per_second, 1.0 / ticks_per_second);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/real/audio/tone_speaker.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <csignal>
@@ -37,8 +36,7 @@ struct Fixture {
   std::unique_ptr<ToneSpeaker> speaker;
 
   void start() {
-    speaker = std::make_unique<ToneSpeaker>(std::make_unique<ScriptedOutput>(script),
-                                            [this] { ++bells; });
+    speaker = std::make_unique<ToneSpeaker>(std::make_unique<ScriptedOutput>(script), [this] { ++bells; });
   }
   long written() {
     std::lock_guard lock(script->mutex);
@@ -208,11 +206,16 @@ enum class Moment { at_once, after_opening, mid_tone, after_stop, without_output
 
 const char* name(Moment m) {
   switch (m) {
-    case Moment::at_once: return "at_once";
-    case Moment::after_opening: return "after_opening";
-    case Moment::mid_tone: return "mid_tone";
-    case Moment::after_stop: return "after_stop";
-    case Moment::without_output: return "without_output";
+    case Moment::at_once:
+      return "at_once";
+    case Moment::after_opening:
+      return "after_opening";
+    case Moment::mid_tone:
+      return "mid_tone";
+    case Moment::after_stop:
+      return "after_stop";
+    case Moment::without_output:
+      return "without_output";
   }
   return "?";
 }
@@ -227,15 +230,22 @@ TEST_P(DestroyedAtAnyTime, ReleasesTheOutput) {
   f.script->hold_writes = GetParam() == Moment::mid_tone;
   f.start();
   switch (GetParam()) {
-    case Moment::at_once: break;
-    case Moment::after_opening: f.speaker->wait_until_quiet(); break;
+    case Moment::at_once:
+      break;
+    case Moment::after_opening:
+      f.speaker->wait_until_quiet();
+      break;
     case Moment::mid_tone:
       f.speaker->wait_until_quiet();
       f.speaker->play(testing::wrong_answer);
       f.wait_for_held_write();
       break;
-    case Moment::after_stop: f.speaker->stop(); break;
-    case Moment::without_output: f.speaker->beep(testing::refused_key); break;
+    case Moment::after_stop:
+      f.speaker->stop();
+      break;
+    case Moment::without_output:
+      f.speaker->beep(testing::refused_key);
+      break;
   }
   f.speaker.reset();
   std::lock_guard lock(f.script->mutex);
@@ -243,8 +253,7 @@ TEST_P(DestroyedAtAnyTime, ReleasesTheOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DestroyedAtAnyTime,
-                         ::testing::Values(Moment::at_once, Moment::after_opening,
-                                           Moment::mid_tone, Moment::after_stop,
+                         ::testing::Values(Moment::at_once, Moment::after_opening, Moment::mid_tone, Moment::after_stop,
                                            Moment::without_output),
                          [](const auto& param_info) { return std::string(name(param_info.param)); });
 

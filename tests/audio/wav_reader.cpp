@@ -22,15 +22,13 @@ std::optional<Wav> read_wav(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 ||
-      bytes.compare(8, 8, "WAVEfmt ") != 0 || bytes.compare(36, 4, "data") != 0) {
+  if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
+      bytes.compare(36, 4, "data") != 0) {
     return std::nullopt;
   }
   const std::uint32_t data = get(bytes, 40, 4);
-  if (get(bytes, 4, 4) != 36 + data || get(bytes, 16, 4) != 16 ||
-      get(bytes, 20, 2) != 1 || get(bytes, 22, 2) != 1 ||
-      get(bytes, 34, 2) != 16 || get(bytes, 28, 4) != 2 * get(bytes, 24, 4) ||
-      bytes.size() != 44 + data) {
+  if (get(bytes, 4, 4) != 36 + data || get(bytes, 16, 4) != 16 || get(bytes, 20, 2) != 1 || get(bytes, 22, 2) != 1 ||
+      get(bytes, 34, 2) != 16 || get(bytes, 28, 4) != 2 * get(bytes, 24, 4) || bytes.size() != 44 + data) {
     return std::nullopt;
   }
   Wav wav;

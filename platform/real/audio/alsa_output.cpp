@@ -37,16 +37,14 @@ class AlsaOutput final : public SoundOutput {
     snd_lib_error_set_handler(drop_report);
     // Non-blocking: opening a busy or absent device returns at once instead
     // of waiting for it; writes wait in write() with a time limit.
-    if (snd_pcm_open(&pcm_, name_.c_str(), SND_PCM_STREAM_PLAYBACK,
-                     SND_PCM_NONBLOCK) < 0) {
+    if (snd_pcm_open(&pcm_, name_.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
       pcm_ = nullptr;
       release_configuration();
       return false;
     }
     snd_pcm_uframes_t buffer = 0;
     snd_pcm_uframes_t period = 0;
-    if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           1, rate, 1, buffer_us) < 0 ||
+    if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, rate, 1, buffer_us) < 0 ||
         snd_pcm_get_params(pcm_, &buffer, &period) < 0) {
       close();
       return false;
@@ -90,8 +88,6 @@ class AlsaOutput final : public SoundOutput {
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> audio_device(const std::string& name) {
-  return std::make_unique<AlsaOutput>(name);
-}
+std::unique_ptr<SoundOutput> audio_device(const std::string& name) { return std::make_unique<AlsaOutput>(name); }
 
 }  // namespace platform

@@ -22,11 +22,9 @@ std::int64_t tone_samples(Tone tone, int sample_rate);
 // tone's start, so that a long tone can be made piece by piece. The wave
 // starts high; a tone of 0 Hz or less is a rest (silence). Samples past the
 // tone's end are silence.
-void render_tone(Tone tone, int sample_rate, std::int64_t first,
-                 std::span<std::int16_t> out);
+void render_tone(Tone tone, int sample_rate, std::int64_t first, std::span<std::int16_t> out);
 
 // The whole sequence, the tones one after another.
-std::vector<std::int16_t> render_tones(std::span<const Tone> tones,
-                                       int sample_rate);
+std::vector<std::int16_t> render_tones(std::span<const Tone> tones, int sample_rate);
 
 }  // namespace platform

@@ -10,8 +10,7 @@
 
 namespace platform {
 
-ToneSpeaker::ToneSpeaker(std::unique_ptr<SoundOutput> output,
-                         std::function<void()> bell)
+ToneSpeaker::ToneSpeaker(std::unique_ptr<SoundOutput> output, std::function<void()> bell)
     : output_(std::move(output)), bell_(std::move(bell)) {
   std::lock_guard lock(mutex_);
   start_worker();
@@ -23,8 +22,7 @@ void ToneSpeaker::beep(Tone tone) {
   {
     std::lock_guard lock(mutex_);
     if (device_ == Device::works) {
-      const bool waiting = std::any_of(queue_.begin(), queue_.end(),
-                                       [](const Queued& q) { return q.is_beep; });
+      const bool waiting = std::any_of(queue_.begin(), queue_.end(), [](const Queued& q) { return q.is_beep; });
       if (!waiting) {
         queue_.push_back({tone, true});
         start_worker();
@@ -60,10 +58,8 @@ void ToneSpeaker::stop() {
 
 void ToneSpeaker::wait_until_quiet() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] {
-    return device_ == Device::failed ||
-           (device_ == Device::works && queue_.empty() && !busy_);
-  });
+  changed_.wait(lock,
+                [&] { return device_ == Device::failed || (device_ == Device::works && queue_.empty() && !busy_); });
 }
 
 namespace {
@@ -150,13 +146,16 @@ void ToneSpeaker::run() {
 bool ToneSpeaker::sound(Tone tone, int sample_rate, std::span<std::int16_t> chunk) {
   const std::int64_t length = tone_samples(tone, sample_rate);
   for (std::int64_t at = 0; at < length;) {
-    const auto n = static_cast<std::size_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()), length - at));
+    const auto n =
+        static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()), length - at));
     render_tone(tone, sample_rate, at, chunk.first(n));
     switch (send(chunk.first(n), false)) {
-      case Sent::all: break;
-      case Sent::interrupted: return true;
-      case Sent::failed: return false;
+      case Sent::all:
+        break;
+      case Sent::interrupted:
+        return true;
+      case Sent::failed:
+        return false;
     }
     at += static_cast<std::int64_t>(n);
   }
@@ -168,20 +167,21 @@ bool ToneSpeaker::sound(Tone tone, int sample_rate, std::span<std::int16_t> chun
 bool ToneSpeaker::sound_tail(std::span<std::int16_t> chunk) {
   std::fill(chunk.begin(), chunk.end(), std::int16_t{0});
   for (long left = output_->tail_samples(); left > 0;) {
-    const auto n = static_cast<std::size_t>(
-        std::min(static_cast<long>(chunk.size()), left));
+    const auto n = static_cast<std::size_t>(std::min(static_cast<long>(chunk.size()), left));
     switch (send(chunk.first(n), true)) {
-      case Sent::all: break;
-      case Sent::interrupted: return true;
-      case Sent::failed: return false;
+      case Sent::all:
+        break;
+      case Sent::interrupted:
+        return true;
+      case Sent::failed:
+        return false;
     }
     left -= static_cast<long>(n);
   }
   return true;
 }
 
-ToneSpeaker::Sent ToneSpeaker::send(std::span<const std::int16_t> samples,
-                                    bool yield_to_tones) {
+ToneSpeaker::Sent ToneSpeaker::send(std::span<const std::int16_t> samples, bool yield_to_tones) {
   while (!samples.empty()) {
     {
       std::lock_guard lock(mutex_);

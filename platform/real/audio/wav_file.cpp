@@ -13,16 +13,15 @@ void put(std::ostream& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-void write_wav(std::ostream& out, std::span<const std::int16_t> samples,
-               int sample_rate) {
+void write_wav(std::ostream& out, std::span<const std::int16_t> samples, int sample_rate) {
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   const auto rate = static_cast<std::uint32_t>(sample_rate);
   out.write("RIFF", 4);
   put(out, 36 + data_bytes, 4);
   out.write("WAVEfmt ", 8);
-  put(out, 16, 4);        // size of the format chunk
-  put(out, 1, 2);         // PCM
-  put(out, 1, 2);         // mono
+  put(out, 16, 4);  // size of the format chunk
+  put(out, 1, 2);   // PCM
+  put(out, 1, 2);   // mono
   put(out, rate, 4);
   put(out, rate * 2, 4);  // bytes a second
   put(out, 2, 2);         // bytes a frame

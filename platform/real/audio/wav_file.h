@@ -8,7 +8,6 @@
 
 namespace platform {
 
-void write_wav(std::ostream& out, std::span<const std::int16_t> samples,
-               int sample_rate);
+void write_wav(std::ostream& out, std::span<const std::int16_t> samples, int sample_rate);
 
 }  // namespace platform

@@ -12,8 +12,7 @@ namespace platform {
 
 class WavOutput : public SoundOutput {
  public:
-  WavOutput(std::filesystem::path path, int sample_rate)
-      : path_(std::move(path)), rate_(sample_rate) {}
+  WavOutput(std::filesystem::path path, int sample_rate) : path_(std::move(path)), rate_(sample_rate) {}
 
   bool open() override;
   int sample_rate() const override { return rate_; }
