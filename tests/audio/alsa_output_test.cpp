@@ -54,18 +54,5 @@ TEST(AlsaDevice, SoundsAreWrittenToTheDevice) {
   std::filesystem::remove(path);
 }
 
-// A device opened and closed again without a sound, as at every start-up
-// followed by a hand-over: nothing printed, whether the machine has a sound
-// card or not.
-TEST(AlsaDevice, DefaultDeviceOpensAndClosesQuietly) {
-  ::testing::internal::CaptureStderr();
-  {
-    ToneSpeaker speaker(audio_device("default"), [] {});
-    speaker.wait_until_quiet();
-    speaker.stop();
-  }
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-}
-
 }  // namespace
 }  // namespace platform

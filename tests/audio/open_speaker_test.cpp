@@ -46,6 +46,8 @@ TEST(OpenSpeaker, InAnSshSessionBeepsRingTheBell) {
   EXPECT_EQ(bells, 1);
 }
 
+// Every start-up followed by a hand-over: the machine's device (or none) is
+// opened and let go again without a word on the screen.
 TEST(OpenSpeaker, StartsAndStopsWithoutAWord) {
   SshConnection ssh(nullptr);
   ::testing::internal::CaptureStderr();
