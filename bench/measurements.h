@@ -1,0 +1,26 @@
+// The measurements of the run, each adding its lines to the table. A step
+// that does not come (a screen not shown in time) ends its measurement with
+// "n/a" lines and the reason; nothing waits without a deadline.
+#pragma once
+
+#include "bench/result_table.h"
+#include "bench/suite_setup.h"
+
+namespace bench {
+
+struct Options {
+  bool verbose = false;  // also show the bytes behind the byte counts
+  int start_ups = 5;
+  int hand_overs = 5;
+  int keystrokes = 200;
+};
+
+// Spawn to the first complete title screen of geometry-drills.
+void measure_start_up(const Suite& suite, const Options& options, ResultTable& table);
+
+// One run of geometry-drills: the problem screen, the idle countdown (processor
+// time and bytes per tick), keystroke echo, peak memory, then the hand-overs
+// to the main menu program and back.
+void measure_drill_run(const Suite& suite, const Options& options, ResultTable& table);
+
+}  // namespace bench
