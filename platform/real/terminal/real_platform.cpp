@@ -1,0 +1,42 @@
+#include "platform/real/real_platform.h"
+
+#include <memory>
+
+#include "platform/real/audio/open_speaker.h"
+#include "platform/real/handover/exec_handover.h"
+#include "platform/real/real_clock.h"
+#include "platform/real/terminal/ncurses_terminal.h"
+
+namespace platform {
+
+namespace {
+
+class MachinePlatform : public RealPlatform {
+ public:
+  MachinePlatform()
+      : terminal_(std::make_unique<NcursesTerminal>()),
+        speaker_(open_speaker([terminal = terminal_.get()] { terminal->bell(); })),
+        handover_(
+            suite_directory(),
+            [this] {
+              speaker_->stop();
+              terminal_->release_for_handover();
+            },
+            [this] { terminal_->resume_after_handover(); }) {}
+
+  Platform bundle() override { return Platform{*terminal_, clock_, *speaker_, handover_}; }
+
+ private:
+  // Destroyed in reverse: the hand-over, the speaker (its bell rings the
+  // terminal), and last the terminal, which is given back as it was found.
+  RealClock clock_;
+  std::unique_ptr<NcursesTerminal> terminal_;
+  std::unique_ptr<Speaker> speaker_;
+  ExecHandover handover_;
+};
+
+}  // namespace
+
+std::unique_ptr<RealPlatform> RealPlatform::open() { return std::make_unique<MachinePlatform>(); }
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/real/terminal/terminal_restore.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace platform::terminal_restore {
+
+namespace {
+
+constexpr std::array<int, 4> ending_signals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr std::array<int, 5> crash_signals = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array<int, 2> wake_signals = {SIGWINCH, SIGCONT};
+
+// Everything the handlers use, set before they are installed.
+struct Plan {
+  int tty_fd = -1;
+  int out_fd = -1;
+  termios cooked{};
+  std::array<char, 1024> bytes{};
+  std::size_t length = 0;
+};
+Plan plan;
+volatile sig_atomic_t armed = 0;
+volatile sig_atomic_t wake_fd = -1;
+int saved_stderr = -1;
+
+struct Previous {
+  bool installed = false;
+  std::array<struct sigaction, NSIG> actions{};
+  std::terminate_handler terminate = nullptr;
+};
+Previous previous;
+
+void write_all(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+void on_ending_signal(int sig) {
+  restore_terminal(sig == SIGHUP);
+  ::_exit(128 + sig);
+}
+
+void on_crash(int sig, siginfo_t* info, void*) {
+  restore_terminal();
+  ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
+  // A fault happens again when the handler returns, now under the previous
+  // handler; a signal that was sent (abort, kill) is sent again.
+  if (info == nullptr || info->si_code <= 0) ::raise(sig);
+}
+
+void on_wake(int sig) {
+  const int saved_errno = errno;
+  const char c = sig == SIGWINCH ? 'w' : 'c';
+  if (wake_fd >= 0) {
+    [[maybe_unused]] const ssize_t n = ::write(wake_fd, &c, 1);  // a full pipe already wakes
+  }
+  errno = saved_errno;
+}
+
+void on_terminate() {
+  restore_terminal();
+  if (previous.terminate != nullptr) previous.terminate();
+  std::abort();
+}
+
+sigset_t handled_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : ending_signals) sigaddset(&set, sig);
+  for (int sig : crash_signals) sigaddset(&set, sig);
+  for (int sig : wake_signals) sigaddset(&set, sig);
+  return set;
+}
+
+void set_action(int sig, const struct sigaction& action) {
+  struct sigaction old {};
+  ::sigaction(sig, &action, &old);
+  if (!previous.installed) previous.actions[static_cast<std::size_t>(sig)] = old;
+}
+
+}  // namespace
+
+void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view bytes) {
+  armed = 0;
+  plan.tty_fd = tty_fd;
+  plan.out_fd = out_fd;
+  plan.cooked = cooked;
+  plan.length = bytes.size() < plan.bytes.size() ? bytes.size() : plan.bytes.size();
+  std::memcpy(plan.bytes.data(), bytes.data(), plan.length);
+  armed = 1;
+}
+
+void restore_terminal(bool hung_up) {
+  if (!armed) return;
+  armed = 0;
+  if (hung_up) {
+    // Nobody may be reading: the bytes go if there is room, else they are dropped.
+    const int flags = ::fcntl(plan.out_fd, F_GETFL);
+    if (flags >= 0) ::fcntl(plan.out_fd, F_SETFL, flags | O_NONBLOCK);
+    write_all(plan.out_fd, plan.bytes.data(), plan.length);
+    if (flags >= 0) ::fcntl(plan.out_fd, F_SETFL, flags);
+  } else {
+    write_all(plan.out_fd, plan.bytes.data(), plan.length);
+  }
+  ::tcsetattr(plan.tty_fd, TCSANOW, &plan.cooked);
+  show_stderr();
+}
+
+void end_on_hang_up() {
+  restore_terminal(true);
+  ::_exit(128 + SIGHUP);
+}
+
+void install_handlers(int pipe_fd) {
+  wake_fd = pipe_fd;
+  const sigset_t mask = handled_signals();
+
+  struct sigaction ending {};
+  ending.sa_handler = on_ending_signal;
+  ending.sa_mask = mask;
+  for (int sig : ending_signals) set_action(sig, ending);
+
+  struct sigaction crash {};
+  crash.sa_sigaction = on_crash;
+  crash.sa_flags = SA_SIGINFO;
+  crash.sa_mask = mask;
+  for (int sig : crash_signals) set_action(sig, crash);
+
+  struct sigaction wake {};
+  wake.sa_handler = on_wake;
+  wake.sa_flags = SA_RESTART;
+  wake.sa_mask = mask;
+  for (int sig : wake_signals) set_action(sig, wake);
+
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  set_action(SIGTSTP, ignore);
+
+  const std::terminate_handler old = std::set_terminate(on_terminate);
+  if (!previous.installed) previous.terminate = old;
+  previous.installed = true;
+}
+
+void remove_handlers() {
+  if (!previous.installed) return;
+  for (int sig : ending_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
+  for (int sig : crash_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
+  for (int sig : wake_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
+  ::sigaction(SIGTSTP, &previous.actions[SIGTSTP], nullptr);
+  std::set_terminate(previous.terminate);
+  previous.installed = false;
+  wake_fd = -1;
+}
+
+void ignore_break_signals() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  for (int sig : {SIGINT, SIGQUIT, SIGTSTP}) ::sigaction(sig, &ignore, nullptr);
+}
+
+void hide_stderr() {
+  if (saved_stderr < 0) saved_stderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (saved_stderr < 0) return;  // no stderr to protect
+  const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null_fd < 0) return;
+  ::dup2(null_fd, STDERR_FILENO);
+  ::close(null_fd);
+}
+
+void show_stderr() {
+  if (saved_stderr >= 0) ::dup2(saved_stderr, STDERR_FILENO);
+}
+
+}  // namespace platform::terminal_restore

@@ -1,0 +1,63 @@
+// The terminal probe run in a pseudo-terminal of the test's own: what it
+// draws is read from the master side, keys are typed into it, and its reports
+// arrive line by line through a FIFO. Every wait has a generous deadline and
+// sleeps in poll(2).
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PtySession {
+ public:
+  struct Options {
+    std::optional<std::string> term = "xterm-256color";  // none: TERM unset
+    unsigned short rows = 25;
+    unsigned short cols = 80;
+    bool without_terminal = false;  // stdin and stdout /dev/null, no controlling terminal
+  };
+
+  explicit PtySession(const Options& options);
+  PtySession() : PtySession(Options{}) {}
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // The modes of the pseudo-terminal before the probe started.
+  const termios& initial_modes() const { return initial_; }
+  termios modes() const;
+
+  void type(std::string_view bytes);
+  void resize(unsigned short rows, unsigned short cols);
+  void signal(int sig);
+  // Closes the master side: the terminal is gone, as when a window is closed.
+  void hang_up();
+
+  // The next report line, or none when none comes in time.
+  std::optional<std::string> next_report();
+  // Reads the output until it holds `text` past `from`; false when it does not come.
+  bool wait_output(std::string_view text, std::size_t from = 0);
+  // The probe's wait status once it has ended; none when it does not end in time.
+  std::optional<int> wait_exit();
+  const std::string& output() const { return output_; }
+
+ private:
+  // Takes what the master has within `timeout`; false when nothing came.
+  bool read_output(std::chrono::milliseconds timeout);
+
+  int master_ = -1;
+  int slave_ = -1;
+  int report_ = -1;
+  std::string report_path_;
+  std::string report_dir_;
+  std::string reports_;
+  std::string output_;
+  termios initial_{};
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};

@@ -1,0 +1,277 @@
+// The real terminal end to end: the probe program in a pseudo-terminal,
+// taking it over and giving it back on every way out.
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pty_session.h"
+
+namespace {
+
+// xterm-256color's cursor_normal and exit_ca_mode: the cursor shown, the
+// alternate screen left.
+constexpr std::string_view cursor_shown_and_screen_left = "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t";
+constexpr std::string_view default_cursor_style = "\x1b[0 q";
+constexpr std::string_view alternate_screen_left = "\x1b[?1049l";
+
+bool ends_with(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
+
+void expect_modes_as_before(const PtySession& session) {
+  const termios now = session.modes();
+  const termios& before = session.initial_modes();
+  EXPECT_TRUE(now.c_lflag & ICANON);
+  EXPECT_TRUE(now.c_lflag & ECHO);
+  EXPECT_TRUE(now.c_lflag & ISIG);
+  EXPECT_EQ(now.c_lflag, before.c_lflag);
+  EXPECT_EQ(now.c_iflag, before.c_iflag);
+  EXPECT_EQ(now.c_oflag, before.c_oflag);
+}
+
+// Waits for the probe to take the terminal over and show its screen.
+void expect_ready(PtySession& session) {
+  const auto arrived = session.next_report();
+  ASSERT_TRUE(arrived.has_value()) << "no report from the probe; output: " << session.output();
+  ASSERT_TRUE(arrived->starts_with("arrived")) << *arrived;
+  ASSERT_EQ(session.next_report(), "ready") << "output: " << session.output();
+}
+
+std::string status_text(const std::optional<int>& status) {
+  if (!status) return "still running";
+  if (WIFEXITED(*status)) return "exit " + std::to_string(WEXITSTATUS(*status));
+  if (WIFSIGNALED(*status)) return "killed by signal " + std::to_string(WTERMSIG(*status));
+  return "status " + std::to_string(*status);
+}
+
+std::string exited(int code) { return "exit " + std::to_string(code); }
+
+TEST(TerminalSession, TakesTheTerminalOverWithTheBreakKeyInert) {
+  PtySession session;
+  expect_ready(session);
+  const termios raw = session.modes();
+  EXPECT_FALSE(raw.c_lflag & ICANON);
+  EXPECT_FALSE(raw.c_lflag & ECHO);
+  EXPECT_FALSE(raw.c_lflag & ISIG);
+  EXPECT_FALSE(raw.c_iflag & IXON);
+  EXPECT_NE(session.output().find("\x1b[?1049h"), std::string::npos);
+  EXPECT_TRUE(session.wait_output("PROBE READY"));
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
+struct EndingSignal {
+  int sig;
+  const char* name;
+};
+
+class EndingSignals : public testing::TestWithParam<EndingSignal> {};
+
+TEST_P(EndingSignals, GiveTheTerminalBackAndEndTheProgram) {
+  PtySession session;
+  expect_ready(session);
+  session.signal(GetParam().sig);
+  EXPECT_EQ(status_text(session.wait_exit()), exited(128 + GetParam().sig));
+  expect_modes_as_before(session);
+  const std::string& out = session.output();
+  EXPECT_TRUE(ends_with(out, cursor_shown_and_screen_left)) << testing::PrintToString(out.substr(out.size() > 80 ? out.size() - 80 : 0));
+  EXPECT_NE(out.find(default_cursor_style, out.size() > 80 ? out.size() - 80 : 0), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignals,
+                         testing::Values(EndingSignal{SIGTERM, "term"}, EndingSignal{SIGHUP, "hup"},
+                                         EndingSignal{SIGQUIT, "quit"}, EndingSignal{SIGINT, "int"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TerminalSession, NormalEndGivesTheTerminalBack) {
+  PtySession session;
+  expect_ready(session);
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+TEST(TerminalSession, UncaughtExceptionGivesTheTerminalBackBeforeTheReport) {
+  PtySession session;
+  expect_ready(session);
+  session.type("t");
+  EXPECT_EQ(status_text(session.wait_exit()), "killed by signal " + std::to_string(SIGABRT));
+  expect_modes_as_before(session);
+  const std::string& out = session.output();
+  const auto left = out.find(cursor_shown_and_screen_left);
+  const auto message = out.find("the probe's uncaught exception");
+  ASSERT_NE(left, std::string::npos);
+  ASSERT_NE(message, std::string::npos) << "stderr was not given back";
+  EXPECT_LT(left, message);
+}
+
+TEST(TerminalSession, ClosedTerminalEndsTheProgramAtOnce) {
+  PtySession session;
+  expect_ready(session);
+  session.hang_up();
+  EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGHUP));
+}
+
+TEST(TerminalSession, KeysArriveDecodedAndCtrlCDoesNothing) {
+  PtySession session;
+  expect_ready(session);
+  struct Typed {
+    std::string bytes;
+    std::string report;
+  };
+  const Typed typed[] = {
+      {"\x1b[A", "key 0 72"},         // Up
+      {"\x1bOP", "key 0 59"},         // F1
+      {"\x1b[21~", "key 0 68"},       // F10
+      {"\x03" "7", "key 55 0"},       // Ctrl+C is no key and no signal
+      {"\x1a", "key 26 0"},           // Ctrl+Z is a key, not a stop
+      {"\x1c", "key 28 0"},           // nor is Ctrl+\ a quit
+      {"\r", "key 13 0"},
+      {"\x7f", "key 8 0"},
+      {"\x1b", "key 27 0"},           // a lone Esc, after its short wait
+      {"\xcf\x80", "key 227 0"},      // pi typed as UTF-8
+  };
+  for (const Typed& t : typed) {
+    session.type(t.bytes);
+    EXPECT_EQ(session.next_report(), t.report) << testing::PrintToString(t.bytes);
+  }
+  session.type("q");
+  EXPECT_EQ(session.next_report(), "key 113 0");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
+TEST(TerminalSession, CursorShapesBecomeCursorStyles) {
+  PtySession session;
+  expect_ready(session);
+  EXPECT_TRUE(session.wait_output("\x1b[3 q"));  // the normal cursor: a line
+  const std::size_t before = session.output().size();
+  session.type("i");
+  EXPECT_EQ(session.next_report(), "key 105 0");
+  EXPECT_TRUE(session.wait_output("\x1b[1 q", before));  // the insert cursor: a block
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
+TEST(TerminalSession, HandOverLeavesTheAlternateScreenAndGivesCookedModes) {
+  PtySession session;
+  expect_ready(session);
+  session.type("h");
+  EXPECT_EQ(session.next_report(), "key 104 0");
+  // The next program finds the terminal cooked, its stderr, and the break
+  // signal ignored until it takes the terminal itself.
+  EXPECT_EQ(session.next_report(), "arrived icanon echo isig sigint-ignored stderr-tty");
+  EXPECT_EQ(session.next_report(), "ready");
+  EXPECT_EQ(session.output().find(alternate_screen_left), std::string::npos);
+  session.signal(SIGINT);  // sent by kill, it still ends the program cleanly
+  EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGINT));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+struct Unavailable {
+  const char* name;
+  std::optional<std::string> term;
+  bool without_terminal;
+  const char* message;
+};
+
+class UnavailableTerminals : public testing::TestWithParam<Unavailable> {};
+
+TEST_P(UnavailableTerminals, GiveAOneLineMessageAndTouchNothing) {
+  PtySession::Options options;
+  options.term = GetParam().term;
+  options.without_terminal = GetParam().without_terminal;
+  PtySession session(options);
+  EXPECT_EQ(status_text(session.wait_exit()), exited(1));
+  const std::string& out = session.output();
+  EXPECT_NE(out.find(GetParam().message), std::string::npos) << testing::PrintToString(out);
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << testing::PrintToString(out);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << testing::PrintToString(out);
+  expect_modes_as_before(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, UnavailableTerminals,
+    testing::Values(Unavailable{"unknown_type", "no-such-terminal", false, "\"no-such-terminal\" is not known"},
+                    Unavailable{"no_type", std::nullopt, false, "TERM is not set"},
+                    Unavailable{"empty_type", "", false, "TERM is not set"},
+                    Unavailable{"no_cursor_addressing", "dumb", false, "cannot show a full screen"},
+                    Unavailable{"no_terminal", "xterm-256color", true, "must be started in a terminal"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class TerminalTypes : public testing::TestWithParam<const char*> {};
+
+TEST_P(TerminalTypes, ShowTheScreenAndGiveTheTerminalBack) {
+  PtySession::Options options;
+  options.term = GetParam();
+  PtySession session(options);
+  expect_ready(session);
+  EXPECT_TRUE(session.wait_output("PROBE READY"));
+  EXPECT_TRUE(session.wait_output("\xe2\x95\x94\xe2\x95\x90\xe2\x95\x90\xe2\x95\x97 \xcf\x80 \xe2\x88\x9a"));
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TerminalTypes,
+                         testing::Values("xterm-256color", "xterm", "screen", "tmux", "linux", "vt100",
+                                         "rxvt-unicode-256color"),
+                         [](const auto& p) {
+                           std::string name = p.param;
+                           for (char& c : name) c = (c == '-' || c == '.') ? '_' : c;
+                           return name;
+                         });
+
+struct Size {
+  const char* name;
+  unsigned short rows, cols;
+  std::vector<std::string> shown;
+  std::vector<std::string> not_shown;
+};
+
+class TerminalSizes : public testing::TestWithParam<Size> {};
+
+TEST_P(TerminalSizes, PlaceTheScreenOrAskForMoreRoom) {
+  PtySession::Options options;
+  options.rows = GetParam().rows;
+  options.cols = GetParam().cols;
+  PtySession session(options);
+  expect_ready(session);
+  for (const std::string& text : GetParam().shown) EXPECT_TRUE(session.wait_output(text)) << text;
+  for (const std::string& text : GetParam().not_shown) EXPECT_EQ(session.output().find(text), std::string::npos) << text;
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TerminalSizes,
+    testing::Values(Size{"exact", 25, 80, {"PROBE READY", "ROW-TWENTY-FOUR", "ROW-TWENTY-FIVE"}, {}},
+                    Size{"larger", 40, 120, {"PROBE READY", "ROW-TWENTY-FOUR", "ROW-TWENTY-FIVE"}, {}},
+                    Size{"one_row_short", 24, 80, {"PROBE READY", "ROW-TWENTY-FIVE"}, {"ROW-TWENTY-FOUR"}},
+                    Size{"too_narrow", 25, 79, {"Please make this window at least 80 columns"}, {"PROBE READY"}},
+                    Size{"too_low", 23, 100, {"Please make this window at least 80 columns"}, {"PROBE READY"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TerminalSession, ResizedLargeEnoughShowsTheScreen) {
+  PtySession::Options options;
+  options.rows = 20;
+  options.cols = 60;
+  PtySession session(options);
+  expect_ready(session);
+  ASSERT_TRUE(session.wait_output("Please make this window"));
+  const std::size_t before = session.output().size();
+  session.resize(30, 90);
+  EXPECT_TRUE(session.wait_output("PROBE READY", before));
+  EXPECT_TRUE(session.wait_output("ROW-TWENTY-FOUR", before));
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
+}  // namespace
