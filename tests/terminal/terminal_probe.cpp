@@ -68,6 +68,11 @@ platform::Screen probe_screen() {
 
 }  // namespace
 
+// ncurses loses a block of its own when it refuses an unknown terminal type;
+// a build with the leak checker would report it at the probe's exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main() {
   // The uncaught exception's abort leaves no core file behind.
   const rlimit no_core{0, 0};

@@ -178,9 +178,16 @@ void NcursesTerminal::take_over_modes() {
   ::raw();  // no signal from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control
   ::noecho();
   ::nonl();
-  ::meta(::stdscr, TRUE);  // all eight bits of every byte
   ::keypad(::stdscr, FALSE);  // the keys' sequences are decoded here
   ::intrflush(::stdscr, FALSE);
+  // All eight bits of every byte, for typed UTF-8. (Not through meta(),
+  // which would also switch xterm's Alt key into a mode nobody resets.)
+  termios modes{};
+  if (::tcgetattr(in_fd_, &modes) == 0) {
+    modes.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
+    modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+    ::tcsetattr(in_fd_, TCSANOW, &modes);
+  }
   ::def_prog_mode();
   ::tcgetattr(in_fd_, &raw_);
 }
