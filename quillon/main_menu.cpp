@@ -69,6 +69,10 @@ void MainMenu::show_menu() {
   style.print(prompt_row, 4, "Type selection number:", session_.settings.colors.prompt);
   if (session_.notice) {
     style.report(*session_.notice);
+    if (*session_.notice == damaged_settings_notice && session_.replace_damaged_settings) {
+      session_.replace_damaged_settings = false;
+      store_.save_settings(Settings{});
+    }
     session_.notice.reset();
   }
   style.key_label("Esc-Exit");

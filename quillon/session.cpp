@@ -20,7 +20,7 @@ Session begin_session(const CommandLine& line, const std::optional<platform::Com
   session.settings = loaded.settings;
   if (loaded.damaged) {
     session.notice = damaged_settings_notice;
-    store.save_settings(loaded.settings);
+    session.replace_damaged_settings = true;
   }
   session.state = store.load_state();
   if (returned) {

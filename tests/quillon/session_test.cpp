@@ -53,6 +53,17 @@ TEST(Session, ADamagedSettingsFileIsReportedOnceAndReplacedByTheDefaults) {
   EXPECT_EQ(again.row(23), again.line(0, ""));
 }
 
+TEST(Session, ADamagedSettingsFileStaysUntilTheMenuHasReportedIt) {
+  MenuFixture m;
+  const std::string damaged = "version=1\nleft_margin=0\n";
+  m.dir.write(settings_file_name, damaged);
+  CommandLine line;
+  line.program = 5;
+  EXPECT_EQ(m.run(line), MainMenu::Outcome::started);
+  EXPECT_EQ(m.fake.handover.starts.at(0).block.left_margin, Settings{}.left_margin);
+  EXPECT_EQ(m.dir.read(settings_file_name), damaged);
+}
+
 TEST(Session, OnlyAProgramLeavingWithSevenOrEightHasItsTopicRemembered) {
   struct Case {
     std::optional<int> started;
