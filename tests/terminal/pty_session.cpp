@@ -87,6 +87,12 @@ PtySession::PtySession(const Options& options) {
       ::dup2(slave_, 1);
       ::dup2(slave_, 2);
     }
+    if (options.hang_up_signal_blocked) {
+      sigset_t hup;
+      sigemptyset(&hup);
+      sigaddset(&hup, SIGHUP);
+      ::sigprocmask(SIG_BLOCK, &hup, nullptr);  // the mask crosses the exec
+    }
     ::execve(program.c_str(), argv, envp.data());
     ::_exit(127);
   }

@@ -20,6 +20,7 @@ class PtySession {
     unsigned short rows = 25;
     unsigned short cols = 80;
     bool without_terminal = false;  // stdin and stdout /dev/null, no controlling terminal
+    bool hang_up_signal_blocked = false;  // the probe starts with SIGHUP blocked
   };
 
   explicit PtySession(const Options& options);

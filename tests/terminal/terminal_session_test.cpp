@@ -112,11 +112,17 @@ TEST(TerminalSession, UncaughtExceptionGivesTheTerminalBackBeforeTheReport) {
   EXPECT_LT(left, message);
 }
 
+// Closed by the hang-up signal, or, where that does not come, by the read
+// that fails: the program ends and never spins on a terminal that is gone.
 TEST(TerminalSession, ClosedTerminalEndsTheProgramAtOnce) {
-  PtySession session;
-  expect_ready(session);
-  session.hang_up();
-  EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGHUP));
+  for (const bool signal_blocked : {false, true}) {
+    PtySession::Options options;
+    options.hang_up_signal_blocked = signal_blocked;
+    PtySession session(options);
+    expect_ready(session);
+    session.hang_up();
+    EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGHUP)) << "signal blocked: " << signal_blocked;
+  }
 }
 
 TEST(TerminalSession, KeysArriveDecodedAndCtrlCDoesNothing) {
