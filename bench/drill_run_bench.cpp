@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "bench/driven_program.h"
 #include "bench/measurements.h"
@@ -87,7 +89,12 @@ class Run {
     const pid_t pid = p_.child().pid();
     const auto before = cpu_times(pid);
     const Clock::time_point start = Clock::now();
-    const std::vector<Chunk> chunks = p_.collect(idle_time);
+    // The countdown's number after each piece of output, when it changed.
+    std::vector<std::pair<double, int>> numbers;
+    const std::vector<Chunk> chunks = p_.collect(idle_time, [&](const Chunk& c, const TerminalScreen& s) {
+      const std::optional<int> n = countdown_shown(s);
+      if (n && (numbers.empty() || numbers.back().second != *n)) numbers.emplace_back(Millis(c.at - start).count(), *n);
+    });
     const auto after = cpu_times(pid);
     const double seconds = Millis(Clock::now() - start).count() / 1000.0;
     const std::string bytes = p_.take_output();
@@ -102,6 +109,14 @@ class Run {
     }
     table_.info("  wake-ups while idle",
                 static_cast<double>(after->voluntary_switches - before->voluntary_switches) / seconds, "per s", 1);
+
+    int skipped = 0;
+    for (std::size_t i = 1; i < numbers.size(); ++i) skipped += std::max(0, numbers[i - 1].second - numbers[i].second - 1);
+    table_.info("  countdown numbers skipped while idle", skipped, "", 0);
+    if (options_.verbose) {
+      std::printf("countdown while idle (ms after the start of the wait: number shown):\n");
+      for (const auto& [ms, n] : numbers) std::printf("  %8.1f: %d\n", ms, n);
+    }
 
     std::vector<double> sizes;
     for (std::size_t n : bursts(chunks, 200ms)) sizes.push_back(static_cast<double>(n));
@@ -162,10 +177,12 @@ class Run {
     std::vector<double> whole;
     std::vector<double> to_menu;
     std::vector<double> to_module;
+    std::vector<double> lone_escape;
     for (int i = 0; i < options_.hand_overs; ++i) {
       if (i > 0) {
-        p_.send(escape);
-        wait(geometry_menu_shown, "topic menu after Esc on the title screen");
+        const Clock::time_point esc = p_.send(escape);
+        const Clock::time_point menu = wait(geometry_menu_shown, "topic menu after Esc on the title screen");
+        lone_escape.push_back(Millis(menu - esc).count());
       }
       p_.wait_quiet(settle, step_timeout);
       const Clock::time_point esc = p_.send(escape);
@@ -182,6 +199,9 @@ class Run {
     table_.info("  Esc on the topic menu to main menu shown", median(to_menu), "ms", 2);
     table_.info("  key 6 on the main menu to title screen shown", median(to_module), "ms", 2);
     table_.info("  slowest hand-over", quantile(whole, 1.0), "ms", 2);
+    // A lone Esc is told from the start of a key's sequence by the silence
+    // after it: this is the price of that wait, within one program.
+    if (!lone_escape.empty()) table_.info("  Esc on a title screen to topic menu shown", median(lone_escape), "ms", 2);
   }
 
   const Options& options_;

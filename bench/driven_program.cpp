@@ -56,13 +56,17 @@ DrivenProgram::Quiet DrivenProgram::wait_quiet(std::chrono::milliseconds quiet, 
   return result;
 }
 
-std::vector<Chunk> DrivenProgram::collect(std::chrono::milliseconds duration) {
+std::vector<Chunk> DrivenProgram::collect(std::chrono::milliseconds duration,
+                                          const std::function<void(const Chunk&, const TerminalScreen&)>& each) {
   std::vector<Chunk> chunks;
   const Clock::time_point deadline = Clock::now() + duration;
   while (Clock::now() < deadline && !child_.closed()) {
     Clock::time_point arrival;
     const std::size_t n = pump(deadline, &arrival);
-    if (n > 0) chunks.push_back({arrival, n});
+    if (n > 0) {
+      chunks.push_back({arrival, n});
+      if (each) each(chunks.back(), screen_);
+    }
   }
   return chunks;
 }

@@ -48,8 +48,10 @@ class DrivenProgram {
   };
   Quiet wait_quiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
 
-  // Reads everything that arrives for `duration`, chunk by chunk.
-  std::vector<Chunk> collect(std::chrono::milliseconds duration);
+  // Reads everything that arrives for `duration`, chunk by chunk; `each`
+  // sees the screen after every chunk.
+  std::vector<Chunk> collect(std::chrono::milliseconds duration,
+                             const std::function<void(const Chunk&, const TerminalScreen&)>& each = {});
 
  private:
   std::size_t pump(Clock::time_point deadline, Clock::time_point* arrival);

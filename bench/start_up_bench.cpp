@@ -12,6 +12,7 @@ void measure_start_up(const Suite& suite, const Options& options, ResultTable& t
   const std::string label = "start-up to first title screen, median of " + std::to_string(options.start_ups);
   std::vector<double> times;
   std::vector<double> peaks;
+  std::vector<double> processor;
   for (int i = 0; i < options.start_ups; ++i) {
     DrivenProgram p(suite.program("geometry-drills"), suite.environment(Suite::geometry_block()), terminal_rows,
                     terminal_cols);
@@ -24,9 +25,13 @@ void measure_start_up(const Suite& suite, const Options& options, ResultTable& t
     }
     times.push_back(Millis(*shown - p.child().started()).count());
     if (const auto kib = peak_resident_kib(p.child().pid())) peaks.push_back(static_cast<double>(*kib) / 1024.0);
+    if (const auto cpu = cpu_times(p.child().pid()); cpu && cpu->scheduler_seconds >= 0) {
+      processor.push_back(cpu->scheduler_seconds * 1000.0);
+    }
   }
   table.info(label, median(times), "ms", 2);
   table.info("  slowest start-up", quantile(times, 1.0), "ms", 2);
+  if (!processor.empty()) table.info("  processor time of the main thread until then", median(processor), "ms", 2);
   if (!peaks.empty()) table.info("  peak resident memory at the title screen", median(peaks), "MiB", 2);
 }
 

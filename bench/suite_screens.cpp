@@ -44,6 +44,24 @@ bool main_menu_shown(const TerminalScreen& s) {
          s.contains("Type selection number:") && s.contains("Esc-Exit");
 }
 
+std::optional<int> countdown_shown(const TerminalScreen& s) {
+  const std::string label = " seconds remaining";
+  int row = -1;
+  if (!s.contains(label, &row)) return std::nullopt;
+  int col = s.find_in_row(row, label);
+  while (col > 0 && s.at(row, col - 1) == U' ') --col;  // blanks before the label, if any
+  int value = 0;
+  int scale = 1;
+  bool any = false;
+  for (int c = col - 1; c >= 0 && s.at(row, c) >= U'0' && s.at(row, c) <= U'9'; --c) {
+    value += static_cast<int>(s.at(row, c) - U'0') * scale;
+    scale *= 10;
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  return value;
+}
+
 std::optional<Cell> answer_field(const TerminalScreen& s) {
   const std::string prompt = "Enter an answer (1-4):";
   int row = -1;

@@ -21,6 +21,9 @@ bool geometry_menu_shown(const TerminalScreen& s);
 // The main menu program's menu.
 bool main_menu_shown(const TerminalScreen& s);
 
+// The number of the countdown line ("NNN seconds remaining").
+std::optional<int> countdown_shown(const TerminalScreen& s);
+
 struct Cell {
   int row;
   int col;
