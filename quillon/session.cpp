@@ -25,7 +25,7 @@ Session begin_session(const CommandLine& line, const std::optional<platform::Com
   session.state = store.load_state();
   if (returned) {
     session.carried = *returned;
-    if (auto handed_back = settings_in_block(*returned)) session.settings = *handed_back;
+    if (auto handed_back = settings_in_block(*returned, session.settings)) session.settings = *handed_back;
     const bool came_back = returned->exit_code == exit_topic_menu || returned->exit_code == exit_final_score;
     if (came_back && session.state.started) {
       session.state.remember_topic(*session.state.started, returned->topic_number);

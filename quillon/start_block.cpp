@@ -5,7 +5,7 @@ namespace quillon {
 platform::CommonBlock start_block(const Settings& s, int topic_number, const platform::CommonBlock& carried) {
   platform::CommonBlock b;
   b.sound_flag = flag_text(s.sound);
-  b.timer_flag = flag_text(s.timer);
+  b.timer_flag = flag_text(s.timer && s.time_limit > 0);
   b.reserved3 = carried.reserved3;
   b.reserved4 = carried.reserved4;
   b.time_limit = static_cast<std::int16_t>(s.time_limit);
@@ -22,7 +22,7 @@ platform::CommonBlock start_block(const Settings& s, int topic_number, const pla
   return b;
 }
 
-std::optional<Settings> settings_in_block(const platform::CommonBlock& b) {
+std::optional<Settings> settings_in_block(const platform::CommonBlock& b, const Settings& saved) {
   const auto flag = [](const std::string& text) -> std::optional<bool> {
     if (text == "Y") return true;
     if (text == "N") return false;
@@ -37,7 +37,7 @@ std::optional<Settings> settings_in_block(const platform::CommonBlock& b) {
   s.cursor_scale = b.cursor_scale;
   s.time_limit = b.time_limit;
   s.sound = *sound;
-  s.timer = *timer;
+  s.timer = b.time_limit > 0 ? *timer : saved.timer;
   if (settings_problem(s)) return std::nullopt;
   return s;
 }

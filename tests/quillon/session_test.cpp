@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quillon/settings_file.h"
+#include "quillon/start_block.h"
 #include "tests/quillon/menu_fixture.h"
 #include "tests/quillon/temp_config_dir.h"
 
@@ -126,6 +127,29 @@ TEST(Session, TheCommandLineOverridesButIsNotSaved) {
   EXPECT_EQ(s.start_program, 1);
   EXPECT_EQ(s.start_topic, 2);
   EXPECT_EQ(dir.read(settings_file_name), before);
+}
+
+}  // namespace
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+TEST(Session, WithoutATimeLimitTheCountdownLineIsOffAndTheTimerChoiceSurvivesTheTrip) {
+  Settings s;
+  s.time_limit = 0;
+  s.timer = true;
+  const platform::CommonBlock out = start_block(s, 1, platform::CommonBlock{});
+  EXPECT_EQ(out.timer_flag, "N") << "no '0 seconds remaining' under every question";
+
+  platform::CommonBlock back = out;
+  back.exit_code = 7;
+  const std::optional<Settings> returned = settings_in_block(back, s);
+  ASSERT_TRUE(returned);
+  EXPECT_TRUE(returned->timer);
+
+  s.time_limit = 20;
+  EXPECT_EQ(start_block(s, 1, platform::CommonBlock{}).timer_flag, "Y");
 }
 
 }  // namespace
