@@ -45,6 +45,7 @@ class Run {
     idle_countdown();
     keystrokes();
     memory();
+    next_problem();
     hand_overs();
   }
 
@@ -80,9 +81,9 @@ class Run {
       if (options_.verbose) dump();
       throw StepMissed{"no problem screen after Enter on the title screen"};
     }
-    table_.info("bytes for one problem screen", static_cast<double>(bytes.size()), "bytes", 0);
-    if (q.last_output) table_.info("  Enter to problem screen drawn", Millis(*q.last_output - sent).count(), "ms", 2);
-    if (options_.verbose) std::printf("problem screen bytes:\n%s\n\n", escaped(bytes).c_str());
+    first_problem_bytes_ = bytes.size();
+    if (q.last_output) first_problem_ms_ = Millis(*q.last_output - sent).count();
+    if (options_.verbose) std::printf("first problem screen bytes:\n%s\n\n", escaped(bytes).c_str());
   }
 
   void idle_countdown() {
@@ -167,6 +168,32 @@ class Run {
                  2);
   }
 
+  // An answer, its verdict and continue prompt, and Enter there: the screen
+  // change a student sees most.
+  void next_problem() {
+    p_.send("1");
+    p_.wait_quiet(settle, step_timeout);
+    p_.send(enter);
+    wait([](const TerminalScreen& s) { return s.contains("to continue") && s.contains("F4-Scores"); },
+         "verdict and continue prompt after an answer");
+    p_.wait_quiet(quiet_period, step_timeout);
+    const std::string verdict = p_.take_output();
+    const Clock::time_point sent = p_.send(enter);
+    const DrivenProgram::Quiet q = p_.wait_quiet(quiet_period, step_timeout);
+    const std::string bytes = p_.take_output();
+    if (!choice_problem_shown(p_.screen())) {
+      if (options_.verbose) dump();
+      throw StepMissed{"no problem screen after Enter on the continue prompt"};
+    }
+    table_.info("bytes for one problem screen (Enter on the continue prompt)", static_cast<double>(bytes.size()),
+                "bytes", 0);
+    if (q.last_output) table_.info("  Enter to problem screen drawn", Millis(*q.last_output - sent).count(), "ms", 2);
+    table_.info("  first problem, from the title screen", static_cast<double>(first_problem_bytes_), "bytes", 0);
+    if (first_problem_ms_) table_.info("  Enter on the title screen to problem drawn", *first_problem_ms_, "ms", 2);
+    table_.info("  answer and Enter to verdict and continue prompt", static_cast<double>(verdict.size()), "bytes", 0);
+    if (options_.verbose) std::printf("next problem screen bytes:\n%s\n\n", escaped(bytes).c_str());
+  }
+
   void hand_overs() {
     p_.send(escape);
     wait(final_score_shown, "final score after Esc in the answer field");
@@ -206,6 +233,8 @@ class Run {
 
   const Options& options_;
   ResultTable& table_;
+  std::size_t first_problem_bytes_ = 0;
+  std::optional<double> first_problem_ms_;
   DrivenProgram p_;
 };
 

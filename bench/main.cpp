@@ -18,7 +18,7 @@
 namespace {
 
 // A run that overstays its time is ended: no benchmark may hang.
-constexpr unsigned watchdog_seconds = 90;
+constexpr unsigned watchdog_seconds = 60;
 
 void overstayed(int) {
   bench::kill_all_children();

@@ -10,8 +10,8 @@ namespace bench {
 
 struct Options {
   bool verbose = false;  // also show the bytes behind the byte counts
-  int start_ups = 5;
-  int hand_overs = 5;
+  int start_ups = 10;
+  int hand_overs = 10;
   int keystrokes = 200;
 };
 

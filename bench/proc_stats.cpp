@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -50,10 +51,16 @@ std::optional<CpuTimes> cpu_times(pid_t pid) {
   CpuTimes times;
   times.stat_seconds = static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
   times.scheduler_seconds = -1;
-  if (const auto sched = file_text(dir + "/schedstat")) {
+  // Every thread's own account: the tone worker's time counts as well.
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(dir + "/task", error)) {
+    const auto sched = file_text(task.path().string() + "/schedstat");
+    if (!sched) continue;
     std::istringstream in(*sched);
     unsigned long long on_cpu_ns = 0;
-    if (in >> on_cpu_ns) times.scheduler_seconds = static_cast<double>(on_cpu_ns) / 1e9;
+    if (!(in >> on_cpu_ns)) continue;
+    if (times.scheduler_seconds < 0) times.scheduler_seconds = 0;
+    times.scheduler_seconds += static_cast<double>(on_cpu_ns) / 1e9;
   }
   times.voluntary_switches = status_field(pid, "voluntary_ctxt_switches").value_or(0);
   times.involuntary_switches = status_field(pid, "nonvoluntary_ctxt_switches").value_or(0);

@@ -10,7 +10,7 @@ namespace bench {
 
 struct CpuTimes {
   double stat_seconds = 0;        // utime + stime of /proc/<pid>/stat, in clock ticks' resolution
-  double scheduler_seconds = 0;   // time on a processor from /proc/<pid>/schedstat, nanosecond resolution; -1 if absent
+  double scheduler_seconds = 0;   // time on a processor of all threads (schedstat), nanosecond resolution; -1 if absent
   long voluntary_switches = 0;    // the program went to sleep
   long involuntary_switches = 0;  // the program was preempted
 };

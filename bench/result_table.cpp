@@ -11,14 +11,22 @@ std::string fixed(double value, int decimals) {
   return text;
 }
 
+namespace {
+
+std::string with_unit(const std::string& number, const std::string& unit) {
+  return unit.empty() ? number : number + " " + unit;
+}
+
+}  // namespace
+
 void ResultTable::below(const std::string& measurement, double figure, double bound, const std::string& unit,
                         int decimals) {
-  rows_.push_back({measurement, fixed(figure, decimals) + " " + unit, "< " + fixed(bound, decimals) + " " + unit,
+  rows_.push_back({measurement, with_unit(fixed(figure, decimals), unit), "< " + with_unit(fixed(bound, decimals), unit),
                    figure < bound});
 }
 
 void ResultTable::info(const std::string& measurement, double figure, const std::string& unit, int decimals) {
-  rows_.push_back({measurement, fixed(figure, decimals) + " " + unit, "", std::nullopt});
+  rows_.push_back({measurement, with_unit(fixed(figure, decimals), unit), "", std::nullopt});
 }
 
 void ResultTable::missing(const std::string& measurement, const std::string& why, const std::string& target) {
