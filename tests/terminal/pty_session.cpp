@@ -56,6 +56,10 @@ PtySession::PtySession(const Options& options) {
   // Read and write: the FIFO never reads as ended between the probe's reports.
   report_ = ::open(report_path_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
 
+  bool own_locale = false;
+  for (const std::string& setting : options.environment) {
+    own_locale = own_locale || setting.starts_with("LANG=") || setting.starts_with("LC_");
+  }
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view e = *entry;
@@ -63,8 +67,10 @@ PtySession::PtySession(const Options& options) {
         e.starts_with("COLUMNS=")) {
       continue;
     }
+    if (own_locale && (e.starts_with("LANG=") || e.starts_with("LC_"))) continue;
     env.emplace_back(e);
   }
+  for (const std::string& setting : options.environment) env.push_back(setting);
   if (options.term) env.push_back("TERM=" + *options.term);
   env.push_back("TERMINAL_PROBE_REPORT=" + report_path_);
   std::vector<char*> envp;

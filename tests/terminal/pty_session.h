@@ -21,6 +21,9 @@ class PtySession {
     unsigned short cols = 80;
     bool without_terminal = false;  // stdin and stdout /dev/null, no controlling terminal
     bool hang_up_signal_blocked = false;  // the probe starts with SIGHUP blocked
+    // Settings added to the probe's environment; LANG or LC_ settings here
+    // take the place of all the test's own.
+    std::vector<std::string> environment;
   };
 
   explicit PtySession(const Options& options);

@@ -4,8 +4,12 @@
 //   "arrived <modes>"  before it takes the terminal: the modes it found
 //   "ready"            once the screen is shown
 //   "key <code> <scan>" for every key
-// Keys: q ends it normally, t throws an exception nobody catches, h hands
-// over to a fresh probe, i shows the insert cursor.
+//   "failed"           after a hand-over that could not start its program
+//   "discarded"        once the keys typed ahead are dropped
+// Keys: q ends it normally, t throws an exception nobody catches, s crashes,
+// h hands over to a fresh probe, f hands over to a file that is no program
+// (named by TERMINAL_PROBE_UNSTARTABLE),
+// i shows the insert cursor, d drops the keys typed ahead, e writes to stderr.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -17,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/real/real_platform.h"
 
 namespace {
@@ -100,5 +105,22 @@ int main() {
       io.terminal.present(screen);
     }
     if (key->code == 'h') io.handover.start("terminal-probe", platform::CommonBlock{});
+    if (key->code == 'f') {
+      try {
+        const char* name = std::getenv("TERMINAL_PROBE_UNSTARTABLE");
+        io.handover.start(name != nullptr ? name : "terminal-probe-unstartable", platform::CommonBlock{});
+      } catch (const platform::SuiteError&) {
+        report("failed");
+      }
+    }
+    if (key->code == 'd') {
+      io.terminal.discard_typeahead();
+      report("discarded");
+    }
+    if (key->code == 'e') std::fprintf(stderr, "NOISE FROM A LIBRARY\n");
+    if (key->code == 's') {
+      volatile int* nowhere = nullptr;
+      *nowhere = 1;
+    }
   }
 }

@@ -4,7 +4,12 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -179,6 +184,98 @@ TEST(TerminalSession, HandOverLeavesTheAlternateScreenAndGivesCookedModes) {
   EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGINT));
   expect_modes_as_before(session);
   EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+TEST(TerminalSession, CrashGivesTheTerminalBack) {
+  PtySession session;
+  expect_ready(session);
+  session.type("s");
+  // Killed by the fault, or ended by the address checker's report in a checked build.
+  EXPECT_NE(session.wait_exit(), std::nullopt);
+  expect_modes_as_before(session);
+  EXPECT_NE(session.output().find(cursor_shown_and_screen_left), std::string::npos);
+}
+
+TEST(TerminalSession, StderrGoesNowhereWhileTheScreenIsShown) {
+  PtySession session;
+  expect_ready(session);
+  session.type("e");
+  EXPECT_EQ(session.next_report(), "key 101 0");
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  EXPECT_EQ(session.output().find("NOISE"), std::string::npos);
+}
+
+TEST(TerminalSession, DiscardDropsTheKeysTypedAhead) {
+  PtySession session;
+  expect_ready(session);
+  session.type("d123\x1b[A");  // arrive together, behind the d
+  EXPECT_EQ(session.next_report(), "key 100 0");
+  EXPECT_EQ(session.next_report(), "discarded");
+  session.type("x");
+  EXPECT_EQ(session.next_report(), "key 120 0");
+  session.type("q");
+  EXPECT_EQ(session.next_report(), "key 113 0");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
+// A file next to the suite's programs that exec refuses, named for this test
+// run alone.
+class UnstartableProgram {
+ public:
+  UnstartableProgram()
+      : name_("terminal-probe-unstartable-" + std::to_string(::getpid())),
+        path_(std::filesystem::path(TERMINAL_PROBE).parent_path() / name_) {
+    std::ofstream(path_) << "no program\n";
+    std::filesystem::permissions(path_, std::filesystem::perms(0755));
+  }
+  ~UnstartableProgram() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  UnstartableProgram(const UnstartableProgram&) = delete;
+  UnstartableProgram& operator=(const UnstartableProgram&) = delete;
+  std::string setting() const { return "TERMINAL_PROBE_UNSTARTABLE=" + name_; }
+
+ private:
+  std::string name_;
+  std::filesystem::path path_;
+};
+
+TEST(TerminalSession, FailedHandOverTakesTheTerminalAgainAndRedraws) {
+  const UnstartableProgram unstartable;
+  PtySession::Options options;
+  options.environment = {unstartable.setting()};
+  PtySession session(options);
+  expect_ready(session);
+  const std::size_t before = session.output().size();
+  session.type("f");
+  EXPECT_EQ(session.next_report(), "key 102 0");
+  EXPECT_EQ(session.next_report(), "failed");
+  EXPECT_TRUE(session.wait_output("PROBE READY", before)) << testing::PrintToString(session.output().substr(before));
+  const termios raw = session.modes();
+  EXPECT_FALSE(raw.c_lflag & ICANON);
+  EXPECT_FALSE(raw.c_lflag & ISIG);
+  session.type("\x03" "7");  // the break key is inert again
+  EXPECT_EQ(session.next_report(), "key 55 0");
+  session.type("e");  // and stderr silenced again
+  EXPECT_EQ(session.next_report(), "key 101 0");
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+  EXPECT_EQ(session.output().find("NOISE"), std::string::npos);
+}
+
+TEST(TerminalSession, LocaleWithoutUtf8StillDrawsTheCharacters) {
+  PtySession::Options options;
+  options.environment = {"LC_ALL=C", "LANG=C"};
+  PtySession session(options);
+  expect_ready(session);
+  EXPECT_TRUE(session.wait_output("\xe2\x95\x94\xe2\x95\x90\xe2\x95\x90\xe2\x95\x97 \xcf\x80 \xe2\x88\x9a"));
+  session.type("\xcf\x80");  // and takes typed UTF-8
+  EXPECT_EQ(session.next_report(), "key 227 0");
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
 }
 
 struct Unavailable {
