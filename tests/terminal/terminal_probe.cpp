@@ -12,6 +12,7 @@
 // i shows the insert cursor, d drops the keys typed ahead, e writes to stderr.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -77,6 +78,9 @@ platform::Screen probe_screen() {
 // a build with the leak checker would report it at the probe's exit.
 extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The address checker lets the program's own fault handler (which gives the
+// terminal back) run first, then reports the fault.
+extern "C" const char* __asan_default_options() { return "allow_user_segv_handler=1"; }
 
 int main() {
   // The uncaught exception's abort leaves no core file behind.
@@ -119,8 +123,10 @@ int main() {
     }
     if (key->code == 'e') std::fprintf(stderr, "NOISE FROM A LIBRARY\n");
     if (key->code == 's') {
-      volatile int* nowhere = nullptr;
-      *nowhere = 1;
+      // A store to a read-only page: a real fault, and no undefined behaviour
+      // for a checked build to catch first.
+      void* page = ::mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      *static_cast<volatile int*>(page) = 1;
     }
   }
 }
