@@ -130,6 +130,7 @@ NcursesTerminal::NcursesTerminal() {
   out_file_ = stream_on(out_fd_, "w");
   if (in_file_ == nullptr || out_file_ == nullptr) give_up("The terminal cannot be opened: " + std::string(std::strerror(errno)) + ".");
 
+  ::use_tioctl(TRUE);  // the size the terminal reports, not a stale LINES or COLUMNS
   curses_ = ::newterm(term, out_file_, in_file_);
   if (curses_ == nullptr) {
     give_up("The terminal type \"" + std::string(term) +
@@ -234,6 +235,10 @@ void NcursesTerminal::paint_surround() {
   ::setcchar(&blank, space, attrs, colours_ > 0 ? pair_for(look.fg, look.bg) : 0, nullptr);
   ::wbkgrndset(::stdscr, &blank);
   ::werase(::stdscr);
+  // Back to a plain background, which curses would otherwise mix into every
+  // cell drawn later.
+  ::setcchar(&blank, space, A_NORMAL, 0, nullptr);
+  ::wbkgrndset(::stdscr, &blank);
 }
 
 void NcursesTerminal::draw_cells(bool everything) {
