@@ -47,8 +47,13 @@ bool write_all(int fd, std::string_view text) {
 }
 
 // A reader never sees half a file: the text goes into a new file of its own
-// next to the target, reaches the disk, and is renamed over the target.
-bool write_file_atomically(const fs::path& dir, const char* name, std::string_view text) {
+// next to the target and is renamed over it. A durable file reaches the disk
+// first; the state file need not (it is written on every hand-over, where a
+// sync can cost tens of milliseconds on a busy disk, and losing it loses
+// only the remembered topics).
+enum class Durability { synced, unsynced };
+
+bool write_file_atomically(const fs::path& dir, const char* name, std::string_view text, Durability durability) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) return false;
@@ -56,7 +61,7 @@ bool write_file_atomically(const fs::path& dir, const char* name, std::string_vi
   const fs::path temp = dir / (std::string(name) + ".new." + std::to_string(::getpid()));
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const bool written = write_all(fd, text) && ::fsync(fd) == 0;
+  const bool written = write_all(fd, text) && (durability == Durability::unsynced || ::fsync(fd) == 0);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
@@ -104,7 +109,7 @@ ConfigStore::LoadedSettings ConfigStore::load_settings() const {
 }
 
 bool ConfigStore::save_settings(const Settings& settings) const {
-  return dir_ && write_file_atomically(*dir_, settings_file_name, format_settings(settings));
+  return dir_ && write_file_atomically(*dir_, settings_file_name, format_settings(settings), Durability::synced);
 }
 
 MenuState ConfigStore::load_state() const {
@@ -114,7 +119,7 @@ MenuState ConfigStore::load_state() const {
 }
 
 bool ConfigStore::save_state(const MenuState& state) const {
-  return dir_ && write_file_atomically(*dir_, state_file_name, format_menu_state(state));
+  return dir_ && write_file_atomically(*dir_, state_file_name, format_menu_state(state), Durability::unsynced);
 }
 
 }  // namespace quillon

@@ -1,15 +1,19 @@
 #include "platform/real/real_clock.h"
 
-#include <algorithm>
 #include <ctime>
 
 namespace platform {
 
+// Both readings come from the same clock, so that a countdown woken just past
+// a second's change reads the new second (time() may read a coarser clock
+// that has not reached it yet).
 int RealClock::seconds_since_midnight() {
-  const std::time_t now = std::time(nullptr);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
   std::tm local{};
-  localtime_r(&now, &local);
-  return (local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59);
+  localtime_r(&now.tv_sec, &local);
+  const int leap_second_folded = local.tm_sec > 59 ? 59 : local.tm_sec;
+  return (local.tm_hour * 60 + local.tm_min) * 60 + leap_second_folded;
 }
 
 std::chrono::milliseconds RealClock::until_next_second() {
