@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -24,6 +24,7 @@ constexpr auto idle_time = 10s;
 
 const std::string enter = "\r";
 const std::string escape = "\x1b";
+const std::string f10 = "\x1b[21~";  // xterm's F10: a whole sequence, recognised at once
 const std::string del = "\x1b[3~";
 
 // A step of the run that did not come in time.
@@ -36,8 +37,8 @@ class Run {
   Run(const Suite& suite, const Options& options, ResultTable& table)
       : options_(options),
         table_(table),
-        p_(suite.program("geometry-drills"), suite.environment(Suite::geometry_block()), terminal_rows,
-           terminal_cols) {}
+        p_(suite.program("geometry-drills"), suite.environment(Suite::geometry_block()), terminal_rows, terminal_cols) {
+  }
 
   void all() {
     arrive();
@@ -112,7 +113,8 @@ class Run {
                 static_cast<double>(after->voluntary_switches - before->voluntary_switches) / seconds, "per s", 1);
 
     int skipped = 0;
-    for (std::size_t i = 1; i < numbers.size(); ++i) skipped += std::max(0, numbers[i - 1].second - numbers[i].second - 1);
+    for (std::size_t i = 1; i < numbers.size(); ++i)
+      skipped += std::max(0, numbers[i - 1].second - numbers[i].second - 1);
     table_.info("  countdown numbers skipped while idle", skipped, "", 0);
     if (options_.verbose) {
       std::printf("countdown while idle (ms after the start of the wait: number shown):\n");
@@ -157,15 +159,14 @@ class Run {
     table_.info("  keystroke to echo, 99th percentile", quantile(echo, 0.99), "ms", 3);
     table_.info("  Del to blank field, median", median(undo), "ms", 3);
     table_.info("  Del to blank field, 99th percentile", quantile(undo, 0.99), "ms", 3);
-    table_.info("  bytes per echoed digit", static_cast<double>(echo_bytes) / static_cast<double>(echo.size()),
-                "bytes", 1);
+    table_.info("  bytes per echoed digit", static_cast<double>(echo_bytes) / static_cast<double>(echo.size()), "bytes",
+                1);
   }
 
   void memory() {
     const auto kib = peak_resident_kib(p_.child().pid());
     if (!kib) throw StepMissed{"cannot read VmHWM of the program"};
-    table_.below("peak resident memory of geometry-drills (VmHWM)", static_cast<double>(*kib) / 1024.0, 8.0, "MiB",
-                 2);
+    table_.below("peak resident memory of geometry-drills (VmHWM)", static_cast<double>(*kib) / 1024.0, 8.0, "MiB", 2);
   }
 
   // An answer, its verdict and continue prompt, and Enter there: the screen
@@ -194,41 +195,51 @@ class Run {
     if (options_.verbose) std::printf("next problem screen bytes:\n%s\n\n", escaped(bytes).c_str());
   }
 
+  // The round trip a student makes from a final score: F10 hands over to
+  // the main menu (exit code 8), and 6 there starts the geometry program
+  // again. F10 arrives as a whole key sequence, so no key-recognition wait
+  // is counted. The trip through Esc on the topic menu is shown beside it: a
+  // lone Esc is told from the start of a key's sequence by the silence after
+  // it, and that wait is part of what a student feels.
   void hand_overs() {
-    p_.send(escape);
-    wait(final_score_shown, "final score after Esc in the answer field");
-    p_.wait_quiet(settle, step_timeout);
-    p_.send(enter);
-    wait(geometry_menu_shown, "topic menu after Enter on the final score");
-
     std::vector<double> whole;
     std::vector<double> to_menu;
     std::vector<double> to_module;
-    std::vector<double> lone_escape;
+    std::vector<double> by_escape;
     for (int i = 0; i < options_.hand_overs; ++i) {
-      if (i > 0) {
-        const Clock::time_point esc = p_.send(escape);
-        const Clock::time_point menu = wait(geometry_menu_shown, "topic menu after Esc on the title screen");
-        lone_escape.push_back(Millis(menu - esc).count());
-      }
       p_.wait_quiet(settle, step_timeout);
-      const Clock::time_point esc = p_.send(escape);
-      const Clock::time_point menu = wait(main_menu_shown, "main menu after Esc on the topic menu");
+      p_.send(escape);
+      wait(final_score_shown, "final score after Esc in the answer field");
+      p_.wait_quiet(settle, step_timeout);
+      const Clock::time_point key = p_.send(f10);
+      const Clock::time_point menu = wait(main_menu_shown, "main menu after F10 on the final score");
       const Clock::time_point six = p_.send("6");
       const Clock::time_point back = wait(title, "geometry title screen after 6 on the main menu");
-      whole.push_back(Millis(back - esc).count());
-      to_menu.push_back(Millis(menu - esc).count());
+      whole.push_back(Millis(back - key).count());
+      to_menu.push_back(Millis(menu - key).count());
       to_module.push_back(Millis(back - six).count());
+
+      // Once more by Esc on the title screen and Esc on the topic menu.
       p_.wait_quiet(settle, step_timeout);
+      p_.send(escape);
+      wait(geometry_menu_shown, "topic menu after Esc on the title screen");
+      p_.wait_quiet(settle, step_timeout);
+      const Clock::time_point esc = p_.send(escape);
+      wait(main_menu_shown, "main menu after Esc on the topic menu");
+      p_.send("6");
+      by_escape.push_back(Millis(wait(title, "geometry title screen after 6 on the main menu") - esc).count());
+
+      // Into a problem again, for the next round.
+      p_.wait_quiet(settle, step_timeout);
+      p_.send(enter);
+      wait(choice_problem_shown, "a problem after Enter on the title screen");
     }
     const std::string n = std::to_string(whole.size());
     table_.below("hand-over module -> quillon -> module, median of " + n, median(whole), 30.0, "ms", 2);
-    table_.info("  Esc on the topic menu to main menu shown", median(to_menu), "ms", 2);
+    table_.info("  F10 on the final score to main menu shown", median(to_menu), "ms", 2);
     table_.info("  key 6 on the main menu to title screen shown", median(to_module), "ms", 2);
     table_.info("  slowest hand-over", quantile(whole, 1.0), "ms", 2);
-    // A lone Esc is told from the start of a key's sequence by the silence
-    // after it: this is the price of that wait, within one program.
-    if (!lone_escape.empty()) table_.info("  Esc on a title screen to topic menu shown", median(lone_escape), "ms", 2);
+    table_.info("  the same trip by Esc on the topic menu (with the lone-Esc wait)", median(by_escape), "ms", 2);
   }
 
   const Options& options_;
