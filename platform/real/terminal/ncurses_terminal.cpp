@@ -73,9 +73,11 @@ void write_all(int fd, std::string_view bytes) {
 }
 
 // Characters are drawn as UTF-8 whatever the locale says: with a locale that
-// is not UTF-8 the character type is switched to C.UTF-8.
+// is not UTF-8 the character type is switched to C.UTF-8. Only the character
+// type is taken from the environment: the numbers the drills print and read
+// keep their decimal point whatever the student's language.
 void choose_locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::string_view(::nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +101,7 @@ void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view byt
   plan.cooked = cooked;
   plan.length = bytes.size() < plan.bytes.size() ? bytes.size() : plan.bytes.size();
   std::memcpy(plan.bytes.data(), bytes.data(), plan.length);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // the plan is complete before a handler may use it
   armed = 1;
 }
 
