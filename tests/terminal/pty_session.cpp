@@ -127,6 +127,8 @@ termios PtySession::modes() const {
   return modes;
 }
 
+void PtySession::set_modes(const termios& modes) { ::tcsetattr(slave_, TCSANOW, &modes); }
+
 void PtySession::type(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(master_, bytes.data(), bytes.size());

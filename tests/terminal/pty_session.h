@@ -35,6 +35,7 @@ class PtySession {
   // The modes of the pseudo-terminal before the probe started.
   const termios& initial_modes() const { return initial_; }
   termios modes() const;
+  void set_modes(const termios& modes);
 
   void type(std::string_view bytes);
   void resize(unsigned short rows, unsigned short cols);

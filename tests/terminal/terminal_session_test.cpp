@@ -266,6 +266,22 @@ TEST(TerminalSession, FailedHandOverTakesTheTerminalAgainAndRedraws) {
   EXPECT_EQ(session.output().find("NOISE"), std::string::npos);
 }
 
+// Stopped from outside and continued, a program may find its modes changed
+// (a shell puts its own back): it takes the terminal again and redraws.
+TEST(TerminalSession, ContinuedProgramTakesItsModesBack) {
+  PtySession session;
+  expect_ready(session);
+  session.set_modes(session.initial_modes());
+  const std::size_t before = session.output().size();
+  session.signal(SIGCONT);
+  session.type("x");
+  EXPECT_EQ(session.next_report(), "key 120 0");
+  EXPECT_FALSE(session.modes().c_lflag & (ICANON | ISIG));
+  EXPECT_TRUE(session.wait_output("PROBE READY", before));
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+}
+
 TEST(TerminalSession, LocaleWithoutUtf8StillDrawsTheCharacters) {
   PtySession::Options options;
   options.environment = {"LC_ALL=C", "LANG=C"};
