@@ -6,7 +6,8 @@
 //   "key <code> <scan>" for every key
 //   "failed"           after a hand-over that could not start its program
 //   "discarded"        once the keys typed ahead are dropped
-// Keys: q ends it normally, t throws an exception nobody catches, s crashes,
+// Keys: q ends it normally, X calls exit(3) from within, t throws an exception
+// nobody catches, s crashes,
 // h hands over to a fresh probe, f hands over to a file that is no program
 // (named by TERMINAL_PROBE_UNSTARTABLE),
 // i shows the insert cursor, d drops the keys typed ahead, e writes to stderr.
@@ -103,6 +104,7 @@ int main() {
     if (!key) continue;
     report("key " + std::to_string(key->code) + " " + std::to_string(key->scan));
     if (key->code == 'q') return 0;
+    if (key->code == 'X') std::exit(3);
     if (key->code == 't') throw std::runtime_error("the probe's uncaught exception");
     if (key->code == 'i') {
       screen.set_cursor_shape(2, 7);

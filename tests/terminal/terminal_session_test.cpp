@@ -103,6 +103,15 @@ TEST(TerminalSession, NormalEndGivesTheTerminalBack) {
   EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
 }
 
+TEST(TerminalSession, ExitFromWithinGivesTheTerminalBack) {
+  PtySession session;
+  expect_ready(session);
+  session.type("X");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(3));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
 TEST(TerminalSession, UncaughtExceptionGivesTheTerminalBackBeforeTheReport) {
   PtySession session;
   expect_ready(session);

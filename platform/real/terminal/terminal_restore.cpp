@@ -71,6 +71,13 @@ void on_wake(int sig) {
   errno = saved_errno;
 }
 
+// A program that calls exit() past the objects that own the terminal still
+// gives it back; a forked child that exits leaves its parent's terminal alone.
+pid_t owner = 0;
+void restore_at_exit() {
+  if (::getpid() == owner) restore_terminal();
+}
+
 void on_terminate() {
   restore_terminal();
   if (previous.terminate != nullptr) previous.terminate();
@@ -150,6 +157,10 @@ void install_handlers(int pipe_fd) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   set_action(SIGTSTP, ignore);
+
+  static const bool exit_registered = std::atexit(restore_at_exit) == 0;
+  (void)exit_registered;
+  owner = ::getpid();
 
   const std::terminate_handler old = std::set_terminate(on_terminate);
   if (!previous.installed) previous.terminate = old;

@@ -23,7 +23,7 @@ void restore_terminal(bool hung_up = false);
 
 // SIGTERM, SIGHUP, SIGINT and SIGQUIT restore the terminal and end the
 // program with 128 + the signal; crashes and std::terminate restore it and go
-// on to what was there before; SIGWINCH and SIGCONT write 'w' or 'c' to
+// on to what was there before; exit() restores it too; SIGWINCH and SIGCONT write 'w' or 'c' to
 // `wake_fd` (a non-blocking pipe) for the program to act on. SIGTSTP is
 // ignored: the program cannot be stopped half-way with the terminal raw.
 void install_handlers(int wake_fd);
