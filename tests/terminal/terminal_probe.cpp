@@ -7,10 +7,9 @@
 //   "failed"           after a hand-over that could not start its program
 //   "discarded"        once the keys typed ahead are dropped
 // Keys: q ends it normally, X calls exit(3) from within, t throws an exception
-// nobody catches, s crashes,
-// h hands over to a fresh probe, f hands over to a file that is no program
-// (named by TERMINAL_PROBE_UNSTARTABLE),
-// i shows the insert cursor, d drops the keys typed ahead, e writes to stderr.
+// nobody catches, s crashes, h hands over to a fresh probe, f hands over to a
+// file that is no program (named by TERMINAL_PROBE_UNSTARTABLE), i shows the
+// insert cursor, d drops the keys typed ahead, e writes to stderr.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
