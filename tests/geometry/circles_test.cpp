@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <set>
 #include <string>
@@ -25,6 +27,9 @@ struct CircleCase {
   std::array<std::string, 4> slot_texts;  // rows 11 to 14 from column 11
   int correct_slot;
 };
+
+// Named in test listings by the case, not by its bytes.
+void PrintTo(const CircleCase& c, std::ostream* out) { *out << c.name; }
 
 class CirclesProblem : public ::testing::TestWithParam<CircleCase> {};
 

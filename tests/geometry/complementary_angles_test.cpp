@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -39,6 +41,9 @@ struct RatioCase {
   std::vector<Text> question;
   int correct_slot;
 };
+
+// Named in test listings by the case, not by its bytes.
+void PrintTo(const RatioCase& c, std::ostream* out) { *out << c.name; }
 
 class ComplementaryProblem : public ::testing::TestWithParam<RatioCase> {};
 

@@ -2,6 +2,8 @@
 // redraws of the angles, and the lifetime of the two fixed questions.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ struct TriangleCase {
   std::vector<Text> question;
   int answer;
 };
+
+// Named in test listings by the case, not by its bytes.
+void PrintTo(const TriangleCase& c, std::ostream* out) { *out << c.name; }
 
 class TrianglesProblem : public ::testing::TestWithParam<TriangleCase> {};
 
