@@ -1,0 +1,40 @@
+// A built program of the suite run in a pseudo-terminal of the test's own:
+// keys are typed into it, its output is read from the master side. Every
+// wait has a deadline and sleeps in poll(2).
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PtyProgram {
+ public:
+  // Starts build/bin/<program> with these settings added to the environment.
+  PtyProgram(const std::string& program, const std::vector<std::string>& environment);
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  void type(std::string_view bytes);
+  // Reads until the output past `from` holds `text`; false when it does not come in time.
+  bool wait_output(std::string_view text, std::size_t from = 0);
+  // The exit status once the program has ended; none when it does not end in time.
+  std::optional<int> wait_exit();
+  const std::string& output() const { return output_; }
+  // The modes of the terminal now, and before the program started.
+  termios modes() const;
+  const termios& initial_modes() const { return initial_; }
+
+ private:
+  bool read_some(int timeout_ms);
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  std::string output_;
+  termios initial_{};
+};

@@ -1,0 +1,77 @@
+// The built programs in a pseudo-terminal: a drill program started without
+// a block ends at once and leaves the terminal as it was; the main menu
+// program and the geometry program hand over to each other and back.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/common_block.h"
+#include "tests/suite/pty_program.h"
+
+namespace {
+
+bool same_modes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
+}
+
+class DrillPrograms : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DrillPrograms, WithoutABlockEndAtOnceAndTouchNothing) {
+  PtyProgram p(GetParam(), {});
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status) << GetParam() << " did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_EQ(p.output(), "") << "nothing is written to the terminal";
+  EXPECT_TRUE(same_modes(p.modes(), p.initial_modes()));
+}
+
+TEST_P(DrillPrograms, WithAMalformedBlockEndWithAMessageAndTouchNothing) {
+  PtyProgram p(GetParam(), {"QUILLON_BLOCK=QB1;Y;Y"});
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+  EXPECT_NE(p.output().find("settings block"), std::string::npos) << p.output();
+  EXPECT_EQ(p.output().find('\x1b'), std::string::npos) << "no screen was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, DrillPrograms,
+                         ::testing::Values("intro-drills", "polynomial-drills", "linear-drills", "fraction-drills",
+                                           "trig-drills", "geometry-drills"),
+                         [](const auto& test) {
+                           std::string name = test.param;
+                           for (char& c : name) c = c == '-' ? '_' : c;
+                           return name;
+                         });
+
+TEST(RealPrograms, MainMenuToGeometryAndBack) {
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("suite-test-" + std::to_string(getpid()));
+  std::filesystem::create_directories(config);
+  {
+    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + config.string()});
+    ASSERT_TRUE(p.wait_output("QUILLON"));
+    std::size_t mark = p.output().size();
+    p.type("6");
+    ASSERT_TRUE(p.wait_output("Circles", mark)) << "the geometry program's title screen";
+    mark = p.output().size();
+    p.type("\x1b");
+    ASSERT_TRUE(p.wait_output("Geometry", mark)) << "its topic menu";
+    mark = p.output().size();
+    p.type("\x1b");
+    ASSERT_TRUE(p.wait_output("QUILLON", mark)) << "the main menu again";
+    mark = p.output().size();
+    p.type("\x1b");
+    const std::optional<int> status = p.wait_exit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    EXPECT_TRUE(same_modes(p.modes(), p.initial_modes())) << "the terminal is back in its modes";
+    EXPECT_EQ(p.output().find("\x1b[?1049l"), p.output().rfind("\x1b[?1049l"))
+        << "the alternate screen is left once, at the very end";
+  }
+  std::filesystem::remove_all(config);
+}
+
+}  // namespace
