@@ -48,6 +48,19 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
   EXPECT_EQ(h.fake.speaker.played(), rising);
 }
 
+TEST_F(AnswerEntry, KeysTypedWhileTheAnswerSoundPlaysReachTheContinuePrompt) {
+  // The rising run lasts 24 ticks (1.3 s); the program does not wait for it,
+  // so the continue prompt's field is open while it plays and takes the Enter
+  // typed half a second after the answer.
+  h.random.script({{4, 2}, {4, 1}});
+  h.keys().enter().type("2").enter().pause(std::chrono::milliseconds(500)).enter().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 7, 0, 10), "Which one?");
+  });
+  h.run();
+  EXPECT_EQ(h.fake.speaker.played(), rising);
+  EXPECT_EQ(choices.problems, 2);
+}
+
 TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.block.topic_number = 2;
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });
