@@ -10,6 +10,22 @@
 
 namespace drillkit {
 
+void Drill::hand_over_choice() {
+  answer_mode = 1;
+  field_width = 1;
+  key_set = 2;
+  key_low = '1';
+  key_high = '4';
+}
+
+void Drill::hand_over_typed(int mode, int width, int set) {
+  answer_mode = mode;
+  field_width = width;
+  key_set = set;
+  key_low = '0';
+  key_high = '9';
+}
+
 Outcome Drill::enter_answer() {
   set_color(block.prompt_color);
   if (answer_mode == 1) {

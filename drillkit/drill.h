@@ -136,6 +136,12 @@ class Drill {
   int answer_mode = 1;  // 1 choose 1-4, 2 typed whole number, 3 typed decimal
   int expected_answer = 0;
   float expected_decimal = 0;
+  // The hand-over values of a choice among four: answer_mode 1, a field of
+  // one, the quick keys 1 to 4 and no further keys (key_set 2).
+  void hand_over_choice();
+  // Of a typed answer: answer_mode 2 (whole) or 3 (decimal), the field's
+  // width, the digits as quick keys and the further keys of `set`.
+  void hand_over_typed(int mode, int width, int set);
 
   Module& module() { return module_; }
 

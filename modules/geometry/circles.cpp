@@ -26,7 +26,6 @@ std::string circle_choice(int i, int r) {
 }
 
 drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
-  drill.answer_mode = 1;
   drill.clear_screen();
   drill.set_color(drill.block.title_color);
   drill.print_at(4, 12, circles_name);
@@ -55,10 +54,7 @@ drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
     if ((diameter && i == 2) || (!diameter && i == 3)) drill.expected_answer = p;
   }
 
-  drill.field_width = 1;
-  drill.key_set = 2;
-  drill.key_low = '1';
-  drill.key_high = '4';
+  drill.hand_over_choice();
   return drill.enter_answer();
 }
 

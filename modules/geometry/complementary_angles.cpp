@@ -51,7 +51,6 @@ int complementary_choice(int i, AnglePair angles) {
 }
 
 drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
-  drill.answer_mode = 1;
   drill.clear_screen();
   drill.set_color(drill.block.title_color);
   drill.print_at(4, 6, complementary_angles_name);
@@ -90,10 +89,7 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
     if ((asked == larger && i == 2) || (asked == smaller && i == 3)) drill.expected_answer = s;
   }
 
-  drill.field_width = 1;
-  drill.key_set = 2;
-  drill.key_low = '1';
-  drill.key_high = '4';
+  drill.hand_over_choice();
   return drill.enter_answer();
 }
 

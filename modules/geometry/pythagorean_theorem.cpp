@@ -28,13 +28,6 @@ Legs draw_legs(drillkit::Drill& drill) {
   return legs;
 }
 
-void typed_answer(drillkit::Drill& drill) {
-  drill.answer_mode = 2;
-  drill.field_width = 5;
-  drill.key_low = '0';
-  drill.key_high = '9';
-}
-
 std::string root(int v) { return drillkit::chars::square_root + drillkit::bare_digits(v); }
 
 }  // namespace
@@ -91,12 +84,11 @@ drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
       break;
   }
 
-  drill.key_set = 2;
   return drill.enter_answer();
 }
 
 void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
-  typed_answer(drill);
+  drill.hand_over_typed(2, 5, 2);
   Legs legs{};
   std::optional<int> c;
   do {
@@ -116,7 +108,7 @@ void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
 }
 
 void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
-  typed_answer(drill);
+  drill.hand_over_typed(2, 5, 2);
   int h = 0;
   int l = 0;
   std::optional<int> c;
@@ -139,10 +131,7 @@ void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
 }
 
 void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
-  drill.answer_mode = 1;
-  drill.field_width = 1;
-  drill.key_low = '1';
-  drill.key_high = '4';
+  drill.hand_over_choice();
   const Legs legs = draw_legs(drill);
 
   drill.print_at(7, 0, "The legs of a right triangle are");

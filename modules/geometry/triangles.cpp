@@ -59,10 +59,7 @@ drillkit::Outcome Triangles::next_problem(drillkit::Drill& drill) {
       break;
   }
 
-  drill.field_width = 5;
-  drill.key_set = 2;
-  drill.key_low = '0';
-  drill.key_high = '9';
+  drill.hand_over_typed(2, 5, 2);
   return drill.enter_answer();
 }
 
