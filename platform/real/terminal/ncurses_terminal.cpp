@@ -12,14 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
 #include <curses.h>
 
-#include "platform/cp437.h"
 #include "platform/real/real_platform.h"
-#include "platform/real/terminal/console_colours.h"
+#include "platform/real/terminal/terminal_codes.h"
 #include "platform/real/terminal/terminal_restore.h"
 
 namespace platform {
@@ -31,37 +31,6 @@ using std::chrono::milliseconds;
 milliseconds now() {
   return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
-
-// A terminfo string, without the padding delays ("$<5>") that only slow
-// hardware terminals needed; empty when the terminal lacks the capability.
-std::string capability(const char* name) {
-  const char* value = ::tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  std::string out;
-  for (const char* p = value; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* close = std::strchr(p, '>');
-      if (close != nullptr) {
-        p = close;
-        continue;
-      }
-    }
-    out += *p;
-  }
-  return out;
-}
-
-std::string cursor_style_bytes(const std::string& ss, int style) {
-  if (ss.empty()) return {};
-  const char* bytes = ::tiparm(ss.c_str(), style);
-  return bytes != nullptr ? std::string(bytes) : std::string();
-}
-
-// DECSCUSR styles: 0 the terminal's own, 1 a blinking block, 3 a blinking
-// underline (the old console's cursor blinked).
-constexpr int style_default = 0;
-constexpr int style_block = 1;
-constexpr int style_underline = 3;
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -81,15 +50,12 @@ void choose_locale() {
   if (std::string_view(::nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-std::FILE* stream_on(int fd, const char* mode) {
-  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-  if (copy < 0) return nullptr;
-  std::FILE* file = ::fdopen(copy, mode);
-  if (file == nullptr) ::close(copy);
-  return file;
+// The terminal's size as it reports it; the terminfo entry's where it cannot.
+std::pair<int, int> terminal_size(int fd) {
+  winsize size{};
+  if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) return {size.ws_row, size.ws_col};
+  return {std::max(::tigetnum("lines"), 0), std::max(::tigetnum("cols"), 0)};
 }
-
-constexpr std::string_view enlarge_request = "Please make this window at least 80 columns wide and 24 rows high.";
 
 }  // namespace
 
@@ -102,12 +68,10 @@ NcursesTerminal::NcursesTerminal() {
     if (own_fd_ < 0) throw TerminalUnavailable("Quillon Drills must be started in a terminal.");
     in_fd_ = out_fd_ = own_fd_;
   }
-  const auto give_up = [this](const std::string& why) {
-    if (curses_ != nullptr) ::delscreen(curses_);
-    curses_ = nullptr;
+  bool terminfo_loaded = false;
+  const auto give_up = [&](const std::string& why) {
+    if (terminfo_loaded) unload_terminfo();
     terminal_restore::remove_handlers();
-    if (in_file_ != nullptr) std::fclose(in_file_);
-    if (out_file_ != nullptr) std::fclose(out_file_);
     if (wake_read_ >= 0) ::close(wake_read_);
     if (wake_write_ >= 0) ::close(wake_write_);
     if (own_fd_ >= 0) ::close(own_fd_);
@@ -124,192 +88,79 @@ NcursesTerminal::NcursesTerminal() {
   if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) give_up("No pipe for signals: " + std::string(std::strerror(errno)) + ".");
   wake_read_ = wake[0];
   wake_write_ = wake[1];
-  // The handlers come first, so that ncurses installs none of its own.
   terminal_restore::install_handlers(wake_write_);
 
   choose_locale();
-  in_file_ = stream_on(in_fd_, "r");
-  out_file_ = stream_on(out_fd_, "w");
-  if (in_file_ == nullptr || out_file_ == nullptr) give_up("The terminal cannot be opened: " + std::string(std::strerror(errno)) + ".");
-
-  ::use_tioctl(TRUE);  // the size the terminal reports, not a stale LINES or COLUMNS
-  curses_ = ::newterm(term, out_file_, in_file_);
-  if (curses_ == nullptr) {
+  // Only the terminal's description is taken from ncurses, not its screen
+  // handling: a curses screen queues start-up sequences of its own and sends
+  // them when it chooses, on some terminals only as it is deleted, after the
+  // terminal has been given back. Everything sent here is sent by this class.
+  if (!load_terminfo(term, out_fd_)) {
     give_up("The terminal type \"" + std::string(term) +
             "\" is not known here: set TERM to the terminal's type (for example TERM=xterm-256color).");
   }
-  if (capability("cup").empty()) {
-    // Nothing has been drawn yet; the modes newterm set are put back.
-    ::tcsetattr(in_fd_, TCSANOW, &cooked_);
-    give_up("The terminal type \"" + std::string(term) + "\" cannot show a full screen.");
-  }
+  terminfo_loaded = true;
+  TerminalCodes codes = codes_from_terminfo();
+  if (codes.cup.empty()) give_up("The terminal type \"" + std::string(term) + "\" cannot show a full screen.");
 
   // What gives the terminal back is settled before anything is changed.
-  cursor_style_ = capability("Ss");
-  handover_bytes_ = capability("sgr0") + cursor_style_bytes(cursor_style_, style_default) + capability("cnorm");
-  std::string leave = capability("rmcup");
-  if (leave.empty()) leave = capability("clear");  // no alternate screen: leave a blank one
+  handover_bytes_ = codes.sgr0 + with_parameters(codes.ss, 0) + codes.cnorm;  // style 0: the terminal's own
+  std::string leave = terminfo_string("rmcup");
+  if (leave.empty()) leave = codes.clear;  // no alternate screen: leave a blank one
   terminal_restore::prepare(in_fd_, out_fd_, cooked_, handover_bytes_ + leave);
+  bell_ = terminfo_string("bel");
 
-  ::typeahead(-1);  // a typed key never holds back the drawing
-  if (::has_colors() && ::start_color() == OK) {
-    colours_ = COLORS;
-    max_pairs_ = COLOR_PAIRS;
-  }
   take_over_modes();
   terminal_restore::hide_stderr();
+  // The alternate screen, and the cursor keys in their normal mode, which is
+  // what the key decoder expects first.
+  send(terminfo_string("smcup") + terminfo_string("rmkx"));
 
-  rows_ = ::getmaxy(::stdscr);
-  cols_ = ::getmaxx(::stdscr);
-  layout_ = layout_for(rows_, cols_);
+  const auto [rows, cols] = terminal_size(out_fd_);
+  renderer_.emplace(std::move(codes), rows, cols);
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  // Everything endwin() would send is in the restore bytes, so endwin is not
-  // called: the same bytes end the program on every way out.
+  // The restore bytes end the program on every way out.
   terminal_restore::restore_terminal();
   terminal_restore::remove_handlers();
-  ::delscreen(curses_);
-  std::fclose(in_file_);
-  std::fclose(out_file_);
+  unload_terminfo();
   ::close(wake_read_);
   ::close(wake_write_);
   if (own_fd_ >= 0) ::close(own_fd_);
 }
 
 void NcursesTerminal::take_over_modes() {
-  ::raw();  // no signal from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control
-  ::noecho();
-  ::nonl();
-  ::keypad(::stdscr, FALSE);  // the keys' sequences are decoded here
-  ::intrflush(::stdscr, FALSE);
-  // All eight bits of every byte, for typed UTF-8. (Not through meta(),
-  // which would also switch xterm's Alt key into a mode nobody resets.)
-  termios modes{};
-  if (::tcgetattr(in_fd_, &modes) == 0) {
-    modes.c_iflag &= ~static_cast<tcflag_t>(ISTRIP);
-    modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
-    ::tcsetattr(in_fd_, TCSANOW, &modes);
-  }
-  ::def_prog_mode();
-  ::tcgetattr(in_fd_, &raw_);
+  // Raw: no signal from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control, no echo,
+  // Return read as CR, and all eight bits of every byte, for typed UTF-8.
+  termios modes = cooked_;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL);
+  modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  ::tcsetattr(in_fd_, TCSANOW, &modes);
+  if (::tcgetattr(in_fd_, &raw_) != 0) raw_ = modes;
 }
+
+void NcursesTerminal::send(std::string_view bytes) { write_all(out_fd_, bytes); }
 
 void NcursesTerminal::present(const Screen& screen) {
   check_wake();
   wanted_ = screen;
   have_wanted_ = true;
-  draw();
-}
-
-void NcursesTerminal::draw() {
-  if (!layout_.fits) {
-    show_enlarge_request();
-    return;
-  }
-  if (!have_wanted_) return;
-  const bool everything = !shown_valid_ || wanted_.border() != shown_.border();
-  if (everything) paint_surround();
-  draw_cells(everything);
-  shown_ = wanted_;
-  shown_valid_ = true;
-  place_cursor();
+  send(renderer_->frame(wanted_));
 }
 
 void NcursesTerminal::redraw_all() {
-  ::clearok(::curscr, TRUE);
-  shown_valid_ = false;
-  cursor_sent_.reset();
-  if (layout_.fits && !have_wanted_) {
+  renderer_->forget();
+  if (renderer_->layout().fits && !have_wanted_) {
     // Nothing presented yet: the terminal is blanked all the same.
-    ::werase(::stdscr);
-    ::wrefresh(::stdscr);
+    send(renderer_->blank());
     return;
   }
-  draw();
-}
-
-void NcursesTerminal::paint_surround() {
-  const CursesLook look = curses_look(0, wanted_.border(), colours_);
-  cchar_t blank{};
-  const wchar_t space[2] = {L' ', L'\0'};
-  const attr_t attrs = look.reverse ? A_REVERSE : A_NORMAL;
-  ::setcchar(&blank, space, attrs, colours_ > 0 ? pair_for(look.fg, look.bg) : 0, nullptr);
-  ::wbkgrndset(::stdscr, &blank);
-  ::werase(::stdscr);
-  // Back to a plain background, which curses would otherwise mix into every
-  // cell drawn later.
-  ::setcchar(&blank, space, A_NORMAL, 0, nullptr);
-  ::wbkgrndset(::stdscr, &blank);
-}
-
-void NcursesTerminal::draw_cells(bool everything) {
-  for (int row = 1; row <= screen_rows; ++row) {
-    const int y = layout_.terminal_row(row);
-    if (y < 0) continue;
-    for (int col = 1; col <= screen_cols; ++col) {
-      const Cell& cell = wanted_.cell(row, col);
-      if (!everything && cell == shown_.cell(row, col)) continue;
-      const CursesLook look = curses_look(cell.fg, cell.bg, colours_);
-      attr_t attrs = A_NORMAL;
-      if (look.bold) attrs |= A_BOLD;
-      if (look.reverse) attrs |= A_REVERSE;
-      const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.code)), L'\0'};
-      cchar_t shown{};
-      ::setcchar(&shown, text, attrs, colours_ > 0 ? pair_for(look.fg, look.bg) : 0, nullptr);
-      ::mvwadd_wch(::stdscr, y, layout_.left + col - 1, &shown);
-    }
-  }
-}
-
-void NcursesTerminal::place_cursor() {
-  const Cursor& cursor = wanted_.cursor();
-  const int y = layout_.terminal_row(cursor.row);
-  CursorLook look = cursor_look(cursor);
-  if (y < 0 || cursor.col < 1 || cursor.col > screen_cols) look = CursorLook::hidden;
-  if (look != CursorLook::hidden) ::wmove(::stdscr, y, layout_.left + cursor.col - 1);
-  if (look == CursorLook::hidden) {
-    ::curs_set(0);
-  } else if (!cursor_style_.empty() || look == CursorLook::underline || ::curs_set(2) == ERR) {
-    // Without the cursor style sequence, a block is the terminal's "very
-    // visible" cursor where it has one.
-    ::curs_set(1);
-  }
-  ::wrefresh(::stdscr);
-  if (look != CursorLook::hidden && !cursor_style_.empty() && cursor_sent_ != look) {
-    write_all(out_fd_, cursor_style_bytes(cursor_style_, look == CursorLook::block ? style_block : style_underline));
-  }
-  if (look != CursorLook::hidden) cursor_sent_ = look;
-}
-
-void NcursesTerminal::show_enlarge_request() {
-  cchar_t blank{};
-  const wchar_t space[2] = {L' ', L'\0'};
-  ::setcchar(&blank, space, A_NORMAL, 0, nullptr);
-  ::wbkgrndset(::stdscr, &blank);
-  ::werase(::stdscr);
-  ::wattr_set(::stdscr, A_NORMAL, 0, nullptr);
-  ::mvwaddnstr(::stdscr, 0, 0, enlarge_request.data(), std::min<int>(cols_, static_cast<int>(enlarge_request.size())));
-  ::curs_set(0);
-  ::wrefresh(::stdscr);
-  shown_valid_ = false;
-}
-
-short NcursesTerminal::pair_for(short fg, short bg) {
-  const std::size_t index = static_cast<std::size_t>(fg) * 8 + static_cast<std::size_t>(bg);
-  if (index >= pairs_.size()) return 0;
-  if (pairs_[index] != 0) return pairs_[index];
-  if (next_pair_ < max_pairs_ && ::init_pair(next_pair_, fg, bg) == OK) {
-    pairs_[index] = next_pair_++;
-    return pairs_[index];
-  }
-  // Out of pairs: the same background with some other readable foreground.
-  for (std::size_t other = 0; other < pairs_.size(); ++other) {
-    if (pairs_[other] != 0 && other % 8 == static_cast<std::size_t>(bg) && other / 8 != static_cast<std::size_t>(bg)) {
-      return pairs_[other];
-    }
-  }
-  return 0;
+  send(renderer_->frame(wanted_));
 }
 
 void NcursesTerminal::check_wake() {
@@ -332,13 +183,8 @@ void NcursesTerminal::check_wake() {
 }
 
 void NcursesTerminal::resize() {
-  winsize size{};
-  if (::ioctl(out_fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    ::resizeterm(size.ws_row, size.ws_col);
-  }
-  rows_ = ::getmaxy(::stdscr);
-  cols_ = ::getmaxx(::stdscr);
-  layout_ = layout_for(rows_, cols_);
+  const auto [rows, cols] = terminal_size(out_fd_);
+  renderer_->resize(rows, cols);
   redraw_all();
 }
 
@@ -399,7 +245,7 @@ void NcursesTerminal::discard_typeahead() {
   decoder_.clear();
 }
 
-void NcursesTerminal::bell() { ::beep(); }
+void NcursesTerminal::bell() { send(bell_.empty() ? std::string_view("\a") : std::string_view(bell_)); }
 
 void NcursesTerminal::release_for_handover() {
   write_all(out_fd_, handover_bytes_);
@@ -412,10 +258,8 @@ void NcursesTerminal::resume_after_handover() {
   terminal_restore::install_handlers(wake_write_);
   terminal_restore::hide_stderr();
   ::tcsetattr(in_fd_, TCSADRAIN, &raw_);
-  // The terminal's attributes and cursor were reset behind ncurses' back:
-  // it is told so, then everything is drawn afresh.
-  ::vidattr(A_NORMAL);
-  ::curs_set(1);
+  // The terminal's attributes and cursor were reset meanwhile: everything is
+  // drawn afresh.
   redraw_all();
 }
 

@@ -1,21 +1,18 @@
-// The student's real terminal, drawn with ncursesw (terminfo knows each
-// terminal's sequences) and read byte by byte through the KeyDecoder.
+// The student's real terminal: its sequences looked up in terminfo through
+// ncursesw, the screen drawn by the ScreenRenderer in one write per frame, the
+// keys read byte by byte through the KeyDecoder.
 #pragma once
 
 #include <termios.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "platform/real/terminal/cursor_shape.h"
 #include "platform/real/terminal/key_decoder.h"
-#include "platform/real/terminal/screen_layout.h"
+#include "platform/real/terminal/screen_renderer.h"
 #include "platform/terminal.h"
-
-struct screen;  // ncurses' SCREEN
 
 namespace platform {
 
@@ -47,12 +44,7 @@ class NcursesTerminal : public Terminal {
   void check_wake();
   void resize();
   void redraw_all();
-  void draw();
-  void draw_cells(bool everything);
-  void paint_surround();
-  void place_cursor();
-  void show_enlarge_request();
-  short pair_for(short fg, short bg);
+  void send(std::string_view bytes);
   // Waits up to `timeout_ms` (-1: no limit) for the terminal or a signal, then
   // takes what came.
   void pump(int timeout_ms);
@@ -61,9 +53,6 @@ class NcursesTerminal : public Terminal {
   int in_fd_ = -1;
   int out_fd_ = -1;
   int own_fd_ = -1;  // /dev/tty, when stdin and stdout are not the terminal
-  std::FILE* in_file_ = nullptr;
-  std::FILE* out_file_ = nullptr;
-  ::screen* curses_ = nullptr;
   termios cooked_{};
   termios raw_{};
   int wake_read_ = -1;
@@ -71,22 +60,12 @@ class NcursesTerminal : public Terminal {
 
   KeyDecoder decoder_;
 
-  Screen wanted_;          // the frame last presented
+  Screen wanted_;  // the frame last presented
   bool have_wanted_ = false;
-  Screen shown_;           // what the terminal shows of it
-  bool shown_valid_ = false;
-  ScreenLayout layout_;
-  int rows_ = 0;
-  int cols_ = 0;
+  std::optional<ScreenRenderer> renderer_;
 
-  int colours_ = 0;
-  int max_pairs_ = 0;
-  short next_pair_ = 1;
-  std::array<short, 16 * 8> pairs_{};  // by curses foreground * 8 + background
-
-  std::string cursor_style_;  // the Ss capability: DECSCUSR, where the terminal has it
+  std::string bell_;
   std::string handover_bytes_;
-  std::optional<CursorLook> cursor_sent_;
 };
 
 }  // namespace platform

@@ -1,0 +1,47 @@
+// The terminal's own control sequences, as its terminfo entry gives them:
+// everything the screen renderer sends, looked up once.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct TerminalCodes {
+  std::string cup;    // cursor address, parameters row and column from 0
+  std::string setaf;  // foreground, in curses numbers; or setf, in the other order
+  std::string setab;  // background, likewise
+  bool colours_swapped = false;  // setaf and setab are the old setf and setb
+  std::string bold;
+  std::string rev;
+  std::string sgr0;   // every attribute off
+  std::string clear;  // blank screen, cursor home
+  std::string civis;  // cursor hidden
+  std::string cnorm;  // cursor normal
+  std::string cvvis;  // cursor very visible
+  std::string ss;     // cursor style (DECSCUSR), parameter the style
+  std::string smam;   // automatic margins on and off
+  std::string rmam;
+  int colours = 0;    // 0: no colours
+  bool bce = false;   // clearing fills with the current background
+  bool am = false;    // writing the last column moves to the next row...
+  bool xenl = false;  // ...only with the next character
+};
+
+// Loads the terminfo entry of terminal type `term` for the terminal on `fd`,
+// writing nothing; false when the type is not known.
+bool load_terminfo(const char* term, int fd);
+void unload_terminfo();
+
+// A string of the terminfo entry now loaded, without the padding delays
+// ("$<5>") that only slow hardware terminals needed; empty when the terminal
+// lacks the capability.
+std::string terminfo_string(const char* name);
+
+// The codes of the terminfo entry now loaded.
+TerminalCodes codes_from_terminfo();
+
+// A parameterised code with its parameters filled in; empty for none.
+std::string with_parameters(const std::string& code, int first);
+std::string with_parameters(const std::string& code, int first, int second);
+
+}  // namespace platform
