@@ -13,6 +13,13 @@ namespace {
 TerminalCodes xterm(int colours) {
   TerminalCodes codes;
   codes.cup = "\x1b[%i%p1%d;%p2%dH";
+  codes.hpa = "\x1b[%i%p1%dG";
+  codes.vpa = "\x1b[%i%p1%dd";
+  codes.cuf = "\x1b[%p1%dC";
+  codes.cub1 = "\b";
+  codes.cud1 = "\n";
+  codes.cr = "\r";
+  codes.el = "\x1b[K";
   if (colours >= 16) {
     codes.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
     codes.setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
@@ -42,7 +49,7 @@ Screen problem_screen() {
   screen.set_colors(15, 1);
   screen.clear();
   screen.locate(22, 27);
-  screen.print("30");
+  screen.print("30 seconds remaining");
   screen.locate(17, 49);
   return screen;
 }
@@ -70,21 +77,31 @@ struct Change {
   int colours;
   void (*change)(Screen&);
   std::string bytes;
+  int rows = 25;
+  int cols = 80;
+  bool bce = true;
 };
 
 class Changes : public testing::TestWithParam<Change> {};
 
 TEST_P(Changes, SendOnlyWhatDiffers) {
-  ScreenRenderer renderer(xterm(GetParam().colours), 25, 80);
+  TerminalCodes codes = xterm(GetParam().colours);
+  codes.bce = GetParam().bce;
+  ScreenRenderer renderer(codes, GetParam().rows, GetParam().cols);
   EXPECT_EQ(bytes_of_change(renderer, GetParam().change), GetParam().bytes);
 }
+
+void tick(Screen& s) { put(s, 22, 27, "29"); }
+void countdown_gone(Screen& s) { put(s, 22, 27, "                    "); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Changes,
     testing::Values(
         // In the colours the terminal already has: no colours sent, and the
         // cursor goes back to the answer field.
-        Change{"countdown_tick", 256, [](Screen& s) { put(s, 22, 27, "29"); }, "\x1b[22;27H29\x1b[17;49H"},
+        Change{"countdown_tick", 256, tick, "\x1b[22;27H29\x1b[17;49H"},
+        Change{"countdown_tick_centred", 256, tick, "\x1b[24;37H29\x1b[19;59H", 30, 100},
+        Change{"countdown_tick_on_24_rows", 256, tick, "\x1b[22;27H29\x1b[17;49H", 24, 80},
         Change{"one_cell", 256, [](Screen& s) { put(s, 22, 28, "1"); }, "\x1b[22;28H1\x1b[17;49H"},
         Change{"nothing", 256, [](Screen&) {}, ""},
         // New colours are sent once for a run; the run's next cells need no move.
@@ -96,7 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"short_gap", 256, [](Screen& s) { put(s, 5, 10, "A"); put(s, 5, 12, "B"); },
                "\x1b[5;10HA B\x1b[17;49H"},
         Change{"long_gap", 256, [](Screen& s) { put(s, 5, 10, "A"); put(s, 5, 30, "B"); },
-               "\x1b[5;10HA\x1b[5;30HB\x1b[17;49H"},
+               "\x1b[5;10HA\x1b[30GB\x1b[17;49H"},
+        Change{"same_column_below", 256, [](Screen& s) { put(s, 5, 10, "A"); put(s, 6, 11, "B"); }, "\x1b[5;10HA\nB\x1b[17;49H"},
+        // The rest of a row blanked at once where clearing fills with the
+        // background, and only there.
+        Change{"row_end_blanked", 256, countdown_gone, "\x1b[22;27H\x1b[K\x1b[17;49H"},
+        Change{"row_end_blanked_no_bce", 256, countdown_gone, "\x1b[22;27H" + std::string(20, ' ') + "\x1b[17;49H", 25, 80, false},
+        Change{"row_end_blanked_beside_the_surround", 256, countdown_gone,
+               "\x1b[24;37H" + std::string(20, ' ') + "\x1b[19;59H", 30, 100},
+        // Without colours the background is reverse video, which clearing does not give.
+        Change{"no_colours_row_end_blanked", 0, countdown_gone, "\x1b[22;27H" + std::string(20, ' ') + "\x1b[17;49H"},
         Change{"box_character", 256, [](Screen& s) { put(s, 5, 10, "\xC9"); }, "\x1b[5;10H\xe2\x95\x94\x1b[17;49H"},
         Change{"cursor_moved", 256, [](Screen& s) { s.locate(3, 5); }, "\x1b[3;5H"},
         Change{"cursor_hidden", 256, [](Screen& s) { s.show_cursor(false); }, "\x1b[?25l"},
@@ -105,31 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Eight colours: bright is bold, and only sgr0 turns bold off again.
         Change{"eight_colours_bold_off", 8, [](Screen& s) { s.set_colors(7, 1); put(s, 5, 10, "x"); },
                "\x1b[5;10H\x1b(B\x1b[m\x1b[37m\x1b[44mx\x1b[17;49H"},
-        Change{"eight_colours_same", 8, [](Screen& s) { put(s, 22, 27, "29"); }, "\x1b[22;27H29\x1b[17;49H"},
+        Change{"eight_colours_same", 8, tick, "\x1b[22;27H29\x1b[17;49H"},
         // No colours: a coloured background is reverse video.
         Change{"no_colours_reverse_off", 0, [](Screen& s) { s.set_colors(7, 0); put(s, 5, 10, "x"); },
                "\x1b[5;10H\x1b(B\x1b[mx\x1b[17;49H"},
-        Change{"no_colours_same", 0, [](Screen& s) { put(s, 22, 27, "29"); }, "\x1b[22;27H29\x1b[17;49H"}),
+        Change{"no_colours_same", 0, tick, "\x1b[22;27H29\x1b[17;49H"}),
     [](const auto& p) { return std::string(p.param.name); });
-
-struct Size {
-  const char* name;
-  int rows, cols;
-  std::string tick;
-};
-
-class Sizes : public testing::TestWithParam<Size> {};
-
-TEST_P(Sizes, PlaceTheChangesWhereTheScreenStands) {
-  ScreenRenderer renderer(xterm(256), GetParam().rows, GetParam().cols);
-  EXPECT_EQ(bytes_of_change(renderer, [](Screen& s) { put(s, 22, 27, "29"); }), GetParam().tick);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Sizes,
-                         testing::Values(Size{"exact", 25, 80, "\x1b[22;27H29\x1b[17;49H"},
-                                         Size{"centred", 30, 100, "\x1b[24;37H29\x1b[19;59H"},
-                                         Size{"one_row_short", 24, 80, "\x1b[22;27H29\x1b[17;49H"}),
-                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ScreenRenderer, FirstFrameClearsInTheBorderColourAndDrawsEveryCell) {
   ScreenRenderer renderer(xterm(256), 25, 80);
@@ -141,7 +148,7 @@ TEST(ScreenRenderer, FirstFrameClearsInTheBorderColourAndDrawsEveryCell) {
   EXPECT_TRUE(bytes.ends_with("\x1b[17;49H\x1b[?12l\x1b[?25h\x1b[3 q")) << testing::PrintToString(bytes.substr(bytes.size() - 40));
   EXPECT_EQ(bytes.find("\x1b[97m", 30), std::string::npos) << "the screen's colours sent more than once";
   const std::string cells = bytes.substr(0, bytes.rfind("\x1b[17;49H"));
-  EXPECT_EQ(std::count(cells.begin(), cells.end(), ' ') + 2, 80 * 25);  // every blank once, and the "30"
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), ' ') + 18, 80 * 25);  // every blank once, and the countdown
   EXPECT_EQ(std::count(cells.begin(), cells.end(), 'H'), 1 + 24);  // the clear's home, and the start of each next row
 }
 
@@ -170,7 +177,7 @@ TEST(ScreenRenderer, WithoutBackgroundClearingTheSurroundIsWrittenInBlanks) {
   ScreenRenderer renderer(codes, 26, 82);  // one column left and right, one row below
   const std::string bytes = renderer.frame(problem_screen());
   // Border 0 is black, which need not be the terminal's own background.
-  EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[40m\x1b[H\x1b[2J \x1b[1;82H \x1b[2;1H \x1b[2;82H")) << testing::PrintToString(bytes.substr(0, 60));
+  EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[40m\x1b[H\x1b[2J \x1b[82G \x1b[2;1H \x1b[82G")) << testing::PrintToString(bytes.substr(0, 60));
   EXPECT_NE(bytes.find("\x1b[26;1H" + std::string(82, ' ')), std::string::npos);
 }
 

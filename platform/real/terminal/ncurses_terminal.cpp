@@ -132,10 +132,11 @@ NcursesTerminal::~NcursesTerminal() {
 
 void NcursesTerminal::take_over_modes() {
   // Raw: no signal from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control, no echo,
-  // Return read as CR, and all eight bits of every byte, for typed UTF-8.
+  // Return read as CR, and all eight bits of every byte, for typed UTF-8;
+  // line feeds and carriage returns sent as they are.
   termios modes = cooked_;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL);
-  modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+  modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR | OCRNL | ONOCR | ONLRET);
   modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
   modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
   modes.c_cc[VMIN] = 1;

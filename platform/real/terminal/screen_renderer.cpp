@@ -51,6 +51,7 @@ std::string ScreenRenderer::frame(const Screen& wanted) {
       if (!everything && cell == shown_.cell(row, col)) continue;
       const int x = layout_.left + col - 1;
       skip_to(out, row, y, x, wanted);
+      if (!everything && blanks_rest_of_row(out, row, col, wanted)) break;
       put_cell(out, y, x, cell);
     }
   }
@@ -108,7 +109,7 @@ void ScreenRenderer::blank_cells(std::string& out, int y, int from_x, int to_x) 
 // bytes than moving the cursor.
 void ScreenRenderer::skip_to(std::string& out, int row, int y, int x, const Screen& wanted) {
   if (cursor_y_ != y || cursor_x_ < layout_.left || cursor_x_ >= x || !look_) return;
-  const std::size_t move_size = with_parameters(codes_.cup, y, x).size();
+  const std::size_t move_size = move_bytes(y, x).size();
   std::string gap;
   for (int gx = cursor_x_; gx < x; ++gx) {
     const Cell& cell = wanted.cell(row, gx - layout_.left + 1);
@@ -118,6 +119,30 @@ void ScreenRenderer::skip_to(std::string& out, int row, int y, int x, const Scre
   }
   out += gap;
   cursor_x_ = x;
+}
+
+// The rest of the row, from the changed cell at `col`, blanked at once where
+// it is all blanks of one background and the terminal fills the blanked part
+// with that background; false when it is not done so.
+bool ScreenRenderer::blanks_rest_of_row(std::string& out, int row, int col, const Screen& wanted) {
+  if (codes_.el.empty() || layout_.left + screen_cols != cols_) return false;
+  const Cell& first = wanted.cell(row, col);
+  const CursesLook look = look_of(first);
+  const bool fills = codes_.colours > 0 ? codes_.bce : !look.reverse;
+  if (!fills) return false;
+  std::size_t changed = 0;
+  for (int c = col; c <= screen_cols; ++c) {
+    const Cell& cell = wanted.cell(row, c);
+    if (cp437_to_unicode(cell.code) != U' ' || cell.bg != first.bg) return false;
+    if (cell != shown_.cell(row, c)) ++changed;
+  }
+  if (changed <= codes_.el.size()) return false;
+  const int y = layout_.terminal_row(row);
+  const int x = layout_.left + col - 1;
+  if (cursor_y_ != y || cursor_x_ != x) move_to(out, y, x);
+  set_look(out, look);
+  out += codes_.el;
+  return true;
 }
 
 void ScreenRenderer::put_cell(std::string& out, int y, int x, const Cell& cell) {
@@ -155,9 +180,34 @@ std::string ScreenRenderer::colour_code(const std::string& code, short colour) c
 }
 
 void ScreenRenderer::move_to(std::string& out, int y, int x) {
-  out += with_parameters(codes_.cup, y, x);
+  out += move_bytes(y, x);
   cursor_y_ = y;
   cursor_x_ = x;
+}
+
+// The shortest way there: the cursor address, or from where the cursor is
+// known to stand, along its row or its column.
+std::string ScreenRenderer::move_bytes(int y, int x) const {
+  std::string best = with_parameters(codes_.cup, y, x);
+  if (cursor_y_ < 0) return best;
+  const auto consider = [&best](std::string other) {
+    if (!other.empty() && other.size() < best.size()) best = std::move(other);
+  };
+  const auto repeated = [](const std::string& code, int times) {
+    std::string out;
+    for (int i = 0; i < times && i < 4 && !code.empty(); ++i) out += code;
+    return times <= 4 ? out : std::string();
+  };
+  if (y == cursor_y_) {
+    consider(with_parameters(codes_.hpa, x));
+    if (x > cursor_x_) consider(with_parameters(codes_.cuf, x - cursor_x_));
+    if (x < cursor_x_) consider(repeated(codes_.cub1, cursor_x_ - x));
+    if (x == 0) consider(codes_.cr);
+  } else if (x == cursor_x_) {
+    consider(with_parameters(codes_.vpa, y));
+    if (y > cursor_y_) consider(repeated(codes_.cud1, y - cursor_y_));
+  }
+  return best;
 }
 
 void ScreenRenderer::place_cursor(std::string& out, const Cursor& cursor) {

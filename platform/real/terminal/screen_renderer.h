@@ -42,7 +42,8 @@ class ScreenRenderer {
   void skip_to(std::string& out, int row, int y, int x, const Screen& wanted);
   void set_look(std::string& out, const CursesLook& look);
   void move_to(std::string& out, int y, int x);
-  void write_text(std::string& out, int y, int x, const std::string& utf8, int width);
+  std::string move_bytes(int y, int x) const;
+  bool blanks_rest_of_row(std::string& out, int row, int col, const Screen& wanted);
   void place_cursor(std::string& out, const Cursor& cursor);
   void show_enlarge_request(std::string& out);
   void reset_attributes(std::string& out);

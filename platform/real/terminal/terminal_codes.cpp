@@ -38,6 +38,13 @@ std::string terminfo_string(const char* name) {
 TerminalCodes codes_from_terminfo() {
   TerminalCodes codes;
   codes.cup = terminfo_string("cup");
+  codes.hpa = terminfo_string("hpa");
+  codes.vpa = terminfo_string("vpa");
+  codes.cuf = terminfo_string("cuf");
+  codes.cub1 = terminfo_string("cub1");
+  codes.cud1 = terminfo_string("cud1");
+  codes.cr = terminfo_string("cr");
+  codes.el = terminfo_string("el");
   codes.bold = terminfo_string("bold");
   codes.rev = terminfo_string("rev");
   codes.sgr0 = terminfo_string("sgr0");
