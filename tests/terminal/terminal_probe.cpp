@@ -74,10 +74,6 @@ platform::Screen probe_screen() {
 
 }  // namespace
 
-// ncurses loses a block of its own when it refuses an unknown terminal type;
-// a build with the leak checker would report it at the probe's exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // The address checker lets the program's own fault handler (which gives the
 // terminal back) run first, then reports the fault.
 extern "C" const char* __asan_default_options() { return "allow_user_segv_handler=1"; }

@@ -175,6 +175,9 @@ TEST(TerminalSession, CursorShapesBecomeCursorStyles) {
   session.type("i");
   EXPECT_EQ(session.next_report(), "key 105 0");
   EXPECT_TRUE(session.wait_output("\x1b[1 q", before));  // the insert cursor: a block
+  // Only the cursor changed, so only its style is sent: no attributes reset
+  // at the end of an update, nothing drawn again.
+  EXPECT_EQ(session.output().substr(before), "\x1b[1 q");
   session.type("q");
   EXPECT_EQ(status_text(session.wait_exit()), exited(0));
 }
@@ -334,11 +337,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Unavailable{"no_terminal", "xterm-256color", true, "must be started in a terminal"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class TerminalTypes : public testing::TestWithParam<const char*> {};
+struct Type {
+  const char* term;
+  const char* last_bytes;  // the cursor shown, then the alternate screen left (or the screen cleared)
+};
+
+class TerminalTypes : public testing::TestWithParam<Type> {};
 
 TEST_P(TerminalTypes, ShowTheScreenAndGiveTheTerminalBack) {
   PtySession::Options options;
-  options.term = GetParam();
+  options.term = GetParam().term;
   PtySession session(options);
   expect_ready(session);
   EXPECT_TRUE(session.wait_output("PROBE READY"));
@@ -346,13 +354,21 @@ TEST_P(TerminalTypes, ShowTheScreenAndGiveTheTerminalBack) {
   session.type("q");
   EXPECT_EQ(status_text(session.wait_exit()), exited(0));
   expect_modes_as_before(session);
+  // Nothing comes after the bytes that give the terminal back.
+  const std::string& out = session.output();
+  EXPECT_TRUE(ends_with(out, GetParam().last_bytes)) << testing::PrintToString(out.substr(out.size() > 60 ? out.size() - 60 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalTypes,
-                         testing::Values("xterm-256color", "xterm", "screen", "tmux", "linux", "vt100",
-                                         "rxvt-unicode-256color"),
+                         testing::Values(Type{"xterm-256color", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
+                                         Type{"xterm", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
+                                         Type{"screen", "\x1b[34h\x1b[?25h\x1b[?1049l"},
+                                         Type{"tmux", "\x1b[34h\x1b[?25h\x1b[?1049l"},
+                                         Type{"linux", "\x1b[?25h\x1b[?0c\x1b[H\x1b[J"},
+                                         Type{"vt100", "\x1b[H\x1b[J"},
+                                         Type{"rxvt-unicode-256color", "\x1b[?12l\x1b[?25h\x1b[r\x1b[?1049l"}),
                          [](const auto& p) {
-                           std::string name = p.param;
+                           std::string name = p.param.term;
                            for (char& c : name) c = (c == '-' || c == '.') ? '_' : c;
                            return name;
                          });
