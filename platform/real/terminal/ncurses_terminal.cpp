@@ -32,13 +32,14 @@ milliseconds now() {
   return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void write_all(int fd, std::string_view bytes) {
+bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
 // Characters are drawn as UTF-8 whatever the locale says: with a locale that
@@ -145,7 +146,10 @@ void NcursesTerminal::take_over_modes() {
   if (::tcgetattr(in_fd_, &raw_) != 0) raw_ = modes;
 }
 
-void NcursesTerminal::send(std::string_view bytes) { write_all(out_fd_, bytes); }
+void NcursesTerminal::send(std::string_view bytes) {
+  // Part of it lost: what the terminal shows is not known any more.
+  if (!write_all(out_fd_, bytes) && renderer_) renderer_->forget();
+}
 
 void NcursesTerminal::present(const Screen& screen) {
   check_wake();
