@@ -5,7 +5,7 @@
 #include "platform/real/audio/open_speaker.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_clock.h"
-#include "platform/real/terminal/ncurses_terminal.h"
+#include "platform/real/terminal/tty_terminal.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ namespace {
 class MachinePlatform : public RealPlatform {
  public:
   MachinePlatform()
-      : terminal_(std::make_unique<NcursesTerminal>()),
+      : terminal_(std::make_unique<TtyTerminal>()),
         speaker_(open_speaker([terminal = terminal_.get()] { terminal->bell(); })),
         handover_(
             suite_directory(),
@@ -30,7 +30,7 @@ class MachinePlatform : public RealPlatform {
   // Destroyed in reverse: the hand-over, the speaker (its bell rings the
   // terminal), and last the terminal, which is given back as it was found.
   RealClock clock_;
-  std::unique_ptr<NcursesTerminal> terminal_;
+  std::unique_ptr<TtyTerminal> terminal_;
   std::unique_ptr<Speaker> speaker_;
   ExecHandover handover_;
 };

@@ -1,4 +1,4 @@
-#include "platform/real/terminal/ncurses_terminal.h"
+#include "platform/real/terminal/tty_terminal.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -60,7 +60,7 @@ std::pair<int, int> terminal_size(int fd) {
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+TtyTerminal::TtyTerminal() {
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
     in_fd_ = STDIN_FILENO;
     out_fd_ = STDOUT_FILENO;
@@ -121,7 +121,7 @@ NcursesTerminal::NcursesTerminal() {
   renderer_.emplace(std::move(codes), rows, cols);
 }
 
-NcursesTerminal::~NcursesTerminal() {
+TtyTerminal::~TtyTerminal() {
   // The restore bytes end the program on every way out.
   terminal_restore::restore_terminal();
   terminal_restore::remove_handlers();
@@ -131,7 +131,7 @@ NcursesTerminal::~NcursesTerminal() {
   if (own_fd_ >= 0) ::close(own_fd_);
 }
 
-void NcursesTerminal::take_over_modes() {
+void TtyTerminal::take_over_modes() {
   // Raw: no signal from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control, no echo,
   // Return read as CR, and all eight bits of every byte, for typed UTF-8;
   // line feeds and carriage returns sent as they are.
@@ -146,19 +146,19 @@ void NcursesTerminal::take_over_modes() {
   if (::tcgetattr(in_fd_, &raw_) != 0) raw_ = modes;
 }
 
-void NcursesTerminal::send(std::string_view bytes) {
+void TtyTerminal::send(std::string_view bytes) {
   // Part of it lost: what the terminal shows is not known any more.
   if (!write_all(out_fd_, bytes) && renderer_) renderer_->forget();
 }
 
-void NcursesTerminal::present(const Screen& screen) {
+void TtyTerminal::present(const Screen& screen) {
   check_wake();
   wanted_ = screen;
   have_wanted_ = true;
   send(renderer_->frame(wanted_));
 }
 
-void NcursesTerminal::redraw_all() {
+void TtyTerminal::redraw_all() {
   renderer_->forget();
   if (renderer_->layout().fits && !have_wanted_) {
     // Nothing presented yet: the terminal is blanked all the same.
@@ -168,7 +168,7 @@ void NcursesTerminal::redraw_all() {
   send(renderer_->frame(wanted_));
 }
 
-void NcursesTerminal::check_wake() {
+void TtyTerminal::check_wake() {
   char signals[64];
   bool resized = false;
   bool continued = false;
@@ -187,19 +187,19 @@ void NcursesTerminal::check_wake() {
   if (resized || continued) resize();
 }
 
-void NcursesTerminal::resize() {
+void TtyTerminal::resize() {
   const auto [rows, cols] = terminal_size(out_fd_);
   renderer_->resize(rows, cols);
   redraw_all();
 }
 
-std::optional<Key> NcursesTerminal::poll_key() {
+std::optional<Key> TtyTerminal::poll_key() {
   pump(0);
   decoder_.expire(now());
   return decoder_.next();
 }
 
-std::optional<Key> NcursesTerminal::wait_key(std::optional<milliseconds> timeout) {
+std::optional<Key> TtyTerminal::wait_key(std::optional<milliseconds> timeout) {
   const std::optional<milliseconds> end = timeout ? std::optional(now() + *timeout) : std::nullopt;
   for (;;) {
     const milliseconds t = now();
@@ -212,7 +212,7 @@ std::optional<Key> NcursesTerminal::wait_key(std::optional<milliseconds> timeout
   }
 }
 
-void NcursesTerminal::pump(int timeout_ms) {
+void TtyTerminal::pump(int timeout_ms) {
   pollfd fds[2] = {{in_fd_, POLLIN, 0}, {wake_read_, POLLIN, 0}};
   const int ready = ::poll(fds, 2, timeout_ms);
   if (ready <= 0) return;  // nothing yet, or a signal: the caller looks again
@@ -224,7 +224,7 @@ void NcursesTerminal::pump(int timeout_ms) {
   }
 }
 
-void NcursesTerminal::read_input() {
+void TtyTerminal::read_input() {
   char bytes[256];
   const ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
   if (n > 0) {
@@ -236,7 +236,7 @@ void NcursesTerminal::read_input() {
   }
 }
 
-void NcursesTerminal::discard_typeahead() {
+void TtyTerminal::discard_typeahead() {
   ::tcflush(in_fd_, TCIFLUSH);
   // Bytes already on their way after the flush are read and dropped too; a
   // key held down cannot keep this going for long.
@@ -250,16 +250,16 @@ void NcursesTerminal::discard_typeahead() {
   decoder_.clear();
 }
 
-void NcursesTerminal::bell() { send(bell_.empty() ? std::string_view("\a") : std::string_view(bell_)); }
+void TtyTerminal::bell() { send(bell_.empty() ? std::string_view("\a") : std::string_view(bell_)); }
 
-void NcursesTerminal::release_for_handover() {
+void TtyTerminal::release_for_handover() {
   write_all(out_fd_, handover_bytes_);
   ::tcsetattr(in_fd_, TCSADRAIN, &cooked_);
   terminal_restore::show_stderr();
   terminal_restore::ignore_break_signals();
 }
 
-void NcursesTerminal::resume_after_handover() {
+void TtyTerminal::resume_after_handover() {
   terminal_restore::install_handlers(wake_write_);
   terminal_restore::hide_stderr();
   ::tcsetattr(in_fd_, TCSADRAIN, &raw_);

@@ -16,16 +16,16 @@
 
 namespace platform {
 
-class NcursesTerminal : public Terminal {
+class TtyTerminal : public Terminal {
  public:
   // Takes the terminal over: alternate screen, raw keys with the break key
   // inert, stderr silenced, handlers that give the terminal back on every
   // way out. Throws TerminalUnavailable, the terminal untouched, when there
   // is no terminal or its type is unknown or unfit.
-  NcursesTerminal();
-  ~NcursesTerminal() override;  // gives the terminal back as it was found
-  NcursesTerminal(const NcursesTerminal&) = delete;
-  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+  TtyTerminal();
+  ~TtyTerminal() override;  // gives the terminal back as it was found
+  TtyTerminal(const TtyTerminal&) = delete;
+  TtyTerminal& operator=(const TtyTerminal&) = delete;
 
   void present(const Screen& screen) override;
   std::optional<Key> poll_key() override;
