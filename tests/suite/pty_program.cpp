@@ -73,6 +73,8 @@ std::optional<int> PtyProgram::wait_exit() {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       status_ = status;
+      while (read_some(0)) {
+      }  // what the program wrote before it ended
       break;
     }
     read_some(20);  // keeps the program's output flowing while it ends
