@@ -39,7 +39,18 @@ Outcome Drill::enter_answer() {
   }
   set_color(block.text_color);
   print_at(25, 28, "Esc-End");
+  if (!read_answer()) return Outcome::end_topic;
 
+  if (judge_answer(field_text, answer_mode, module_.judging, expected_answer, expected_decimal)) {
+    answer_right(20, 5);
+  } else {
+    const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
+    answer_wrong(20, 6, picture(answer_picture(module_.judging, answer_mode), correct));
+  }
+  return continue_step();
+}
+
+bool Drill::read_answer() {
   single_key_mode = false;
   enter_allowed = true;
   esc_allowed = true;
@@ -47,7 +58,6 @@ Outcome Drill::enter_answer() {
   cursor_visible = 1;
   countdown_armed = true;
   countdown_pending = true;
-
   for (;;) {
     keep_brackets = true;
     edit_field();
@@ -55,26 +65,30 @@ Outcome Drill::enter_answer() {
     if (edit_status == -2) {
       countdown_stop();
       show_score(false);
-      return Outcome::end_topic;
+      return false;
     }
     // An empty answer is not judged: the field opens again, the countdown runs on.
     if (!std::all_of(field_text.begin(), field_text.end(), [](char c) { return c == ' '; })) break;
   }
   countdown_stop();
+  return true;
+}
 
-  if (judge_answer(field_text, answer_mode, module_.judging, expected_answer, expected_decimal)) {
-    sound_right();
-    print_at(20, 5, "Your answer is correct.   ");
-    ++correct_count;
-  } else {
-    sound_wrong();
-    print_at(20, 6, "Correct answer is ");
-    const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
-    print(picture(answer_picture(module_.judging, answer_mode), correct));
-    print(".");
-    ++wrong_count;
-  }
+void Drill::answer_right(int row, int col) {
+  sound_right();
+  print_at(row, col, "Your answer is correct.   ");
+  ++correct_count;
+}
 
+void Drill::answer_wrong(int row, int col, std::string_view correct_answer) {
+  sound_wrong();
+  print_at(row, col, "Correct answer is ");
+  print(correct_answer);
+  print(".");
+  ++wrong_count;
+}
+
+Outcome Drill::continue_step() {
   set_color(block.prompt_color);
   print_at(22, 6, continue_prompt);
   set_color(block.text_color);

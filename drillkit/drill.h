@@ -69,7 +69,21 @@ class Drill {
   void countdown_check();
   void countdown_stop();
   void show_score(bool current_score);
+  // The framework's answer entry: prompt, answer field, judging, verdict
+  // and continue prompt.
   Outcome enter_answer();
+  // Its parts, for modules with answer entries of their own. read_answer
+  // opens the answer field set up by the caller (field_row, field_col,
+  // field_width, key_set and the quick keys) under the countdown, again while
+  // it stays blank; false when the student ended the topic with Esc (the
+  // final score has been shown).
+  bool read_answer();
+  // The verdict: its sound, its line at (row, L + col), the count.
+  void answer_right(int row, int col);
+  void answer_wrong(int row, int col, std::string_view correct_answer);
+  // The continue prompt and its wait: Enter, F4 (the current score first) or
+  // Esc (the final score, the end of the topic).
+  Outcome continue_step();
   // Hands over to the main menu program with exit_code as set. Returns when
   // the hand-over took place (only with a fake platform); throws SuiteError
   // when it failed.

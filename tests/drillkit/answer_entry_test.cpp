@@ -2,6 +2,8 @@
 // and a long run of problems in constant stack.
 #include <gtest/gtest.h>
 
+#include "drillkit/judging.h"
+#include "drillkit/number_text.h"
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
 
@@ -132,6 +134,54 @@ TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
   EXPECT_EQ(choices.problems, problems + 1);
   EXPECT_EQ(choices.first_frame, choices.last_frame) << "each problem starts at the same stack depth";
   EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, problems);
+}
+
+}  // namespace
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+// A module's own answer entry put together from the framework's parts: a
+// layout of its own, its own judging, the shared verdict and continue step.
+struct OwnEntryTopic : drillkit::Topic {
+  drillkit::Outcome next_problem(drillkit::Drill& d) override {
+    d.clear_screen();
+    d.print_at(4, 0, "What is sin 44?");
+    d.set_color(d.block.prompt_color);
+    d.print_at(8, 0, "Enter your answer");
+    d.set_color(d.block.text_color);
+    d.print_at(25, 28, "Esc-End");
+    d.field_row = 8;
+    d.field_col = d.left_margin() + 19;
+    d.field_width = 7;
+    d.key_set = 3;
+    if (!d.read_answer()) return drillkit::Outcome::end_topic;
+    if (d.field_text.find('.') != d.field_text.rfind('.') || drillkit::answer_value(d.field_text) != 0.7) {
+      d.answer_wrong(10, 0, drillkit::picture("####.##", 0.7));
+    } else {
+      d.answer_right(10, 0);
+    }
+    return d.continue_step();
+  }
+};
+
+TEST(OwnAnswerEntry, UsesTheFrameworksFieldVerdictAndContinueStep) {
+  ToyModule toy;
+  toy.module->topics[0] = std::make_unique<OwnEntryTopic>();
+  DrillHarness h(std::move(toy.module));
+  h.keys().enter().enter().type("1.2.3").enter().check([&](const platform::Screen&) {
+    EXPECT_EQ(h.at(8, 19, 9), "[1.2.3  ]") << "the blank answer opened the field again";
+    EXPECT_EQ(h.at(10, 0, 26), "Correct answer is    0.70.");
+    EXPECT_EQ(h.at(22, 6, 24), cp("Press ◄─┘ to continue   "));
+  });
+  h.keys().fkey(4).check([&](const platform::Screen&) { EXPECT_EQ(h.at(14, 6, 21), "Number correct:     0"); });
+  h.keys().enter().type("0.70").enter().check(
+      [&](const platform::Screen&) { EXPECT_EQ(h.at(10, 0, 26), "Your answer is correct.   "); });
+  h.run();
+  EXPECT_EQ(h.drill.correct_count, 1);
+  EXPECT_EQ(h.drill.wrong_count, 1);
+  EXPECT_EQ(h.fake.speaker.played().size(), 1u + 8u);
 }
 
 }  // namespace
