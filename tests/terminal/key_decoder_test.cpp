@@ -1,9 +1,10 @@
 #include "platform/real/terminal/key_decoder.h"
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace platform {
 
@@ -36,7 +37,8 @@ struct Case {
   std::string bytes;
   std::vector<Key> keys;
 };
-
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 class KeyDecoderTable : public testing::TestWithParam<Case> {};
 
@@ -50,8 +52,15 @@ const Case cases[] = {
     {"Backspace from DEL", "\x7f", {Key::backspace()}},
     {"Backspace from ^H", "\x08", {Key::backspace()}},
     {"Tab", "\t", {ch('\t')}},
-    {"Ctrl+C is dropped", std::string("1\x03" "2"), {ch('1'), ch('2')}},
-    {"NUL is dropped", std::string("1\0" "2", 3), {ch('1'), ch('2')}},
+    {"Ctrl+C is dropped",
+     std::string("1\x03"
+                 "2"),
+     {ch('1'), ch('2')}},
+    {"NUL is dropped",
+     std::string("1\0"
+                 "2",
+                 3),
+     {ch('1'), ch('2')}},
     {"Ctrl+Z and Ctrl+\\ are keys", "\x1a\x1c", {ch(26), ch(28)}},
     {"lone Esc", "\x1b", {Key::escape()}},
     {"Esc twice", "\x1b\x1b", {Key::escape(), Key::escape()}},
@@ -69,12 +78,15 @@ const Case cases[] = {
     {"xterm Del", "\x1b[3~", {ext(scan::del)}},
     {"xterm PgUp", "\x1b[5~", {ext(scan::page_up)}},
     {"xterm PgDn", "\x1b[6~", {ext(scan::page_down)}},
-    {"xterm F5..F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+    {"xterm F5..F10",
+     "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
      {Key::function(5), Key::function(6), Key::function(7), Key::function(8), Key::function(9), Key::function(10)}},
     {"xterm F11 F12", "\x1b[23~\x1b[24~", {ext(133), ext(134)}},
     {"xterm Shift+Tab", "\x1b[Z", {ext(scan::shift_tab)}},
     // xterm, SS3 form (application cursor keys, F1..F4).
-    {"xterm F1..F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {Key::function(1), Key::function(2), Key::function(3), Key::function(4)}},
+    {"xterm F1..F4",
+     "\x1bOP\x1bOQ\x1bOR\x1bOS",
+     {Key::function(1), Key::function(2), Key::function(3), Key::function(4)}},
     {"xterm application Up/Left", "\x1bOA\x1bOD", {ext(scan::up), ext(scan::left)}},
     {"xterm application Home/End", "\x1bOH\x1bOF", {ext(scan::home), ext(scan::end)}},
     {"keypad Enter and digits", "\x1bOM\x1bOq\x1bOn\x1bOm", {Key::enter(), ch('1'), ch('.'), ch('-')}},
@@ -91,11 +103,13 @@ const Case cases[] = {
     {"Ctrl+Alt+Up counts as Alt", "\x1b[1;7A", {ext(152)}},
 
     // The Linux console.
-    {"linux F1..F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+    {"linux F1..F5",
+     "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
      {Key::function(1), Key::function(2), Key::function(3), Key::function(4), Key::function(5)}},
     {"linux F6", "\x1b[17~", {Key::function(6)}},
     {"linux Home End", "\x1b[1~\x1b[4~", {ext(scan::home), ext(scan::end)}},
-    {"linux Ins Del PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+    {"linux Ins Del PgUp PgDn",
+     "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
      {ext(scan::ins), ext(scan::del), ext(scan::page_up), ext(scan::page_down)}},
     {"linux Backspace", "\x7f", {Key::backspace()}},
 
@@ -126,11 +140,23 @@ const Case cases[] = {
     {"pi", "\xcf\x80", {ch('\xe3')}},
     {"a umlaut", "\xc3\xa4", {ch('\x84')}},
     {"square root and degree", "\xe2\x88\x9a\xc2\xb0", {ch('\xfb'), ch('\xf8')}},
-    {"no such character", "\xe2\x82\xac" "1", {ch('1')}},     // the euro sign
+    {"no such character",
+     "\xe2\x82\xac"
+     "1",
+     {ch('1')}},                                                                  // the euro sign
     {"picture characters are not control keys", "\xe2\x86\x90\xe2\x99\xaa", {}},  // left arrow (27), note (13)
-    {"broken character", "\xcf" "1", {ch('1')}},
-    {"overlong encoding", "\xc0\xaf" "1", {ch('1')}},
-    {"stray continuation byte", "\x80" "1", {ch('1')}},
+    {"broken character",
+     "\xcf"
+     "1",
+     {ch('1')}},
+    {"overlong encoding",
+     "\xc0\xaf"
+     "1",
+     {ch('1')}},
+    {"stray continuation byte",
+     "\x80"
+     "1",
+     {ch('1')}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KeyDecoderTable, testing::ValuesIn(cases),
@@ -138,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyDecoderTable, testing::ValuesIn(cases),
                            std::string name;
                            for (const char* w = p.param.what; *w; ++w) {
                              const char c = *w;
-                             name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+                             name +=
+                                 (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
                            }
                            return name + "_" + std::to_string(p.index);
                          });

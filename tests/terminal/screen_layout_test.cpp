@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace platform {
 namespace {
 
@@ -11,6 +13,8 @@ struct Case {
   int top, left;
   int row1, row24, row25;  // terminal rows of screen rows 1, 24 and 25
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.rows << "x" << c.cols; }
 
 class ScreenLayouts : public testing::TestWithParam<Case> {};
 
@@ -28,13 +32,11 @@ TEST_P(ScreenLayouts, PlaceTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenLayouts,
                          testing::Values(Case{25, 80, true, 0, 0, 0, 23, 24},
-                                         Case{50, 200, true, 12, 60, 12, 35, 36},   // centred
+                                         Case{50, 200, true, 12, 60, 12, 35, 36},  // centred
                                          Case{26, 81, true, 0, 0, 0, 23, 24},      // odd room goes below, right
                                          Case{24, 80, true, 0, 0, 0, -1, 23},      // row 24 gives way
-                                         Case{24, 100, true, 0, 10, 0, -1, 23},
-                                         Case{23, 80, false, 0, 0, -1, -1, -1},
-                                         Case{25, 79, false, 0, 0, -1, -1, -1},
-                                         Case{0, 0, false, 0, 0, -1, -1, -1}));
+                                         Case{24, 100, true, 0, 10, 0, -1, 23}, Case{23, 80, false, 0, 0, -1, -1, -1},
+                                         Case{25, 79, false, 0, 0, -1, -1, -1}, Case{0, 0, false, 0, 0, -1, -1, -1}));
 
 TEST(ScreenLayouts, RowsOutsideTheScreenAreNowhere) {
   const ScreenLayout layout = layout_for(25, 80);

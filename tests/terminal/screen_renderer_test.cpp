@@ -2,10 +2,11 @@
 // full (xterm's sequences), so that no terminfo entry of the machine counts.
 #include "platform/real/terminal/screen_renderer.h"
 
-#include <algorithm>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -81,6 +82,8 @@ struct Change {
   int cols = 80;
   bool bce = true;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Change& c, std::ostream* out) { *out << c.name; }
 
 class Changes : public testing::TestWithParam<Change> {};
 
@@ -105,20 +108,42 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"one_cell", 256, [](Screen& s) { put(s, 22, 28, "1"); }, "\x1b[22;28H1\x1b[17;49H"},
         Change{"nothing", 256, [](Screen&) {}, ""},
         // New colours are sent once for a run; the run's next cells need no move.
-        Change{"run_in_new_colours", 256, [](Screen& s) { s.set_colors(14, 4); put(s, 5, 10, "ABC"); },
+        Change{"run_in_new_colours", 256,
+               [](Screen& s) {
+                 s.set_colors(14, 4);
+                 put(s, 5, 10, "ABC");
+               },
                "\x1b[5;10H\x1b[93m\x1b[41mABC\x1b[17;49H"},
-        Change{"new_background_only", 256, [](Screen& s) { s.set_colors(15, 2); put(s, 5, 10, "A"); },
+        Change{"new_background_only", 256,
+               [](Screen& s) {
+                 s.set_colors(15, 2);
+                 put(s, 5, 10, "A");
+               },
                "\x1b[5;10H\x1b[42mA\x1b[17;49H"},
         // An unchanged cell between two changed ones costs less written again than a move.
-        Change{"short_gap", 256, [](Screen& s) { put(s, 5, 10, "A"); put(s, 5, 12, "B"); },
+        Change{"short_gap", 256,
+               [](Screen& s) {
+                 put(s, 5, 10, "A");
+                 put(s, 5, 12, "B");
+               },
                "\x1b[5;10HA B\x1b[17;49H"},
-        Change{"long_gap", 256, [](Screen& s) { put(s, 5, 10, "A"); put(s, 5, 30, "B"); },
+        Change{"long_gap", 256,
+               [](Screen& s) {
+                 put(s, 5, 10, "A");
+                 put(s, 5, 30, "B");
+               },
                "\x1b[5;10HA\x1b[30GB\x1b[17;49H"},
-        Change{"same_column_below", 256, [](Screen& s) { put(s, 5, 10, "A"); put(s, 6, 11, "B"); }, "\x1b[5;10HA\nB\x1b[17;49H"},
+        Change{"same_column_below", 256,
+               [](Screen& s) {
+                 put(s, 5, 10, "A");
+                 put(s, 6, 11, "B");
+               },
+               "\x1b[5;10HA\nB\x1b[17;49H"},
         // The rest of a row blanked at once where clearing fills with the
         // background, and only there.
         Change{"row_end_blanked", 256, countdown_gone, "\x1b[22;27H\x1b[K\x1b[17;49H"},
-        Change{"row_end_blanked_no_bce", 256, countdown_gone, "\x1b[22;27H" + std::string(20, ' ') + "\x1b[17;49H", 25, 80, false},
+        Change{"row_end_blanked_no_bce", 256, countdown_gone, "\x1b[22;27H" + std::string(20, ' ') + "\x1b[17;49H", 25,
+               80, false},
         Change{"row_end_blanked_beside_the_surround", 256, countdown_gone,
                "\x1b[24;37H" + std::string(20, ' ') + "\x1b[19;59H", 30, 100},
         // Without colours the background is reverse video, which clearing does not give.
@@ -129,11 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"cursor_off_the_screen", 256, [](Screen& s) { s.locate(17, 81); }, "\x1b[?25l"},
         Change{"insert_cursor", 256, [](Screen& s) { s.set_cursor_shape(2, 7); }, "\x1b[1 q"},
         // Eight colours: bright is bold, and only sgr0 turns bold off again.
-        Change{"eight_colours_bold_off", 8, [](Screen& s) { s.set_colors(7, 1); put(s, 5, 10, "x"); },
+        Change{"eight_colours_bold_off", 8,
+               [](Screen& s) {
+                 s.set_colors(7, 1);
+                 put(s, 5, 10, "x");
+               },
                "\x1b[5;10H\x1b(B\x1b[m\x1b[37m\x1b[44mx\x1b[17;49H"},
         Change{"eight_colours_same", 8, tick, "\x1b[22;27H29\x1b[17;49H"},
         // No colours: a coloured background is reverse video.
-        Change{"no_colours_reverse_off", 0, [](Screen& s) { s.set_colors(7, 0); put(s, 5, 10, "x"); },
+        Change{"no_colours_reverse_off", 0,
+               [](Screen& s) {
+                 s.set_colors(7, 0);
+                 put(s, 5, 10, "x");
+               },
                "\x1b[5;10H\x1b(B\x1b[mx\x1b[17;49H"},
         Change{"no_colours_same", 0, tick, "\x1b[22;27H29\x1b[17;49H"}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -144,8 +177,10 @@ TEST(ScreenRenderer, FirstFrameClearsInTheBorderColourAndDrawsEveryCell) {
   screen.set_border(2);
   const std::string bytes = renderer.frame(screen);
   // Attributes unknown at first: reset, then the surround's colours for the clear.
-  EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[42m\x1b[H\x1b[2J\x1b[97m\x1b[44m   ")) << testing::PrintToString(bytes);
-  EXPECT_TRUE(bytes.ends_with("\x1b[17;49H\x1b[?12l\x1b[?25h\x1b[3 q")) << testing::PrintToString(bytes.substr(bytes.size() - 40));
+  EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[42m\x1b[H\x1b[2J\x1b[97m\x1b[44m   "))
+      << testing::PrintToString(bytes);
+  EXPECT_TRUE(bytes.ends_with("\x1b[17;49H\x1b[?12l\x1b[?25h\x1b[3 q"))
+      << testing::PrintToString(bytes.substr(bytes.size() - 40));
   EXPECT_EQ(bytes.find("\x1b[97m", 30), std::string::npos) << "the screen's colours sent more than once";
   const std::string cells = bytes.substr(0, bytes.rfind("\x1b[17;49H"));
   EXPECT_EQ(std::count(cells.begin(), cells.end(), ' ') + 18, 80 * 25);  // every blank once, and the countdown
@@ -158,13 +193,15 @@ TEST(ScreenRenderer, NewBorderForgottenStateAndResizeDrawEverythingAgain) {
   renderer.frame(screen);
   screen.set_border(3);
   const std::string border = renderer.frame(screen);
-  EXPECT_TRUE(border.starts_with("\x1b[30m\x1b[46m\x1b[H\x1b[2J\x1b[97m\x1b[44m")) << testing::PrintToString(border.substr(0, 40));
+  EXPECT_TRUE(border.starts_with("\x1b[30m\x1b[46m\x1b[H\x1b[2J\x1b[97m\x1b[44m"))
+      << testing::PrintToString(border.substr(0, 40));
   // The cursor already showed as an underline: it is neither shown nor styled again.
   EXPECT_TRUE(border.ends_with("\x1b[17;49H")) << testing::PrintToString(border.substr(border.size() - 40));
 
   renderer.forget();
   const std::string afresh = renderer.frame(screen);
-  EXPECT_TRUE(afresh.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[46m\x1b[H\x1b[2J")) << testing::PrintToString(afresh.substr(0, 40));
+  EXPECT_TRUE(afresh.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[46m\x1b[H\x1b[2J"))
+      << testing::PrintToString(afresh.substr(0, 40));
   EXPECT_TRUE(afresh.ends_with("\x1b[17;49H\x1b[?12l\x1b[?25h\x1b[3 q"));
 
   renderer.resize(30, 100);
@@ -177,7 +214,8 @@ TEST(ScreenRenderer, WithoutBackgroundClearingTheSurroundIsWrittenInBlanks) {
   ScreenRenderer renderer(codes, 26, 82);  // one column left and right, one row below
   const std::string bytes = renderer.frame(problem_screen());
   // Border 0 is black, which need not be the terminal's own background.
-  EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[40m\x1b[H\x1b[2J \x1b[82G \x1b[2;1H \x1b[82G")) << testing::PrintToString(bytes.substr(0, 60));
+  EXPECT_TRUE(bytes.starts_with("\x1b(B\x1b[m\x1b[30m\x1b[40m\x1b[H\x1b[2J \x1b[82G \x1b[2;1H \x1b[82G"))
+      << testing::PrintToString(bytes.substr(0, 60));
   EXPECT_NE(bytes.find("\x1b[26;1H" + std::string(82, ' ')), std::string::npos);
 }
 

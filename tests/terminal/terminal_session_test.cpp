@@ -1,21 +1,20 @@
 // The real terminal end to end: the probe program in a pseudo-terminal,
 // taking it over and giving it back on every way out.
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
-
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "pty_session.h"
 
@@ -75,6 +74,8 @@ struct EndingSignal {
   int sig;
   const char* name;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const EndingSignal& c, std::ostream* out) { *out << c.name; }
 
 class EndingSignals : public testing::TestWithParam<EndingSignal> {};
 
@@ -85,7 +86,8 @@ TEST_P(EndingSignals, GiveTheTerminalBackAndEndTheProgram) {
   EXPECT_EQ(status_text(session.wait_exit()), exited(128 + GetParam().sig));
   expect_modes_as_before(session);
   const std::string& out = session.output();
-  EXPECT_TRUE(ends_with(out, cursor_shown_and_screen_left)) << testing::PrintToString(out.substr(out.size() > 80 ? out.size() - 80 : 0));
+  EXPECT_TRUE(ends_with(out, cursor_shown_and_screen_left))
+      << testing::PrintToString(out.substr(out.size() > 80 ? out.size() - 80 : 0));
   EXPECT_NE(out.find(default_cursor_style, out.size() > 80 ? out.size() - 80 : 0), std::string::npos);
 }
 
@@ -147,16 +149,18 @@ TEST(TerminalSession, KeysArriveDecodedAndCtrlCDoesNothing) {
     std::string report;
   };
   const Typed typed[] = {
-      {"\x1b[A", "key 0 72"},         // Up
-      {"\x1bOP", "key 0 59"},         // F1
-      {"\x1b[21~", "key 0 68"},       // F10
-      {"\x03" "7", "key 55 0"},       // Ctrl+C is no key and no signal
-      {"\x1a", "key 26 0"},           // Ctrl+Z is a key, not a stop
-      {"\x1c", "key 28 0"},           // nor is Ctrl+\ a quit
+      {"\x1b[A", "key 0 72"},    // Up
+      {"\x1bOP", "key 0 59"},    // F1
+      {"\x1b[21~", "key 0 68"},  // F10
+      {"\x03"
+       "7",
+       "key 55 0"},          // Ctrl+C is no key and no signal
+      {"\x1a", "key 26 0"},  // Ctrl+Z is a key, not a stop
+      {"\x1c", "key 28 0"},  // nor is Ctrl+\ a quit
       {"\r", "key 13 0"},
       {"\x7f", "key 8 0"},
-      {"\x1b", "key 27 0"},           // a lone Esc, after its short wait
-      {"\xcf\x80", "key 227 0"},      // pi typed as UTF-8
+      {"\x1b", "key 27 0"},       // a lone Esc, after its short wait
+      {"\xcf\x80", "key 227 0"},  // pi typed as UTF-8
   };
   for (const Typed& t : typed) {
     session.type(t.bytes);
@@ -268,7 +272,9 @@ TEST(TerminalSession, FailedHandOverTakesTheTerminalAgainAndRedraws) {
   const termios raw = session.modes();
   EXPECT_FALSE(raw.c_lflag & ICANON);
   EXPECT_FALSE(raw.c_lflag & ISIG);
-  session.type("\x03" "7");  // the break key is inert again
+  session.type(
+      "\x03"
+      "7");  // the break key is inert again
   EXPECT_EQ(session.next_report(), "key 55 0");
   session.type("e");  // and stderr silenced again
   EXPECT_EQ(session.next_report(), "key 101 0");
@@ -312,6 +318,8 @@ struct Unavailable {
   bool without_terminal;
   const char* message;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Unavailable& c, std::ostream* out) { *out << c.name; }
 
 class UnavailableTerminals : public testing::TestWithParam<Unavailable> {};
 
@@ -341,6 +349,8 @@ struct Type {
   const char* term;
   const char* last_bytes;  // the cursor shown, then the alternate screen left (or the screen cleared)
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Type& c, std::ostream* out) { *out << c.term; }
 
 class TerminalTypes : public testing::TestWithParam<Type> {};
 
@@ -356,7 +366,8 @@ TEST_P(TerminalTypes, ShowTheScreenAndGiveTheTerminalBack) {
   expect_modes_as_before(session);
   // Nothing comes after the bytes that give the terminal back.
   const std::string& out = session.output();
-  EXPECT_TRUE(ends_with(out, GetParam().last_bytes)) << testing::PrintToString(out.substr(out.size() > 60 ? out.size() - 60 : 0));
+  EXPECT_TRUE(ends_with(out, GetParam().last_bytes))
+      << testing::PrintToString(out.substr(out.size() > 60 ? out.size() - 60 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalTypes,
@@ -364,8 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TerminalTypes,
                                          Type{"xterm", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
                                          Type{"screen", "\x1b[34h\x1b[?25h\x1b[?1049l"},
                                          Type{"tmux", "\x1b[34h\x1b[?25h\x1b[?1049l"},
-                                         Type{"linux", "\x1b[?25h\x1b[?0c\x1b[H\x1b[J"},
-                                         Type{"vt100", "\x1b[H\x1b[J"},
+                                         Type{"linux", "\x1b[?25h\x1b[?0c\x1b[H\x1b[J"}, Type{"vt100", "\x1b[H\x1b[J"},
                                          Type{"rxvt-unicode-256color", "\x1b[?12l\x1b[?25h\x1b[r\x1b[?1049l"}),
                          [](const auto& p) {
                            std::string name = p.param.term;
@@ -379,6 +389,8 @@ struct Size {
   std::vector<std::string> shown;
   std::vector<std::string> not_shown;
 };
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const Size& c, std::ostream* out) { *out << c.name; }
 
 class TerminalSizes : public testing::TestWithParam<Size> {};
 
@@ -389,7 +401,8 @@ TEST_P(TerminalSizes, PlaceTheScreenOrAskForMoreRoom) {
   PtySession session(options);
   expect_ready(session);
   for (const std::string& text : GetParam().shown) EXPECT_TRUE(session.wait_output(text)) << text;
-  for (const std::string& text : GetParam().not_shown) EXPECT_EQ(session.output().find(text), std::string::npos) << text;
+  for (const std::string& text : GetParam().not_shown)
+    EXPECT_EQ(session.output().find(text), std::string::npos) << text;
   session.type("q");
   EXPECT_EQ(status_text(session.wait_exit()), exited(0));
 }
