@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/fake/sample_block.h"
+
 extern char** environ;
 
 namespace bench {
@@ -16,8 +18,8 @@ namespace {
 
 // Settings of the environment that would change what the programs do.
 bool replaced(std::string_view entry) {
-  static constexpr std::string_view names[] = {"TERM=", "LANG=", "LC_", "QUILLON_BLOCK=", "XDG_CONFIG_HOME=",
-                                               "LINES=", "COLUMNS=", "TERMINFO", "NCURSES_", "ESCDELAY="};
+  static constexpr std::string_view names[] = {"TERM=",  "LANG=",    "LC_",      "QUILLON_BLOCK=", "XDG_CONFIG_HOME=",
+                                               "LINES=", "COLUMNS=", "TERMINFO", "NCURSES_",       "ESCDELAY="};
   for (std::string_view name : names) {
     if (entry.substr(0, name.size()) == name) return true;
   }
@@ -38,18 +40,9 @@ Suite::~Suite() {
 }
 
 platform::CommonBlock Suite::geometry_block() {
-  platform::CommonBlock b;
+  platform::CommonBlock b = platform::sample_block();
   b.sound_flag = "N";
-  b.timer_flag = "Y";
   b.time_limit = 30;
-  b.topic_number = 1;
-  b.text_color = 15;
-  b.background_color = 1;
-  b.title_color = 14;
-  b.prompt_color = 11;
-  b.highlight_color = 12;
-  b.cursor_scale = 1;
-  b.left_margin = 20;
   return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fake/sample_block.h"
 #include "quillon/settings_file.h"
 #include "quillon/start_block.h"
 #include "tests/quillon/menu_fixture.h"
@@ -13,18 +14,9 @@ namespace {
 using platform::CommonBlock;
 
 CommonBlock handed_back(std::int16_t exit_code, std::int16_t topic) {
-  CommonBlock b;
-  b.sound_flag = "Y";
-  b.timer_flag = "Y";
+  CommonBlock b = platform::sample_block();
   b.exit_code = exit_code;
   b.topic_number = topic;
-  b.text_color = 15;
-  b.background_color = 1;
-  b.title_color = 14;
-  b.prompt_color = 11;
-  b.highlight_color = 12;
-  b.cursor_scale = 1;
-  b.left_margin = 20;
   return b;
 }
 

@@ -1,19 +1,11 @@
 #include "tests/support/drill_harness.h"
 
+#include "platform/fake/sample_block.h"
+
 namespace testing_support {
 
 platform::CommonBlock test_block() {
-  platform::CommonBlock b;
-  b.sound_flag = "Y";
-  b.timer_flag = "Y";
-  b.time_limit = 0;
-  b.topic_number = 1;
-  b.text_color = 15;
-  b.background_color = 1;
-  b.title_color = 14;
-  b.prompt_color = 11;
-  b.highlight_color = 12;
-  b.cursor_scale = 1;
+  platform::CommonBlock b = platform::sample_block();
   b.left_margin = 10;
   return b;
 }
