@@ -12,7 +12,6 @@ class FakeClock : public Clock {
  public:
   void set(int hours, int minutes, int seconds) { ms_ = ((hours * 60 + minutes) * 60 + seconds) * std::int64_t{1000}; }
   void advance(std::chrono::milliseconds by) { ms_ += by.count(); }
-  std::int64_t elapsed_ms() const { return ms_; }
 
   int seconds_since_midnight() override { return static_cast<int>((ms_ / 1000) % seconds_per_day); }
   std::chrono::milliseconds until_next_second() override { return std::chrono::milliseconds(1000 - ms_ % 1000); }

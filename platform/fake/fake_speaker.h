@@ -19,7 +19,7 @@ class FakeSpeaker : public Speaker {
   void play(const std::vector<Tone>& tones) override {
     for (const Tone& t : tones) sounds.push_back({t, false});
   }
-  void stop() override { ++stops; }
+  void stop() override {}
 
   int beeps() const {
     int n = 0;
@@ -36,7 +36,6 @@ class FakeSpeaker : public Speaker {
   }
 
   std::vector<Sound> sounds;
-  int stops = 0;
 };
 
 }  // namespace platform

@@ -68,7 +68,6 @@ std::optional<Key> FakeTerminal::wait_key(std::optional<std::chrono::millisecond
 
 void FakeTerminal::discard_typeahead() {
   buffer_.clear();
-  ++discards_;
 }
 
 }  // namespace platform

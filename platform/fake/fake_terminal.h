@@ -44,14 +44,12 @@ class FakeTerminal : public Terminal {
   bool script_done() const { return script_.empty() && buffer_.empty(); }
   const Screen& shown() const { return shown_; }
   int presents() const { return presents_; }
-  int bells() const { return bells_; }
-  int discards() const { return discards_; }
 
   void present(const Screen& screen) override;
   std::optional<Key> poll_key() override;
   std::optional<Key> wait_key(std::optional<std::chrono::milliseconds> timeout) override;
   void discard_typeahead() override;
-  void bell() override { ++bells_; }
+  void bell() override {}
 
  private:
   struct Pause {
@@ -64,8 +62,6 @@ class FakeTerminal : public Terminal {
   std::deque<Key> buffer_;
   Screen shown_;
   int presents_ = 0;
-  int bells_ = 0;
-  int discards_ = 0;
 };
 
 }  // namespace platform

@@ -19,7 +19,6 @@ float ScriptedRandom::fraction() {
 }
 
 int ScriptedRandom::random_int(int n) {
-  ranges_drawn.push_back(n);
   EXPECT_GE(n, 1) << "random_int(" << n << ")";
   if (draws_.empty()) {
     if (fallback_) return fallback_->random_int(n);

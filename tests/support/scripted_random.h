@@ -33,7 +33,6 @@ class ScriptedRandom : public drillkit::RandomSource {
 
   bool done() const { return draws_.empty(); }
   std::vector<int> seeds;         // every reseed, in order
-  std::vector<int> ranges_drawn;  // the n of every random_int, in order
 
  private:
   std::deque<Draw> draws_;
