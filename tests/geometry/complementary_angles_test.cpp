@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/geometry/question_screen.h"
+#include "tests/geometry/geometry_topic.h"
 
 namespace {
 

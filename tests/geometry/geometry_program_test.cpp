@@ -6,7 +6,7 @@
 #include <string>
 
 #include "modules/geometry/geometry_module.h"
-#include "tests/geometry/question_screen.h"
+#include "tests/geometry/geometry_topic.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "tests/geometry/question_screen.h"
+#include "tests/geometry/geometry_topic.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tests/support/drill_harness.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/fake/sample_block.h"
 
 namespace testing_support {
@@ -13,13 +15,16 @@ platform::CommonBlock test_block() {
 DrillHarness::DrillHarness(std::unique_ptr<drillkit::Module> m, platform::CommonBlock b)
     : block(std::move(b)), module(std::move(m)), drill(fake.bundle(), block, *module, &random), L(block.left_margin) {}
 
-bool DrillHarness::run() {
+bool DrillHarness::run(Leftover leftover) {
   try {
     drill.run();
-    return true;
   } catch (const platform::ScriptEnd&) {
     return false;
   }
+  if (leftover == Leftover::fails && !fake.terminal.script_done()) {
+    ADD_FAILURE() << "the program handed over before the script was used up";
+  }
+  return true;
 }
 
 std::string DrillHarness::row(int r) const { return drill.screen().row_text(r); }

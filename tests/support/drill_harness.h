@@ -31,10 +31,16 @@ class DrillHarness {
   explicit DrillHarness(std::unique_ptr<drillkit::Module> module, platform::CommonBlock block = test_block());
 
   platform::FakeTerminal& keys() { return fake.terminal; }
+  // Whether a run may hand over before the script is used up.
+  enum class Leftover { fails, allowed };
   // Runs the program until it waits for a key the script lacks, or hands over.
-  // Returns true when it handed over.
-  bool run();
-  // A row of the drill's screen, 80 code page 437 bytes.
+  // Returns true when it handed over. A hand-over that leaves part of the
+  // script unplayed fails the test (a check scheduled after it would never
+  // run), unless the test allows it.
+  bool run(Leftover leftover = Leftover::fails);
+  // The frame last presented to the terminal: what the student sees.
+  const platform::Screen& shown() const { return fake.terminal.shown(); }
+  // A row of that frame, 80 code page 437 bytes.
   std::string row(int r) const;
   // Text of a row from column L + col, n characters.
   std::string at(int r, int col, int n) const;

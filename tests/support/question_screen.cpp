@@ -1,0 +1,41 @@
+#include "tests/support/question_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+std::unique_ptr<DrillHarness> open_topic(std::unique_ptr<drillkit::Module> module, int topic_number) {
+  platform::CommonBlock block = test_block();
+  block.topic_number = static_cast<std::int16_t>(topic_number);
+  auto h = std::make_unique<DrillHarness>(std::move(module), block);
+  h->keys().enter();
+  return h;
+}
+
+void expect_rows(const DrillHarness& h, int first, int last, const std::vector<Text>& texts, int heading_row) {
+  std::vector<std::string> rows(static_cast<std::size_t>(last + 1), std::string(80, ' '));
+  for (const Text& t : texts) {
+    const std::string bytes = cp(t.utf8);
+    rows[static_cast<std::size_t>(t.row)].replace(static_cast<std::size_t>(h.L + t.col - 1), bytes.size(), bytes);
+  }
+  for (int r = first; r <= last; ++r) {
+    EXPECT_EQ(platform::cp437_to_utf8(h.row(r)), platform::cp437_to_utf8(rows[static_cast<std::size_t>(r)]))
+        << "row " << r;
+  }
+  for (const Text& t : texts) {
+    const int colour = t.row == heading_row ? h.block.title_color : h.block.text_color;
+    EXPECT_EQ(h.shown().cell(t.row, h.L + t.col).fg, colour) << "colour of \"" << t.utf8 << "\" on row " << t.row;
+  }
+}
+
+void expect_correct_verdict(const DrillHarness& h) { expect_rows(h, 20, 20, {{20, 5, "Your answer is correct.   "}}); }
+
+void expect_wrong_choice_verdict(const DrillHarness& h, int slot) {
+  expect_rows(h, 20, 20, {{20, 6, "Correct answer is " + std::to_string(slot) + "."}});
+}
+
+void expect_wrong_verdict(const DrillHarness& h, const std::string& shown_answer) {
+  expect_rows(h, 20, 20, {{20, 6, "Correct answer is " + shown_answer + "."}});
+}
+
+}  // namespace testing_support
