@@ -2,8 +2,6 @@
 // under the countdown, judges it, sounds and shows the verdict, counts it,
 // and waits at the continue prompt for the next problem, the current score
 // or the end of the topic.
-#include <algorithm>
-
 #include "drillkit/drill.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
@@ -12,66 +10,49 @@ namespace drillkit {
 
 void Drill::hand_over_choice() {
   answer_mode = 1;
-  field_width = 1;
-  key_set = 2;
-  key_low = '1';
-  key_high = '4';
+  answer_field = FieldSpec::choice(places::choice_row, places::choice_field_col);
 }
 
 void Drill::hand_over_typed(int mode, int width, int set) {
   answer_mode = mode;
-  field_width = width;
-  key_set = set;
-  key_low = '0';
-  key_high = '9';
+  answer_field = FieldSpec::typed(places::typed_row, places::typed_field_col, width, set);
 }
 
 Outcome Drill::enter_answer() {
   set_color(block.prompt_color);
-  if (answer_mode == 1) {
-    print_at(17, 4, "Enter an answer (1-4):");
-    field_row = 17;
-    field_col = block.left_margin + 28;
-  } else {
-    print_at(14, 4, "Enter your answer:");
-    field_row = 14;
-    field_col = block.left_margin + 24;
-  }
+  print_at(answer_field.field_row, places::prompt_col, answer_mode == 1 ? "Enter an answer (1-4):" : "Enter your answer:");
   set_color(block.text_color);
-  print_at(25, 28, "Esc-End");
-  if (!read_answer()) return Outcome::end_topic;
+  print_at(places::key_label_row, 28, "Esc-End");
+  const std::optional<Answer> answer = read_answer(answer_field);
+  if (!answer) return Outcome::end_topic;
 
-  if (judge_answer(field_text, answer_mode, module_.judging, expected_answer, expected_decimal)) {
-    answer_right(20, 5);
+  if (judge_answer(answer->text, answer_mode, module_.judging, expected_answer, expected_decimal)) {
+    answer_right(places::verdict_row, places::right_col);
   } else {
     const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
-    answer_wrong(20, 6, picture(answer_picture(module_.judging, answer_mode), correct));
+    answer_wrong(places::verdict_row, places::wrong_col, picture(answer_picture(module_.judging, answer_mode), correct));
   }
   return continue_step();
 }
 
-bool Drill::read_answer() {
-  single_key_mode = false;
-  enter_allowed = true;
-  esc_allowed = true;
-  fkey_count = 0;
-  cursor_visible = 1;
+std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
+  FieldSpec answer_field_kept = field;
+  answer_field_kept.keep_brackets = true;
   countdown_armed = true;
   countdown_pending = true;
   for (;;) {
-    keep_brackets = true;
-    edit_field();
-    keep_brackets = false;
-    if (edit_status == -2) {
+    const FieldResult result = edit_field(answer_field_kept);
+    if (result.end == FieldEnd::escaped) {
       countdown_stop();
       show_score(false);
-      return false;
+      return std::nullopt;
     }
     // An empty answer is not judged: the field opens again, the countdown runs on.
-    if (!std::all_of(field_text.begin(), field_text.end(), [](char c) { return c == ' '; })) break;
+    if (result.field_text.find_first_not_of(' ') != std::string::npos) {
+      countdown_stop();
+      return Answer{result.field_text, result.end == FieldEnd::timed_out};
+    }
   }
-  countdown_stop();
-  return true;
 }
 
 void Drill::answer_right(int row, int col) {
@@ -90,31 +71,25 @@ void Drill::answer_wrong(int row, int col, std::string_view correct_answer) {
 
 Outcome Drill::continue_step() {
   set_color(block.prompt_color);
-  print_at(22, 6, continue_prompt);
+  print_at(places::continue_row, places::continue_col, continue_prompt);
   set_color(block.text_color);
-  print_at(25, 0, "F4-Scores");
+  print_at(places::key_label_row, 0, "F4-Scores");
 
+  // Only Enter, F1 to F4 and Esc pass the key reader: whatever the answer
+  // field took before, a digit here is refused.
+  const FieldSpec wait = FieldSpec::wait_for_keys(places::continue_row, places::continue_wait_col, 4);
   for (;;) {
-    field_row = 22;
-    field_col = block.left_margin + 28;
-    field_width = 0;
-    cursor_visible = 0;
-    key_set = 2;
-    fkey_count = 4;
-    single_key_mode = false;
-    enter_allowed = true;
-    esc_allowed = true;
-    edit_field();
-    if (edit_status == -2) {
+    const FieldResult result = edit_field(wait);
+    if (result.end == FieldEnd::escaped) {
       show_score(false);
       return Outcome::end_topic;
     }
-    if (fkey_pressed == 4) {
+    if (result.end == FieldEnd::entered) return Outcome::next_problem;
+    if (result.fkey_pressed == 4) {
       show_score(true);
       return Outcome::next_problem;
     }
-    if (fkey_pressed == 0) return Outcome::next_problem;  // Enter
-    beep();                                               // F1 to F3
+    beep();  // F1 to F3
   }
 }
 

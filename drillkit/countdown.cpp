@@ -7,8 +7,6 @@ namespace drillkit {
 
 namespace {
 constexpr float day = static_cast<float>(platform::seconds_per_day);
-constexpr int countdown_row = 22;
-constexpr int countdown_col = 6;
 }  // namespace
 
 void Drill::countdown_reset() {
@@ -27,7 +25,7 @@ void Drill::countdown_start() {
   last_shown = -100;
   if (block.timer_flag != "Y") return;
   const platform::Cursor cursor = screen_.cursor();
-  locate(countdown_row, countdown_col);
+  locate(places::countdown_row, places::countdown_col);
   print(picture("###", block.time_limit) + " seconds remaining");
   screen_.locate(cursor.row, cursor.col);
 }
@@ -50,10 +48,10 @@ void Drill::countdown_check() {
     last_shown = remaining;
     const platform::Cursor cursor = screen_.cursor();
     screen_.show_cursor(false);
-    locate(countdown_row, countdown_col);
+    locate(places::countdown_row, places::countdown_col);
     print(picture("###", remaining));
     screen_.locate(cursor.row, cursor.col);
-    screen_.show_cursor(cursor_visible != 0);
+    screen_.show_cursor(cursor.visible);
   }
   timed_out = false;
 }

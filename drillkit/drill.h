@@ -2,9 +2,9 @@
 // state, and its operations (the key reader, the field editor, the countdown,
 // the sounds, the score display, the topic menu and the answer entry).
 //
-// The state is deliberately plain and public: a caller sets the settings of a
-// field, then calls the field editor, which leaves its results in named
-// fields. Modules with answer entries of their own use the same services.
+// A field is given to the field editor as one FieldSpec and its end comes
+// back as a value, so no field inherits anything from the one before it.
+// Modules with answer entries of their own use the same services.
 #pragma once
 
 #include <memory>
@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "drillkit/field_spec.h"
 #include "drillkit/module.h"
 #include "drillkit/random.h"
+#include "drillkit/screen_places.h"
 #include "platform/common_block.h"
 #include "platform/error.h"
 #include "platform/platform.h"
@@ -25,6 +27,13 @@ using platform::CommonBlock;
 
 // The one-line report shown on the topic menu for an error of this kind.
 std::string_view report_text(platform::ErrorKind kind);
+
+// A typed answer as the answer field gave it: its text, or asterisks after
+// the countdown ran out.
+struct Answer {
+  std::string text;
+  bool timed_out = false;
+};
 
 class Drill {
  public:
@@ -62,27 +71,29 @@ class Drill {
   void sound_wrong();
 
   // ---- Key reader, field editor, countdown, score, answer entry, way out.
-  void read_key();
-  void edit_field();
+  // The next key the field allows; others are refused with the beep. After
+  // a time-out (timed_out) the result is empty.
+  KeyRead read_key(const FieldSpec& field);
+  // Opens the field, edits it to its end and says how it ended.
+  FieldResult edit_field(const FieldSpec& field);
   void countdown_reset();
   void countdown_start();
   void countdown_check();
   void countdown_stop();
   void show_score(bool current_score);
-  // The framework's answer entry: prompt, answer field, judging, verdict
+  // The framework's answer entry: prompt, answer_field, judging, verdict
   // and continue prompt.
   Outcome enter_answer();
   // Its parts, for modules with answer entries of their own. read_answer
-  // opens the answer field set up by the caller (field_row, field_col,
-  // field_width, key_set and the quick keys) under the countdown, again while
-  // it stays blank; false when the student ended the topic with Esc (the
-  // final score has been shown).
-  bool read_answer();
+  // opens the given answer field (its brackets kept) under the countdown,
+  // again while it stays blank; nothing when the student ended the topic
+  // with Esc (the final score has been shown).
+  std::optional<Answer> read_answer(const FieldSpec& field);
   // The verdict: its sound, its line at (row, L + col), the count.
   void answer_right(int row, int col);
   void answer_wrong(int row, int col, std::string_view correct_answer);
   // The continue prompt and its wait: Enter, F4 (the current score first) or
-  // Esc (the final score, the end of the topic).
+  // Esc (the final score, the end of the topic). Every other key is refused.
   Outcome continue_step();
   // Hands over to the main menu program with exit_code as set. Returns when
   // the hand-over took place (only with a fake platform); throws SuiteError
@@ -101,37 +112,14 @@ class Drill {
   // ---- Framework flags and texts.
   bool error_pending = false;
   std::string error_message;
-  bool keep_brackets = false;
   bool tables_built = false;  // free for a module's own use
   int next_screen = 2;        // 1 topic menu, 2 title screen, 3 leave with exit_code 8
   static constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
   static constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
 
-  // ---- Key reader settings.
-  int key_low = 50;  // the quick-key range; empty while key_low > key_high
-  int key_high = 49;
-  int key_set = 1;  // 1 to 3, into allowed_sets
-  AllowedSets allowed_sets;
+  // ---- Key reader settings that hold for the whole program.
+  AllowedSets allowed_sets;  // the sets a field's key_set picks from
   bool upper_casing = true;
-  bool single_key_mode = false;
-  bool enter_allowed = true;
-  bool esc_allowed = true;
-  int fkey_count = 0;
-
-  // ---- Key reader results.
-  std::string key_text;
-  int key_code = 0;
-  int scan_code = 0;
-  int fkey_pressed = 0;
-  bool quick_hit = false;
-
-  // ---- Field editor settings and results.
-  int field_row = 1;
-  int field_col = 1;  // absolute column of the opening bracket
-  int field_width = 0;
-  int cursor_visible = 1;
-  std::string field_text;
-  int edit_status = 0;  // -2 after Esc
 
   // ---- Countdown.
   bool countdown_armed = false;
@@ -150,11 +138,15 @@ class Drill {
   int answer_mode = 1;  // 1 choose 1-4, 2 typed whole number, 3 typed decimal
   int expected_answer = 0;
   float expected_decimal = 0;
+  // The answer field enter_answer() opens, set by the hand-over.
+  FieldSpec answer_field = FieldSpec::choice(places::choice_row, places::choice_field_col);
   // The hand-over values of a choice among four: answer_mode 1, a field of
-  // one, the quick keys 1 to 4 and no further keys (key_set 2).
+  // one at the choice prompt, the quick keys 1 to 4 and no further keys
+  // (key_set 2).
   void hand_over_choice();
-  // Of a typed answer: answer_mode 2 (whole) or 3 (decimal), the field's
-  // width, the digits as quick keys and the further keys of `set`.
+  // Of a typed answer: answer_mode 2 (whole) or 3 (decimal), a field of
+  // `width` at the typed prompt, the digits as quick keys and the further
+  // keys of `set`.
   void hand_over_typed(int mode, int width, int set);
 
   Module& module() { return module_; }
@@ -169,7 +161,7 @@ class Drill {
   void report_error(platform::ErrorKind kind);
   std::optional<platform::Key> next_key_or_tick();
   void read_back(int first);
-  void end_edit();
+  FieldResult end_edit(FieldEnd end, int fkey);
   bool menu_topic_valid() const;
 
   platform::Platform platform_;
@@ -178,7 +170,9 @@ class Drill {
   std::unique_ptr<RandomSource> own_random_;
   RandomSource* random_;
 
-  // Field editor working state.
+  // Field editor working state: the field being edited, its text, the
+  // cursor's place in it.
+  FieldSpec field_;
   std::string buffer_ = std::string(25, ' ');
   int pos_ = 1;
   bool insert_mode_ = false;

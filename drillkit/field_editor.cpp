@@ -15,36 +15,40 @@ using platform::scan::right;
 }  // namespace
 
 void Drill::read_back(int first) {
-  for (int i = first; i <= field_width; ++i) {
-    buffer_[static_cast<std::size_t>(i - 1)] = static_cast<char>(screen_.code_at(field_row, text_col_ + i - 1));
+  for (int i = first; i <= field_.field_width; ++i) {
+    buffer_[static_cast<std::size_t>(i - 1)] =
+        static_cast<char>(screen_.code_at(field_.field_row, text_col_ + i - 1));
   }
 }
 
-void Drill::end_edit() {
+FieldResult Drill::end_edit(FieldEnd end, int fkey) {
   screen_.show_cursor(false);
   set_cursor_normal();
   read_back(1);
-  field_text = buffer_.substr(0, static_cast<std::size_t>(std::max(field_width, 0)));
-  if (field_width > 0 && !keep_brackets) {
-    screen_.locate(field_row, text_col_ - 1);
+  if (field_.field_width > 0 && !field_.keep_brackets) {
+    screen_.locate(field_.field_row, text_col_ - 1);
     print(" ");
-    screen_.locate(field_row, text_col_ + field_width);
+    screen_.locate(field_.field_row, text_col_ + field_.field_width);
     print(" ");
   }
+  return {buffer_.substr(0, static_cast<std::size_t>(field_.field_width)), end, fkey};
 }
 
-void Drill::edit_field() {
+FieldResult Drill::edit_field(const FieldSpec& field) {
   enum class Step { redraw, place_cursor, next_key };
 
   discard_typeahead();
-  field_width = std::clamp(field_width, 0, 25);
-  text_col_ = field_col + (field_width > 0 ? 1 : 0);
+  field_ = field;
+  field_.field_width = std::clamp(field_.field_width, 0, 25);
+  const int field_row = field_.field_row;
+  const int field_width = field_.field_width;
+  const bool cursor_visible = field_.cursor_visible;
+  text_col_ = block.left_margin + field_.field_col + (field_width > 0 ? 1 : 0);
   insert_mode_ = false;
-  edit_status = 0;
   pos_ = 1;
   buffer_.assign(25, ' ');
   screen_.locate(field_row, text_col_);
-  screen_.show_cursor(cursor_visible != 0);
+  screen_.show_cursor(cursor_visible);
 
   Step step = Step::redraw;
   for (;;) {
@@ -56,7 +60,7 @@ void Drill::edit_field() {
     }
     if (step != Step::next_key) {
       screen_.locate(field_row, text_col_ + pos_ - 1);
-      screen_.show_cursor(cursor_visible != 0);
+      screen_.show_cursor(cursor_visible);
       if (!countdown_armed) {
         countdown_stop();
       } else if (countdown_pending) {
@@ -65,23 +69,21 @@ void Drill::edit_field() {
     }
     step = Step::next_key;
 
-    read_key();
-    if (quick_hit && single_key_mode) {
+    const KeyRead key = read_key(field_);
+    if (key.quick_hit && field_.single_key_mode) {
       set_cursor_normal();
-      field_text = key_text;  // not echoed
-      return;
+      return {key.text, FieldEnd::single_key, 0};  // not echoed
     }
 
-    int extended = scan_code;
+    int extended = key.scan;
     if (extended == 0) {
-      ++edit_status;
       if (timed_out) {
         countdown_stop();
-        field_text = std::string(static_cast<std::size_t>(field_width), '*');  // the screen keeps what was typed
-        return;
+        // The screen keeps what was typed.
+        return {std::string(static_cast<std::size_t>(field_width), '*'), FieldEnd::timed_out, 0};
       }
-      if (key_code > 31 && pos_ <= field_width) {
-        const char typed = static_cast<char>(key_code);
+      if (key.code > 31 && pos_ <= field_width) {
+        const char typed = static_cast<char>(key.code);
         if (!insert_mode_) {
           print(std::string(1, typed));
           if (++pos_ > field_width) {
@@ -104,21 +106,16 @@ void Drill::edit_field() {
         step = Step::redraw;
         continue;
       }
-      if (key_code == platform::keycode::enter) {
-        end_edit();
-        return;
-      }
-      if (key_code == platform::keycode::backspace && pos_ > 1) {
+      if (key.code == platform::keycode::enter) return end_edit(FieldEnd::entered, 0);
+      if (key.code == platform::keycode::backspace && pos_ > 1) {
         --pos_;
         screen_.locate(field_row, text_col_ + pos_ - 1);
         extended = del;  // the character left of the cursor goes as by Del
-      } else if (key_code == platform::keycode::escape) {
-        edit_status = -2;
+      } else if (key.code == platform::keycode::escape) {
         set_cursor_normal();
-        return;
+        return {"", FieldEnd::escaped, 0};
       } else {
         beep();
-        --edit_status;
         continue;
       }
     }
@@ -157,8 +154,7 @@ void Drill::edit_field() {
       print(closing + " ");
       step = Step::redraw;
     } else {
-      end_edit();  // an allowed function key
-      return;
+      return end_edit(FieldEnd::function_key, key.fkey);  // an allowed function key
     }
   }
 }

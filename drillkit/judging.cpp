@@ -67,6 +67,9 @@ bool judge_answer(std::string_view text, int answer_mode, Judging judging, int e
   // A typed decimal matches within the inexactness of single precision.
   const float typed = static_cast<float>(v);
   if (expected_decimal == 0.0f) return typed == 0.0f;  // no relative bound can accept an exact 0
+  // The standard variant's bound is the signed expected value, so it accepts
+  // no negative decimal at all: its programs hand over only positive ones
+  // there. The linear variant's bound is the magnitude.
   const float scale = judging == Judging::linear ? std::fabs(expected_decimal) : expected_decimal;
   return std::fabs(typed - expected_decimal) < scale * 6.3E-07f;
 }

@@ -11,19 +11,9 @@ Outcome PlaceholderTopic::next_problem(Drill& drill) {
   drill.print_at(8, 2, "The problems of this topic are not");
   drill.print_at(9, 2, "ready yet.  Please choose another.");
   drill.set_color(drill.block.prompt_color);
-  drill.print_at(22, 6, Drill::continue_prompt);
+  drill.print_at(places::continue_row, places::continue_col, Drill::continue_prompt);
   drill.set_color(drill.block.text_color);
-  drill.field_row = 22;
-  drill.field_col = drill.left_margin() + 28;
-  drill.field_width = 0;
-  drill.cursor_visible = 0;
-  drill.key_low = 50;
-  drill.key_high = 49;
-  drill.single_key_mode = false;
-  drill.enter_allowed = true;
-  drill.esc_allowed = true;
-  drill.fkey_count = 0;
-  drill.edit_field();
+  drill.edit_field(FieldSpec::wait_for_keys(places::continue_row, places::continue_wait_col));
   return Outcome::end_topic;
 }
 

@@ -32,34 +32,28 @@ void Drill::show_score(bool current_score) {
   print_at(17, 22, picture("#####", score_percentage(correct_count, wrong_count)) + " %");
 
   set_color(block.prompt_color);
-  int wait_col = 28;
+  int wait_col = places::continue_wait_col;
   if (current_score) {
-    print_at(22, 6, continue_prompt);
+    print_at(places::continue_row, places::continue_col, continue_prompt);
   } else {
-    print_at(22, 3, "Press" + std::string(enter_symbol) + " to return to menu");
+    print_at(places::continue_row, 3, "Press" + std::string(enter_symbol) + " to return to menu");
     set_color(block.text_color);
-    print_at(25, 27, "F10-Exit");
+    print_at(places::key_label_row, places::key_label_col, "F10-Exit");
     wait_col = 32;
   }
   set_color(block.text_color);
 
+  // Enter ends the wait at once; F10 only on the final score; Esc not at all.
+  FieldSpec wait = FieldSpec::wait_for_keys(places::continue_row, wait_col, current_score ? 0 : 10);
+  wait.single_key_mode = true;
+  wait.esc_allowed = false;
   for (;;) {
-    field_row = 22;
-    field_col = block.left_margin + wait_col;
-    field_width = 0;
-    cursor_visible = 0;
-    key_low = 50;  // no quick keys
-    key_high = 49;
-    single_key_mode = true;
-    enter_allowed = true;
-    esc_allowed = false;
-    fkey_count = current_score ? 0 : 10;
-    edit_field();
-    if (fkey_pressed == 10 && !current_score) {
+    const FieldResult result = edit_field(wait);
+    if (result.end == FieldEnd::function_key && result.fkey_pressed == 10) {
       next_screen = 3;
       return;
     }
-    if (fkey_pressed == 0 && field_text == "\r") return;
+    if (result.end == FieldEnd::single_key) return;  // Enter
     beep();
   }
 }

@@ -14,12 +14,8 @@ void Drill::run() {
   screen_.set_border(block.background_color);
   next_screen = 2;
   error_pending = false;
-  keep_brackets = false;
   tables_built = false;
-  key_set = 1;
   upper_casing = true;
-  single_key_mode = false;
-  quick_hit = false;
   buffer_.assign(25, ' ');
   set_cursor_normal();
 

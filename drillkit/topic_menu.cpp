@@ -26,8 +26,6 @@ Drill::Flow Drill::restart_point() {
   clear_screen();
   correct_count = 0;
   wrong_count = 0;
-  key_low = 50;  // no quick keys
-  key_high = 49;
   allowed_sets = module_.allowed_sets;
   switch (next_screen) {
     case 1:
@@ -55,12 +53,12 @@ Drill::Flow Drill::title_screen() {
     print_at(row, 33, chars::double_vertical);
   }
   print_at(15, -1, chars::double_bottom_left + repeated(chars::double_horizontal, 33) + chars::double_bottom_right);
-  print_at(25, 27, "Esc-Menu");
+  print_at(places::key_label_row, places::key_label_col, "Esc-Menu");
   next_screen = 1;
 
   set_color(block.prompt_color);
   screen_.show_cursor(false);
-  print_at(22, 6, continue_prompt);
+  print_at(places::continue_row, places::continue_col, continue_prompt);
   set_color(block.text_color);
 
   discard_typeahead();
@@ -97,33 +95,30 @@ Drill::Flow Drill::topic_menu() {
   if (error_pending) {
     error_pending = false;
     set_color(block.highlight_color);
-    print_at(23, 15 - static_cast<int>(error_message.size()) / 2, error_message);
+    print_at(places::notice_row, places::centred(15, error_message), error_message);
     set_color(block.text_color);
   }
-  print_at(25, 27, "Esc-Menu");
+  print_at(places::key_label_row, places::key_label_col, "Esc-Menu");
 
+  // A topic's digit ends the wait at once; Esc leaves; nothing else passes.
+  const FieldSpec choice{.field_row = 18,
+                         .field_col = 28,
+                         .key_low = '1',
+                         .key_high = '0' + menu.topic_count(),
+                         .single_key_mode = true,
+                         .enter_allowed = false};
   for (;;) {
-    field_row = 18;
-    field_col = block.left_margin + 28;
-    field_width = 0;
-    cursor_visible = 1;
-    key_low = '1';
-    key_high = '0' + menu.topic_count();
-    single_key_mode = true;
-    enter_allowed = false;
-    esc_allowed = true;
-    fkey_count = 0;
-    edit_field();
-    if (edit_status == -2) {
+    const FieldResult result = edit_field(choice);
+    if (result.end == FieldEnd::escaped) {
       block.exit_code = 7;
       return_to_main_menu();
       return Flow::leave;
     }
-    if (field_text.empty()) {
+    if (result.end != FieldEnd::single_key) {
       beep();
       continue;
     }
-    block.topic_number = static_cast<std::int16_t>(field_text[0] - '0');
+    block.topic_number = static_cast<std::int16_t>(result.field_text[0] - '0');
     next_screen = 2;
     return Flow::carry_on;
   }

@@ -63,6 +63,25 @@ TEST_F(AnswerEntry, KeysTypedWhileTheAnswerSoundPlaysReachTheContinuePrompt) {
   EXPECT_EQ(choices.problems, 2);
 }
 
+TEST(ContinuePrompt, RefusesEveryDigitAndDropsTheKeysTypedAfterIt) {
+  // The choice field before it took 1 to 4 as quick keys; the continue
+  // prompt's wait takes none of them.
+  for (const char digit : {'3', '5'}) {
+    ToyModule toy;
+    ToyTopic& choices = *toy.choices;
+    DrillHarness h(std::move(toy.module));
+    h.random.script({{4, 2}});
+    h.keys().enter().type("2").enter().type_ahead({platform::Key::character(static_cast<std::uint8_t>(digit)),
+                                                   platform::Key::enter()});
+    h.keys().check([&](const Screen& s) {
+      EXPECT_EQ(s.row_text(20).substr(static_cast<std::size_t>(h.L + 4), 23), "Your answer is correct.") << digit;
+    });
+    h.run();
+    EXPECT_EQ(h.fake.speaker.beeps(), 1) << digit;
+    EXPECT_EQ(choices.problems, 1) << digit << ": the Enter typed after it was dropped";
+  }
+}
+
 TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.block.topic_number = 2;
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });
@@ -152,12 +171,10 @@ struct OwnEntryTopic : drillkit::Topic {
     d.print_at(8, 0, "Enter your answer");
     d.set_color(d.block.text_color);
     d.print_at(25, 28, "Esc-End");
-    d.field_row = 8;
-    d.field_col = d.left_margin() + 19;
-    d.field_width = 7;
-    d.key_set = 3;
-    if (!d.read_answer()) return drillkit::Outcome::end_topic;
-    if (d.field_text.find('.') != d.field_text.rfind('.') || drillkit::answer_value(d.field_text) != 0.7) {
+    const auto answer = d.read_answer(drillkit::FieldSpec::of_set(8, 19, 7, 3));
+    if (!answer) return drillkit::Outcome::end_topic;
+    const std::string& text = answer->text;
+    if (answer->timed_out || text.find('.') != text.rfind('.') || drillkit::answer_value(text) != 0.7) {
       d.answer_wrong(10, 0, drillkit::picture("####.##", 0.7));
     } else {
       d.answer_right(10, 0);

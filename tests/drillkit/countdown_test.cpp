@@ -24,7 +24,9 @@ struct Countdown {
     h.fake.clock.set(hh, mm, ss);
     d.countdown_check();
   }
-  std::string line() const { return h.at(22, 6, 21); }
+  // Row 22 as the operations left it in the screen model (these tests call
+  // them directly, so nothing is presented in between).
+  std::string line() const { return d.screen().row_text(22).substr(static_cast<std::size_t>(h.L + 5), 21); }
 };
 
 TEST(Countdown, ClockReadingsAcrossMidnight) {
@@ -65,7 +67,7 @@ TEST(Countdown, WithoutTheTimerFlagTheBareNumberAppearsAtTheFirstCheck) {
 TEST(Countdown, RedrawingLeavesTheFieldsCursorInPlace) {
   Countdown cd(30, "Y", 12, 0, 0);
   cd.d.screen().locate(14, 27);
-  cd.d.cursor_visible = 1;
+  cd.d.screen().show_cursor(true);
   cd.at(12, 0, 10);
   EXPECT_EQ(cd.d.screen().cursor().row, 14);
   EXPECT_EQ(cd.d.screen().cursor().col, 27);
@@ -79,19 +81,16 @@ TEST(Countdown, AnAnswerFieldEndsWithAsterisksAtTheLimitAndKeepsTheTypedText) {
   h.fake.clock.set(12, 0, 0);
   drillkit::Drill& d = h.drill;
   d.allowed_sets = {"1234567890+-", "", "1234567890."};
-  d.key_set = 1;
-  d.field_row = 14;
-  d.field_col = h.L + 24;
-  d.field_width = 5;
   d.countdown_armed = true;
   d.countdown_pending = true;
   h.keys().type("12").pause_seconds(29).check(
       [&](const platform::Screen& s) { EXPECT_EQ(s.row_text(22).substr(h.L + 5, 3), "  1"); });
   h.keys().pause_seconds(5);
-  d.edit_field();
-  EXPECT_EQ(d.field_text, "*****");
+  const drillkit::FieldResult result = d.edit_field(drillkit::FieldSpec::typed(14, 24, 5, 1));
+  EXPECT_EQ(result.field_text, "*****");
+  EXPECT_EQ(result.end, drillkit::FieldEnd::timed_out);
   EXPECT_FALSE(d.countdown_armed);
-  EXPECT_EQ(h.at(14, 24, 7), "[12   ]");
+  EXPECT_EQ(d.screen().row_text(14).substr(h.L + 23, 7), "[12   ]");
   EXPECT_EQ(h.fake.clock.seconds_since_midnight(), 12 * 3600 + 30) << "the field ended on the second of the limit";
 }
 

@@ -21,19 +21,18 @@ struct Field {
   DrillHarness h{std::move(toy.module)};
   drillkit::Drill& d = h.drill;
 
-  explicit Field(int width) {
+  drillkit::FieldSpec spec;
+
+  explicit Field(int width) : spec(drillkit::FieldSpec::typed(14, 24, width, 1)) {
     d.allowed_sets = {"1234567890+-", "", "1234567890."};
-    d.key_set = 1;
-    d.key_low = '0';
-    d.key_high = '9';
-    d.field_row = 14;
-    d.field_col = h.L + 24;
-    d.field_width = width;
-    d.cursor_visible = 1;
-    d.single_key_mode = false;
   }
-  // The field as shown, brackets included.
-  std::string shown() const { return h.at(14, 24, d.field_width + 2); }
+  drillkit::FieldResult edit() { return d.edit_field(spec); }
+  // The field as the edit left it on the screen, brackets included (the
+  // edit has returned, so nothing has been presented since).
+  std::string shown() const {
+    return d.screen().row_text(14).substr(static_cast<std::size_t>(h.L + 23),
+                                          static_cast<std::size_t>(spec.field_width + 2));
+  }
   int cursor_pos() const { return h.drill.screen().cursor().col - (h.L + 25) + 1; }
 };
 
@@ -77,8 +76,7 @@ TEST(FieldEditor, KeySequences) {
     for (const Key& k : c.keys) f.h.keys().key(k);
     f.h.keys().check([&, name = c.name](const platform::Screen&) { EXPECT_EQ(f.cursor_pos(), c.pos) << name; });
     f.h.keys().enter();
-    f.d.edit_field();
-    EXPECT_EQ(f.d.field_text, c.text) << c.name;
+    EXPECT_EQ(f.edit().field_text, c.text) << c.name;
     EXPECT_EQ(f.h.fake.speaker.beeps(), c.beeps) << c.name;
     EXPECT_EQ(f.shown(), std::string(" ") + c.text + " ") << c.name << ": the brackets are blanked";
   }
@@ -88,19 +86,18 @@ TEST(FieldEditor, TheTextIsReadBackFromTheScreenWithBracketsKeptOnRequest) {
   Field f(5);
   f.h.drill.locate(14, 25);
   f.h.drill.print("42");  // what stands between the brackets is the initial text
-  f.d.keep_brackets = true;
+  f.spec.keep_brackets = true;
   f.h.keys().key(right).key(right).type("7").enter();
-  f.d.edit_field();
-  EXPECT_EQ(f.d.field_text, "427  ");
+  const drillkit::FieldResult result = f.edit();
+  EXPECT_EQ(result.field_text, "427  ");
+  EXPECT_EQ(result.end, drillkit::FieldEnd::entered);
   EXPECT_EQ(f.shown(), "[427  ]");
-  EXPECT_EQ(f.d.edit_status, 2) << "the 7 and Enter";
 }
 
-TEST(FieldEditor, EscEndsWithMinusTwoWhateverWasTyped) {
+TEST(FieldEditor, EscEndsTheEditWhateverWasTyped) {
   Field f(5);
   f.h.keys().type("12").escape();
-  f.d.edit_field();
-  EXPECT_EQ(f.d.edit_status, -2);
+  EXPECT_EQ(f.edit().end, drillkit::FieldEnd::escaped);
 }
 
 TEST(FieldEditor, TheInsertCursorIsTallerAndEndsWithTheEdit) {
@@ -110,7 +107,7 @@ TEST(FieldEditor, TheInsertCursorIsTallerAndEndsWithTheEdit) {
     EXPECT_EQ(s.cursor().last_scan, 7);
   });
   f.h.keys().enter();
-  f.d.edit_field();
+  f.edit();
   EXPECT_EQ(f.d.screen().cursor().first_scan, 6);
   EXPECT_EQ(f.d.screen().cursor().last_scan, 7);
   EXPECT_FALSE(f.d.screen().cursor().visible);
@@ -122,43 +119,46 @@ TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
     bool single_key_mode, enter_allowed;
     std::vector<Key> keys;
     std::string text;
+    drillkit::FieldEnd end;
     int beeps;
   };
+  using drillkit::FieldEnd;
   const WaitCase cases[] = {
-      {"a quick key, not echoed", true, false, typed("3"), "3", 0},
-      {"Enter refused", true, false, {Key::enter(), Key::character('2')}, "2", 1},
-      {"Enter as a single key", true, true, {Key::enter()}, "\r", 0},
-      {"Enter ends the wait", false, true, {Key::enter()}, "", 0},
-      {"a quick key without single-key mode has no room", false, true, {Key::character('3'), Key::enter()}, "", 1},
+      {"a quick key, not echoed", true, false, typed("3"), "3", FieldEnd::single_key, 0},
+      {"Enter refused", true, false, {Key::enter(), Key::character('2')}, "2", FieldEnd::single_key, 1},
+      {"Enter as a single key", true, true, {Key::enter()}, "\r", FieldEnd::single_key, 0},
+      {"Enter ends the wait", false, true, {Key::enter()}, "", FieldEnd::entered, 0},
+      {"a quick key without single-key mode has no room", false, true, {Key::character('3'), Key::enter()}, "",
+       FieldEnd::entered, 1},
   };
   for (const WaitCase& c : cases) {
     ToyModule toy;
     DrillHarness h(std::move(toy.module));
     drillkit::Drill& d = h.drill;
-    d.field_row = 18;
-    d.field_col = h.L + 28;
-    d.field_width = 0;
-    d.cursor_visible = 1;
-    d.key_low = '1';
-    d.key_high = '7';
-    d.key_set = 2;
-    d.single_key_mode = c.single_key_mode;
-    d.enter_allowed = c.enter_allowed;
+    const drillkit::FieldSpec wait{.field_row = 18,
+                                   .field_col = 28,
+                                   .key_low = '1',
+                                   .key_high = '7',
+                                   .key_set = 2,
+                                   .single_key_mode = c.single_key_mode,
+                                   .enter_allowed = c.enter_allowed};
     for (const Key& k : c.keys) h.keys().key(k);
-    d.edit_field();
-    EXPECT_EQ(d.field_text, c.text) << c.name;
+    const drillkit::FieldResult result = d.edit_field(wait);
+    EXPECT_EQ(result.field_text, c.text) << c.name;
+    EXPECT_EQ(result.end, c.end) << c.name;
     EXPECT_EQ(h.fake.speaker.beeps(), c.beeps) << c.name;
-    EXPECT_EQ(h.row(18), std::string(80, ' ')) << c.name << ": nothing is drawn";
+    EXPECT_EQ(d.screen().row_text(18), std::string(80, ' ')) << c.name << ": nothing is drawn";
   }
 }
 
 TEST(FieldEditor, AnAllowedFunctionKeyEndsTheEditWithTheFieldsText) {
   Field f(3);
-  f.d.fkey_count = 4;
+  f.spec.fkey_count = 4;
   f.h.keys().type("5").fkey(4);
-  f.d.edit_field();
-  EXPECT_EQ(f.d.fkey_pressed, 4);
-  EXPECT_EQ(f.d.field_text, "5  ");
+  const drillkit::FieldResult result = f.edit();
+  EXPECT_EQ(result.end, drillkit::FieldEnd::function_key);
+  EXPECT_EQ(result.fkey_pressed, 4);
+  EXPECT_EQ(result.field_text, "5  ");
 }
 
 }  // namespace

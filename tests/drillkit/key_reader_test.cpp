@@ -14,20 +14,25 @@ namespace scan = platform::scan;
 struct Settings {
   const char* name;
   drillkit::AllowedSets sets;
-  int key_set, key_low, key_high, fkey_count, cursor_visible;
-  bool enter_allowed, esc_allowed, single_key_mode;
+  drillkit::FieldSpec field;
 };
 
 const drillkit::AllowedSets geometry_sets = {"1234567890", "", "1234567890."};
 const drillkit::AllowedSets linear_sets = {"1234567890-+", "", "1234567890.+-"};
 
+using drillkit::FieldSpec;
+
 // A choice among four: set 2, quick keys 1 to 4.
-const Settings choice{"choice", geometry_sets, 2, '1', '4', 0, 1, true, true, false};
-const Settings geometry_digits{"geometry set 3", geometry_sets, 3, 50, 49, 0, 1, true, true, false};
-const Settings linear_digits{"linear set 3", linear_sets, 3, 50, 49, 0, 1, true, true, false};
-const Settings final_score{"final score", geometry_sets, 2, 50, 49, 10, 0, true, false, true};
-const Settings four_fkeys{"F1-F4", geometry_sets, 2, 50, 49, 4, 0, true, true, false};
-const Settings no_enter{"no Enter", geometry_sets, 2, 50, 49, 0, 1, false, true, false};
+const Settings choice{"choice", geometry_sets, FieldSpec::choice(17, 28)};
+const Settings geometry_digits{"geometry set 3", geometry_sets, FieldSpec::of_set(14, 24, 6, 3)};
+const Settings linear_digits{"linear set 3", linear_sets, FieldSpec::of_set(14, 24, 6, 3)};
+const Settings final_score{"final score", geometry_sets,
+                           {.field_width = 0, .single_key_mode = true, .esc_allowed = false, .fkey_count = 10,
+                            .cursor_visible = false}};
+const Settings four_fkeys{"F1-F4", geometry_sets, FieldSpec::wait_for_keys(22, 28, 4)};
+const Settings no_enter{"no Enter", geometry_sets, {.key_set = 2, .enter_allowed = false}};
+// The continue prompt after a choice problem: no quick key, no set.
+const Settings continue_wait{"continue", geometry_sets, FieldSpec::wait_for_keys(22, 28, 4)};
 
 struct Case {
   const Settings* settings;
@@ -73,6 +78,9 @@ TEST(KeyReader, FiltersKeysBySettings) {
       {&four_fkeys, Key::function(4), true, false, 4},
       {&four_fkeys, Key::function(5), false},
       {&no_enter, Key::enter(), false},
+      {&continue_wait, Key::character('3'), false},
+      {&continue_wait, Key::character('5'), false},
+      {&continue_wait, Key::enter(), true},
   };
   for (const Case& c : cases) {
     ToyModule toy;
@@ -80,25 +88,17 @@ TEST(KeyReader, FiltersKeysBySettings) {
     drillkit::Drill& d = h.drill;
     const Settings& s = *c.settings;
     d.allowed_sets = s.sets;
-    d.key_set = s.key_set;
-    d.key_low = s.key_low;
-    d.key_high = s.key_high;
-    d.fkey_count = s.fkey_count;
-    d.cursor_visible = s.cursor_visible;
-    d.enter_allowed = s.enter_allowed;
-    d.esc_allowed = s.esc_allowed;
-    d.single_key_mode = s.single_key_mode;
     h.keys().key(c.key).backspace();  // Backspace passes every setting: it ends the read after a refusal
-    d.read_key();
+    const drillkit::KeyRead read = d.read_key(s.field);
     const std::string context =
         std::string(s.name) + " key " + std::to_string(c.key.code) + "/" + std::to_string(c.key.scan);
     if (c.accepted) {
-      EXPECT_EQ(d.key_text, c.key.text()) << context;
-      EXPECT_EQ(d.quick_hit, c.quick_hit) << context;
-      EXPECT_EQ(d.fkey_pressed, c.fkey_pressed) << context;
+      EXPECT_EQ(read.text, c.key.text()) << context;
+      EXPECT_EQ(read.quick_hit, c.quick_hit) << context;
+      EXPECT_EQ(read.fkey, c.fkey_pressed) << context;
       EXPECT_EQ(h.fake.speaker.beeps(), 0) << context;
     } else {
-      EXPECT_EQ(d.key_text, "\b") << context << " reached the field editor";
+      EXPECT_EQ(read.text, "\b") << context << " reached the field editor";
       EXPECT_EQ(h.fake.speaker.beeps(), 1) << context;
     }
   }
@@ -108,11 +108,9 @@ TEST(KeyReader, ARefusedKeyDiscardsTheKeysTypedAhead) {
   ToyModule toy;
   DrillHarness h(std::move(toy.module));
   h.drill.allowed_sets = geometry_sets;
-  h.drill.key_set = 2;
   h.keys().type_ahead({Key::character('x'), Key::character('1'), Key::character('2')}).type("3");
   h.drill.allowed_sets[1] = "123";
-  h.drill.read_key();
-  EXPECT_EQ(h.drill.key_text, "3") << "1 and 2 were typed ahead of the refused x";
+  EXPECT_EQ(h.drill.read_key(FieldSpec::of_set(14, 24, 3, 2)).text, "3") << "1 and 2 were typed ahead of the refused x";
   EXPECT_EQ(h.fake.speaker.sounds.size(), 1u);
   EXPECT_EQ(h.fake.speaker.sounds[0].tone, (platform::Tone{400, 1}));
 }
@@ -120,12 +118,11 @@ TEST(KeyReader, ARefusedKeyDiscardsTheKeysTypedAhead) {
 TEST(KeyReader, ExtendedFunctionKeysAreReducedToOneToTen) {
   ToyModule toy;
   DrillHarness h(std::move(toy.module));
-  h.drill.fkey_count = 10;
   h.keys().fkey(7);
-  h.drill.read_key();
-  EXPECT_EQ(h.drill.key_code, 0);
-  EXPECT_EQ(h.drill.scan_code, 7);
-  EXPECT_EQ(h.drill.fkey_pressed, 7);
+  const drillkit::KeyRead read = h.drill.read_key(FieldSpec::wait_for_keys(22, 28, 10));
+  EXPECT_EQ(read.code, 0);
+  EXPECT_EQ(read.scan, 7);
+  EXPECT_EQ(read.fkey, 7);
 }
 
 }  // namespace

@@ -41,22 +41,14 @@ struct ToyModule {
     auto c = std::make_unique<ToyTopic>();
     c->draw = [](drillkit::Drill& d) {
       d.print_at(7, 0, "Which one?");
-      d.answer_mode = 1;
       d.expected_answer = d.random_int(4);
-      d.field_width = 1;
-      d.key_set = 2;
-      d.key_low = '1';
-      d.key_high = '4';
+      d.hand_over_choice();
     };
     auto t = std::make_unique<ToyTopic>();
     t->draw = [](drillkit::Drill& d) {
       d.print_at(7, 0, "How much?");
-      d.answer_mode = 2;
       d.expected_answer = 1234;
-      d.field_width = 6;
-      d.key_set = 1;
-      d.key_low = '0';
-      d.key_high = '9';
+      d.hand_over_typed(2, 6, 1);
     };
     choices = c.get();
     typed = t.get();

@@ -27,7 +27,7 @@ bool DrillHarness::run(Leftover leftover) {
   return true;
 }
 
-std::string DrillHarness::row(int r) const { return drill.screen().row_text(r); }
+std::string DrillHarness::row(int r) const { return shown().row_text(r); }
 
 std::string DrillHarness::at(int r, int col, int n) const {
   return row(r).substr(static_cast<std::size_t>(L + col - 1), static_cast<std::size_t>(n));
