@@ -15,4 +15,17 @@ int ChoiceSlots::take(Drill& drill, const std::function<void()>& also_draw) {
   }
 }
 
+int place_choices(Drill& drill, const ChoiceTexts& texts, int col) {
+  ChoiceSlots slots;
+  std::array<const std::string*, 4> in_slot{};
+  for (const std::string& text : texts) in_slot[static_cast<std::size_t>(slots.take(drill) - 1)] = &text;
+  int correct = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string& text = *in_slot[static_cast<std::size_t>(slot - 1)];
+    if (&text == &texts[0]) correct = slot;
+    drill.print_at(10 + slot, col, std::to_string(slot) + ")  " + text);
+  }
+  return correct;
+}
+
 }  // namespace drillkit

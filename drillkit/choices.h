@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace drillkit {
 
@@ -21,5 +22,14 @@ class ChoiceSlots {
  private:
   std::array<bool, 4> used_{};
 };
+
+// The four answer texts of a multiple-choice problem, the correct one first.
+using ChoiceTexts = std::array<std::string, 4>;
+
+// Puts the texts into slots taken as above, the correct one first, then the
+// others in their order, and shows them on rows 11 to 14 from column L + col:
+// the slot's number, ")  " and the text of that slot. Returns the slot of
+// the correct text.
+int place_choices(Drill& drill, const ChoiceTexts& texts, int col);
 
 }  // namespace drillkit

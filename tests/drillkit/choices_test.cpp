@@ -1,0 +1,42 @@
+// The four choices of a multiple-choice problem in their drawn slots.
+#include "drillkit/choices.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/drillkit/toy_module.h"
+#include "tests/support/drill_harness.h"
+
+namespace testing_support {
+namespace {
+
+TEST(PlaceChoices, EachTextTakesTheNextFreeSlotDrawnAndItsRowShowsItsNumber) {
+  ToyModule toy;
+  DrillHarness h{std::move(toy.module)};
+  // clang-format off
+  h.random.script({
+      {4, 3},                  // the correct text in slot 3
+      {4, 3}, {4, 1},          // the second: 3 is taken, slot 1
+      {4, 1}, {4, 3}, {4, 4},  // the third: slot 4
+      {4, 4}, {4, 2},          // the fourth: the last free slot
+  });
+  // clang-format on
+  const int correct = drillkit::place_choices(h.drill, {"right", "second", "third", "fourth"}, 7);
+  EXPECT_EQ(correct, 3);
+  EXPECT_TRUE(h.random.done());
+  EXPECT_EQ(h.at(11, 6, 12), " 1)  second ");
+  EXPECT_EQ(h.at(12, 6, 12), " 2)  fourth ");
+  EXPECT_EQ(h.at(13, 6, 12), " 3)  right  ");
+  EXPECT_EQ(h.at(14, 6, 12), " 4)  third  ");
+}
+
+TEST(PlaceChoices, TwoEqualTextsTakeTwoSlotsAndOnlyTheFirstIsCorrect) {
+  ToyModule toy;
+  DrillHarness h{std::move(toy.module)};
+  h.random.script({{4, 4}, {4, 1}, {4, 2}, {4, 3}});
+  EXPECT_EQ(drillkit::place_choices(h.drill, {"same", "same", "other", "same"}, 10), 4);
+  EXPECT_EQ(h.at(11, 10, 8), "1)  same");
+  EXPECT_EQ(h.at(14, 10, 8), "4)  same");
+}
+
+}  // namespace
+}  // namespace testing_support
