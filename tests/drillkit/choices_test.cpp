@@ -9,6 +9,11 @@
 namespace testing_support {
 namespace {
 
+// Text of the drawn screen (nothing is presented) from column L + col.
+std::string drawn(const DrillHarness& h, int row, int col, int n) {
+  return h.drill.screen().row_text(row).substr(static_cast<std::size_t>(h.L + col - 1), static_cast<std::size_t>(n));
+}
+
 TEST(PlaceChoices, EachTextTakesTheNextFreeSlotDrawnAndItsRowShowsItsNumber) {
   ToyModule toy;
   DrillHarness h{std::move(toy.module)};
@@ -23,10 +28,10 @@ TEST(PlaceChoices, EachTextTakesTheNextFreeSlotDrawnAndItsRowShowsItsNumber) {
   const int correct = drillkit::place_choices(h.drill, {"right", "second", "third", "fourth"}, 7);
   EXPECT_EQ(correct, 3);
   EXPECT_TRUE(h.random.done());
-  EXPECT_EQ(h.at(11, 6, 12), " 1)  second ");
-  EXPECT_EQ(h.at(12, 6, 12), " 2)  fourth ");
-  EXPECT_EQ(h.at(13, 6, 12), " 3)  right  ");
-  EXPECT_EQ(h.at(14, 6, 12), " 4)  third  ");
+  EXPECT_EQ(drawn(h, 11, 6, 12), " 1)  second ");
+  EXPECT_EQ(drawn(h, 12, 6, 12), " 2)  fourth ");
+  EXPECT_EQ(drawn(h, 13, 6, 12), " 3)  right  ");
+  EXPECT_EQ(drawn(h, 14, 6, 12), " 4)  third  ");
 }
 
 TEST(PlaceChoices, TwoEqualTextsTakeTwoSlotsAndOnlyTheFirstIsCorrect) {
@@ -34,8 +39,8 @@ TEST(PlaceChoices, TwoEqualTextsTakeTwoSlotsAndOnlyTheFirstIsCorrect) {
   DrillHarness h{std::move(toy.module)};
   h.random.script({{4, 4}, {4, 1}, {4, 2}, {4, 3}});
   EXPECT_EQ(drillkit::place_choices(h.drill, {"same", "same", "other", "same"}, 10), 4);
-  EXPECT_EQ(h.at(11, 10, 8), "1)  same");
-  EXPECT_EQ(h.at(14, 10, 8), "4)  same");
+  EXPECT_EQ(drawn(h, 11, 10, 8), "1)  same");
+  EXPECT_EQ(drawn(h, 14, 10, 8), "4)  same");
 }
 
 }  // namespace

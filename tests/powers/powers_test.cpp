@@ -18,12 +18,12 @@ using testing_support::cp;
 using testing_support::DrillHarness;
 
 // A drill on a module without topics: the problems are drawn and printed
-// directly, and the screen is read as drawn.
+// directly, and the screen model is read as drawn (nothing is presented).
 struct Powers : ::testing::Test {
   DrillHarness h{std::make_unique<drillkit::Module>()};
 
   std::string row_from(int row, int col) const {
-    std::string text = h.row(row).substr(static_cast<std::size_t>(h.L + col - 1));
+    std::string text = h.drill.screen().row_text(row).substr(static_cast<std::size_t>(h.L + col - 1));
     text.erase(text.find_last_not_of(' ') + 1);
     return platform::cp437_to_utf8(text);
   }
