@@ -29,17 +29,28 @@ class MenuFixture {
 
   platform::FakeTerminal& keys() { return fake.terminal; }
 
+  // Whether the menu may end before the script is used up.
+  enum class Leftover { fails, allowed };
+
   // Starts the session as main() does, then runs the menu until it waits for
-  // a key the script lacks (nullopt) or ends.
+  // a key the script lacks (nullopt) or ends. A menu that ends (Esc, or a
+  // program started) with part of the script unplayed fails the test: a
+  // check scheduled after the end would never run. A test may allow it.
   std::optional<MainMenu::Outcome> run(const CommandLine& line = {},
-                                       const std::optional<platform::CommonBlock>& returned = std::nullopt) {
+                                       const std::optional<platform::CommonBlock>& returned = std::nullopt,
+                                       Leftover leftover = Leftover::fails) {
     session = begin_session(line, returned, store);
     menu.emplace(fake.bundle(), session, store);
+    MainMenu::Outcome outcome;
     try {
-      return menu->run();
+      outcome = menu->run();
     } catch (const platform::ScriptEnd&) {
       return std::nullopt;
     }
+    if (leftover == Leftover::fails && !fake.terminal.script_done()) {
+      ADD_FAILURE() << "the menu ended before the script was used up";
+    }
+    return outcome;
   }
 
   const platform::Screen& shown() const { return fake.terminal.shown(); }
