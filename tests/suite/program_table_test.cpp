@@ -1,0 +1,24 @@
+// The main menu program's table of drill programs against the programs
+// themselves: the topic counts it offers (--topic, the remembered topic) are
+// the ones each module has.
+#include <gtest/gtest.h>
+
+#include "quillon/drill_programs.h"
+#include "tests/support/drill_modules.h"
+
+namespace {
+
+TEST(ProgramTable, EveryModuleHasTheTopicsTheMainMenuOffers) {
+  for (const testing_support::DrillModule& entry : testing_support::drill_modules()) {
+    const auto index = quillon::find_program(entry.program);
+    ASSERT_TRUE(index) << entry.program << " is not in the main menu's table";
+    const quillon::DrillProgram& listed = quillon::drill_programs[static_cast<std::size_t>(*index)];
+    EXPECT_EQ(listed.program, entry.program);
+    const auto module = entry.make();
+    EXPECT_EQ(module->menu.topic_count(), listed.topic_count) << entry.program;
+    EXPECT_EQ(static_cast<int>(module->topics.size()), listed.topic_count) << entry.program;
+    for (const std::string& name : module->menu.topic_names) EXPECT_FALSE(name.empty()) << entry.program;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "tests/support/drill_modules.h"
+
+#include "modules/geometry/geometry_module.h"
+
+namespace testing_support {
+
+const std::vector<DrillModule>& drill_modules() {
+  static const std::vector<DrillModule> modules{
+      {"geometry-drills", geometry::make_module},
+  };
+  return modules;
+}
+
+}  // namespace testing_support

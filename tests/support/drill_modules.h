@@ -1,0 +1,21 @@
+// Every drill program's module by its program name, for the tests that run
+// each program the same way (the table check, the monkey).
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "drillkit/module.h"
+
+namespace testing_support {
+
+struct DrillModule {
+  std::string_view program;  // as the main menu program names it: "geometry-drills"
+  std::unique_ptr<drillkit::Module> (*make)();
+};
+
+// One line per program, in the main menu's order.
+const std::vector<DrillModule>& drill_modules();
+
+}  // namespace testing_support
