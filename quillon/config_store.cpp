@@ -1,11 +1,11 @@
 #include "quillon/config_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -18,21 +18,50 @@ namespace fs = std::filesystem;
 namespace {
 
 // The files are a few hundred bytes; anything much larger is not ours.
-constexpr std::uintmax_t max_file_size = 4096;
+constexpr std::size_t max_file_size = 65536;
 
 enum class ReadResult { missing, read, unusable };
 
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, for a caller that needs to know whether the close worked.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opened without blocking and then checked on the descriptor itself: a pipe
+// or device put there, even between a check and the open, never holds up the
+// start-up, and only a regular file is read.
 ReadResult read_small_file(const fs::path& path, std::string& text) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return ReadResult::missing;
-  // Only a regular file is opened: a pipe or device there would block or never end.
-  if (ec || status.type() != fs::file_type::regular) return ReadResult::unusable;
-  if (fs::file_size(path, ec) > max_file_size || ec) return ReadResult::unusable;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadResult::unusable;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad() || text.size() > max_file_size) return ReadResult::unusable;
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unusable;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::unusable;
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > max_file_size) return ReadResult::unusable;
+  // Reads of a regular file never block, so O_NONBLOCK can stay set.
+  text.clear();
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ReadResult::unusable;
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > max_file_size) return ReadResult::unusable;
+  }
   return ReadResult::read;
 }
 
@@ -46,28 +75,58 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+// The directory and any missing parents, each created for the user alone.
+bool make_directories(const fs::path& dir) {
+  fs::path at;
+  for (const fs::path& part : dir) {
+    at /= part;
+    if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  std::error_code ec;
+  return fs::is_directory(dir, ec);
+}
+
+bool sync_directory(const fs::path& dir) {
+  Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+}
+
+// The file a write replaces: a symbolic link there (kept by a dotfile
+// manager, say) is followed to its target, which is written, and the link
+// stays as it is.
+std::optional<fs::path> write_target(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  const fs::path target = fs::weakly_canonical(path, ec);
+  if (ec) return std::nullopt;
+  return target;
+}
+
 // A reader never sees half a file: the text goes into a new file of its own
 // next to the target and is renamed over it. A durable file reaches the disk
-// first; the state file need not (it is written on every hand-over, where a
-// sync can cost tens of milliseconds on a busy disk, and losing it loses
-// only the remembered topics).
+// first, and so does the rename; the state file need not (it is written on
+// every hand-over, where a sync can cost tens of milliseconds on a busy disk,
+// and losing it loses only the remembered topics).
 enum class Durability { synced, unsynced };
 
 bool write_file_atomically(const fs::path& dir, const char* name, std::string_view text, Durability durability) {
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) return false;
-  const fs::path target = dir / name;
-  const fs::path temp = dir / (std::string(name) + ".new." + std::to_string(::getpid()));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool written = write_all(fd, text) && (durability == Durability::unsynced || ::fsync(fd) == 0);
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!make_directories(dir)) return false;
+  const std::optional<fs::path> target = write_target(dir / name);
+  if (!target) return false;
+  const fs::path target_dir = target->parent_path();
+  std::string temp = (target_dir / (target->filename().string() + ".new.XXXXXX")).string();
+  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  // A file replaced keeps its permissions; a new one is the user's alone.
+  struct stat st {};
+  const mode_t mode = ::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
+  const bool written = ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), text) &&
+                       (durability == Durability::unsynced || ::fsync(fd.get()) == 0);
+  if (!fd.close() || !written || ::rename(temp.c_str(), target->c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
-  return true;
+  return durability == Durability::unsynced || sync_directory(target_dir);
 }
 
 std::optional<fs::path> absolute_or_none(const char* value) {

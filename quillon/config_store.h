@@ -26,8 +26,11 @@ class ConfigStore {
     bool damaged = false;  // the file was there but could not be used
   };
   LoadedSettings load_settings() const;
-  // Writes the file in one piece: a new file beside it, then renamed over it.
-  // False when it cannot be written (or there is no directory).
+  // Writes the file in one piece: a new file of a fresh name beside it, synced,
+  // renamed over it, and the rename synced. A file that is a symbolic link is
+  // written through to its target. The directory, when missing, is created
+  // for the user alone. False when it cannot be written (or there is no
+  // directory).
   bool save_settings(const Settings& settings) const;
 
   MenuState load_state() const;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 
 #include "quillon/settings_file.h"
 #include "tests/quillon/temp_config_dir.h"
@@ -74,7 +77,7 @@ TEST(ConfigStore, UnusableFilesAreDamagedNeverRead) {
   const ConfigStore store(dir.quillon_dir());
   dir.write(settings_file_name, "version=1\ntext_color=1\n");
   EXPECT_TRUE(store.load_settings().damaged);
-  dir.write(settings_file_name, format_settings(Settings{}) + std::string(5000, '#'));
+  dir.write(settings_file_name, format_settings(Settings{}) + std::string(70000, '#'));
   EXPECT_TRUE(store.load_settings().damaged);
   fs::remove(dir.quillon_dir() / settings_file_name);
   // A pipe would block the start-up for ever if it were opened.
@@ -89,6 +92,52 @@ TEST(ConfigStore, SavingFailsWithoutAUsableDirectory) {
   std::ofstream(dir.root / "blocked") << "a file where the directory should be";
   EXPECT_FALSE(ConfigStore(dir.root / "blocked").save_settings(Settings{}));
   EXPECT_FALSE(ConfigStore(dir.root / "blocked").save_state(MenuState{}));
+}
+
+TEST(ConfigStore, TheDirectoryIsTheUsersAlone) {
+  TempConfigDir dir;
+  const fs::path nested = dir.root / "config" / "quillon";
+  ASSERT_TRUE(ConfigStore(nested).save_settings(Settings{}));
+  for (const fs::path& p : {nested, nested.parent_path()}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
+  }
+}
+
+TEST(ConfigStore, ALeftoverTemporaryFileDoesNotBlockSaving) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  // What a save killed half-way by a process with this one's id would leave.
+  for (const char* name : {settings_file_name, state_file_name}) {
+    dir.write((std::string(name) + ".new." + std::to_string(::getpid())).c_str(), "half");
+  }
+  Settings s;
+  s.time_limit = 12;
+  EXPECT_TRUE(store.save_settings(s));
+  EXPECT_EQ(store.load_settings().settings, s);
+  EXPECT_TRUE(store.save_state(MenuState{}));
+}
+
+TEST(ConfigStore, ASettingsFileThatIsALinkIsWrittenThroughToItsTarget) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  const fs::path dotfiles = dir.root / "dotfiles";
+  fs::create_directories(dotfiles);
+  std::ofstream(dotfiles / "quillon-settings") << format_settings(Settings{});
+  fs::permissions(dotfiles / "quillon-settings", fs::perms(0644));
+  fs::create_directories(dir.quillon_dir());
+  fs::create_symlink("../dotfiles/quillon-settings", dir.quillon_dir() / settings_file_name);
+  Settings s;
+  s.sound = false;
+  ASSERT_TRUE(store.save_settings(s));
+  EXPECT_TRUE(fs::is_symlink(dir.quillon_dir() / settings_file_name));
+  std::ifstream in(dotfiles / "quillon-settings");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), format_settings(s));
+  EXPECT_EQ(fs::status(dotfiles / "quillon-settings").permissions(), fs::perms(0644));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dotfiles)) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST(ConfigStore, StatePersistsAcrossStores) {
