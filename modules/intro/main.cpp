@@ -1,14 +1,10 @@
-// The introductory algebra drill program. Its topics are not written yet: the program
-// starts up, shows its title screens and its topic menu, and hands back to
-// the main menu program.
+// The introductory algebra drill program: number properties, inverses,
+// absolute values, integers, square roots, evaluating expressions, and
+// inequalities and sets.
 #include "drillkit/main/drill_main.h"
-#include "drillkit/placeholder_topic.h"
+#include "modules/intro/intro_module.h"
 
 int main() {
-  const auto module = drillkit::placeholder_module({{"Number Properties", "Inverses", "Absolute Values", "Integers",
-                                                     "Square Roots", "Evaluating Expressions", "Inequalities and Sets"},
-                                                    3,
-                                                    "Introductory Algebra Menu"},
-                                                   {"1234567890+-", "", "1234567890."}, drillkit::Judging::standard);
+  const auto module = intro::make_module();
   return drillkit::drill_main("intro-drills", *module);
 }

@@ -1,0 +1,27 @@
+#include "modules/intro/intro_module.h"
+
+#include <string>
+
+#include "drillkit/placeholder_topic.h"
+#include "modules/intro/number_properties.h"
+
+namespace intro {
+
+std::unique_ptr<drillkit::Module> make_module() {
+  auto module = std::make_unique<drillkit::Module>();
+  module->menu.topic_names = {std::string(number_properties_name), "Inverses", "Absolute Values", "Integers",
+                              "Square Roots", "Evaluating Expressions", "Inequalities and Sets"};
+  module->menu.title_offset = 3;
+  module->menu.menu_title = "Introductory Algebra Menu";
+  // Set 1: whole numbers with a sign; set 2: no further keys (choices);
+  // set 3: decimal numbers.
+  module->allowed_sets = {"1234567890+-", "", "1234567890."};
+  // Typed answers are checked for their format; decimals match within the
+  // inexactness of single precision.
+  module->judging = drillkit::Judging::standard;
+  module->topics.push_back(std::make_unique<NumberProperties>());
+  for (int i = 2; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
+  return module;
+}
+
+}  // namespace intro

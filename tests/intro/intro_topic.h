@@ -1,0 +1,32 @@
+// The question-screen helpers opened on the introductory algebra program,
+// and the wrong verdicts of its typed answers (whole numbers in six columns,
+// decimals as "####.##").
+#pragma once
+
+#include <string>
+
+#include "drillkit/number_text.h"
+#include "modules/intro/intro_module.h"
+#include "tests/support/question_screen.h"
+
+namespace intro_testing {
+
+using testing_support::expect_choice_question;
+using testing_support::expect_correct_verdict;
+using testing_support::expect_typed_question;
+using testing_support::expect_wrong_choice_verdict;
+using testing_support::Text;
+
+inline std::unique_ptr<testing_support::DrillHarness> open_topic(int topic_number) {
+  return testing_support::open_topic(intro::make_module(), topic_number);
+}
+
+inline void expect_wrong_typed_verdict(const testing_support::DrillHarness& h, int value) {
+  testing_support::expect_wrong_verdict(h, drillkit::picture("######", value));
+}
+
+inline void expect_wrong_decimal_verdict(const testing_support::DrillHarness& h, double value) {
+  testing_support::expect_wrong_verdict(h, drillkit::picture("####.##", value));
+}
+
+}  // namespace intro_testing
