@@ -20,12 +20,20 @@ int place_choices(Drill& drill, const ChoiceTexts& texts, int col) {
   std::array<const std::string*, 4> in_slot{};
   for (const std::string& text : texts) in_slot[static_cast<std::size_t>(slots.take(drill) - 1)] = &text;
   int correct = 0;
+  ChoiceTexts shown;
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string& text = *in_slot[static_cast<std::size_t>(slot - 1)];
     if (&text == &texts[0]) correct = slot;
-    drill.print_at(10 + slot, col, std::to_string(slot) + ")  " + text);
+    shown[static_cast<std::size_t>(slot - 1)] = text;
   }
+  show_choices(drill, shown, 11, col);
   return correct;
+}
+
+void show_choices(Drill& drill, const ChoiceTexts& in_slots, int first_row, int col) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    drill.print_at(first_row + slot - 1, col, std::to_string(slot) + ")  " + in_slots[static_cast<std::size_t>(slot - 1)]);
+  }
 }
 
 }  // namespace drillkit

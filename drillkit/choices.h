@@ -32,4 +32,8 @@ using ChoiceTexts = std::array<std::string, 4>;
 // the correct text.
 int place_choices(Drill& drill, const ChoiceTexts& texts, int col);
 
+// Shows four texts in slot order on rows first_row to first_row + 3 from
+// column L + col: the slot's number, ")  " and the text.
+void show_choices(Drill& drill, const ChoiceTexts& in_slots, int first_row, int col);
+
 }  // namespace drillkit

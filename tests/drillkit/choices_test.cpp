@@ -43,5 +43,15 @@ TEST(PlaceChoices, TwoEqualTextsTakeTwoSlotsAndOnlyTheFirstIsCorrect) {
   EXPECT_EQ(drawn(h, 14, 10, 8), "4)  same");
 }
 
+TEST(ShowChoices, NumbersTheTextsInSlotOrderFromTheGivenRow) {
+  ToyModule toy;
+  DrillHarness h{std::move(toy.module)};
+  drillkit::show_choices(h.drill, {"a", "bb", "ccc", "dddd"}, 12, 10);
+  EXPECT_EQ(drawn(h, 11, 10, 8), "        ");
+  EXPECT_EQ(drawn(h, 12, 9, 9), " 1)  a   ");
+  EXPECT_EQ(drawn(h, 15, 9, 9), " 4)  dddd");
+  EXPECT_EQ(drawn(h, 16, 10, 8), "        ");
+}
+
 }  // namespace
 }  // namespace testing_support
