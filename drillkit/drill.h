@@ -158,7 +158,7 @@ class Drill {
   Flow title_screen();
   Flow topic_menu();
   void run_topic();
-  void report_error(platform::ErrorKind kind);
+  void report_error(platform::ErrorKind kind, const std::exception& cause);
   std::optional<platform::Key> next_key_or_tick();
   void read_back(int first);
   FieldResult end_edit(FieldEnd end, int fkey);

@@ -1,6 +1,8 @@
 // The error handler: every error of the program becomes one of four reports,
-// shown on the topic menu by the restart point.
+// shown on the topic menu by the restart point; what lies behind it goes to
+// the error log.
 #include "drillkit/drill.h"
+#include "platform/error_log.h"
 
 namespace drillkit {
 
@@ -18,7 +20,8 @@ std::string_view report_text(platform::ErrorKind kind) {
   return "General DOS error";
 }
 
-void Drill::report_error(platform::ErrorKind kind) {
+void Drill::report_error(platform::ErrorKind kind, const std::exception& cause) {
+  platform::record_error(platform_.error_log, report_text(kind), cause);
   error_pending = true;
   set_color(block.text_color);
   error_message = std::string(report_text(kind));

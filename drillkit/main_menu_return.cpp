@@ -13,7 +13,7 @@ void Drill::return_to_main_menu() {
   platform_.terminal.present(screen_);
 
   if (!platform_.handover.file_exists("QUILLON")) {
-    throw platform::SuiteError(platform::ErrorKind::file_not_found, "QUILLON not found");
+    throw platform::SuiteError(platform::ErrorKind::file_not_found, "no QUILLON in the suite's directory");
   }
 
   clear_screen();

@@ -24,9 +24,9 @@ void Drill::run() {
     try {
       if (restart_point() == Flow::leave) return;
     } catch (const platform::SuiteError& error) {
-      report_error(error.kind());
-    } catch (const std::exception&) {
-      report_error(platform::ErrorKind::general);
+      report_error(error.kind(), error);
+    } catch (const std::exception& error) {
+      report_error(platform::ErrorKind::general, error);
     }
   }
 }

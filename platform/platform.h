@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/error_log.h"
 #include "platform/handover.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
@@ -14,6 +15,7 @@ struct Platform {
   Clock& clock;
   Speaker& speaker;
   Handover& handover;
+  ErrorLog& error_log;
 };
 
 }  // namespace platform

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<platform::RealPlatform> real;
   try {
-    real = platform::RealPlatform::open();
+    real = platform::RealPlatform::open("quillon");
   } catch (const platform::TerminalUnavailable& e) {
     std::cerr << "quillon: " << e.what() << '\n';
     return 1;

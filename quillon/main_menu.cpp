@@ -1,6 +1,7 @@
 #include "quillon/main_menu.h"
 
 #include "platform/error.h"
+#include "platform/error_log.h"
 #include "quillon/drill_programs.h"
 #include "quillon/screen_style.h"
 #include "quillon/settings_screen.h"
@@ -96,12 +97,22 @@ bool MainMenu::start(int program, int topic) {
     platform_.handover.start(p.program, start_block(session_.settings, topic, session_.carried));
     return true;
   } catch (const platform::SuiteError& e) {
-    session_.notice = start_failure(e.kind(), p.program);
-    if (session_.state.started) {
-      session_.state.started.reset();
-      store_.save_state(session_.state);
-    }
-    return false;
+    failed_start(program, e.kind(), e);
+  } catch (const std::exception& e) {
+    // Anything else (no memory, a fault of ours) did not start it either.
+    failed_start(program, platform::ErrorKind::general, e);
+  }
+  return false;
+}
+
+// The report goes on the menu, its details to the error log, and the program
+// is no longer the one that will hand back.
+void MainMenu::failed_start(int program, platform::ErrorKind kind, const std::exception& cause) {
+  session_.notice = start_failure(kind, drill_programs[static_cast<std::size_t>(program)].program);
+  platform::record_error(platform_.error_log, *session_.notice, cause);
+  if (session_.state.started) {
+    session_.state.started.reset();
+    store_.save_state(session_.state);
   }
 }
 

@@ -3,9 +3,11 @@
 // this one; a program that cannot be started is reported on the menu.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "quillon/config_store.h"
@@ -31,6 +33,7 @@ class MainMenu {
   void show_menu();
   // Starts a drill program on a topic; false, with the report set, when it cannot.
   bool start(int program, int topic);
+  void failed_start(int program, platform::ErrorKind kind, const std::exception& cause);
   void open_settings();
 
   platform::Platform platform_;

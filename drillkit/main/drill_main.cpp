@@ -20,7 +20,7 @@ int drill_main(const char* program_name, Module& module) {
   if (block.text_color == block.background_color) return 0;
 
   try {
-    std::unique_ptr<platform::RealPlatform> real = platform::RealPlatform::open();
+    std::unique_ptr<platform::RealPlatform> real = platform::RealPlatform::open(program_name);
     Drill drill(real->bundle(), block, module);
     drill.run();
   } catch (const platform::TerminalUnavailable& error) {

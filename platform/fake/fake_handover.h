@@ -2,6 +2,7 @@
 // record of every program that would have been started, with its block.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@ class FakeHandover : public Handover {
   std::set<std::string> files{"QUILLON"};
   std::optional<ErrorKind> lookup_error;  // the look-up fails so
   std::optional<ErrorKind> start_error;   // the start fails so (after a successful look-up)
+  std::exception_ptr start_exception;     // or throws this, whatever it is
   std::vector<std::string> lookups;
   std::vector<Start> starts;
 
@@ -33,6 +35,7 @@ class FakeHandover : public Handover {
   }
 
   void start(std::string_view name, const CommonBlock& block) override {
+    if (start_exception) std::rethrow_exception(start_exception);
     if (start_error) throw SuiteError(*start_error, "start failed");
     if (files.count(std::string(name)) == 0) throw SuiteError(ErrorKind::file_not_found, "no such program");
     starts.push_back({std::string(name), block});

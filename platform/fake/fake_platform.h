@@ -1,8 +1,9 @@
 // The fake platform bundle: a scripted terminal on a settable clock, a tone
-// recorder and a recorded hand-over.
+// recorder, a recorded hand-over and a kept error log.
 #pragma once
 
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_error_log.h"
 #include "platform/fake/fake_handover.h"
 #include "platform/fake/fake_speaker.h"
 #include "platform/fake/fake_terminal.h"
@@ -15,8 +16,9 @@ struct FakePlatform {
   FakeTerminal terminal{clock};
   FakeSpeaker speaker;
   FakeHandover handover;
+  FakeErrorLog error_log;
 
-  Platform bundle() { return Platform{terminal, clock, speaker, handover}; }
+  Platform bundle() { return Platform{terminal, clock, speaker, handover, error_log}; }
 };
 
 }  // namespace platform

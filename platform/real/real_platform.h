@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -20,7 +21,8 @@ class RealPlatform {
  public:
   // Takes the terminal over: alternate screen, raw keys, break key inert,
   // signal handlers that restore the terminal. Throws TerminalUnavailable.
-  static std::unique_ptr<RealPlatform> open();
+  // The error log's lines name `program`.
+  static std::unique_ptr<RealPlatform> open(std::string_view program);
   virtual ~RealPlatform() = default;  // restores the terminal
   virtual Platform bundle() = 0;
 };

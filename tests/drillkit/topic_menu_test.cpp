@@ -2,7 +2,10 @@
 // hand-over back to the main menu program.
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
@@ -11,6 +14,7 @@ namespace testing_support {
 namespace {
 
 using platform::Screen;
+using Entry = platform::FakeErrorLog::Entry;
 
 struct TopicMenu : ::testing::Test {
   ToyModule toy;
@@ -115,16 +119,37 @@ TEST_F(TopicMenu, PlatformFailuresMapOntoTheFourReports) {
     run.run();
     const std::string report = c.report;
     EXPECT_EQ(run.at(23, 15 - static_cast<int>(report.size()) / 2, static_cast<int>(report.size())), report);
+    const std::string details = c.at_lookup ? "look-up failed" : "start failed";
+    EXPECT_EQ(run.fake.error_log.entries, (std::vector<Entry>{{report, details}}));
   }
 }
 
-TEST_F(TopicMenu, AnErrorInsideATopicEndsItAtTheMenuWithTheReport) {
-  choices.draw = [](drillkit::Drill&) { throw std::runtime_error("arithmetic"); };
-  h.keys().enter().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 23, 7, 17), "General DOS error");
-    EXPECT_EQ(at(s, 6, 5, 8), "Toy Menu");
-  });
-  h.run();
+// The report keeps its wording; the log says what it was.
+TEST_F(TopicMenu, AnErrorInsideATopicEndsItAtTheMenuWithTheReportAndItsDetailsLogged) {
+  const struct {
+    std::exception_ptr error;
+    Entry logged;
+  } cases[] = {
+      {std::make_exception_ptr(std::runtime_error("arithmetic")),
+       {"General DOS error", "std::runtime_error: arithmetic"}},
+      {std::make_exception_ptr(std::bad_alloc()), {"General DOS error", "std::bad_alloc: std::bad_alloc"}},
+      {std::make_exception_ptr(std::out_of_range("vector::at")),
+       {"General DOS error", "std::out_of_range: vector::at"}},
+      {std::make_exception_ptr(platform::SuiteError(platform::ErrorKind::disk_error, "read /x: Input/output error")),
+       {"Disk error", "read /x: Input/output error"}},
+  };
+  for (const auto& c : cases) {
+    ToyModule t;
+    t.choices->draw = [&](drillkit::Drill&) { std::rethrow_exception(c.error); };
+    DrillHarness run(std::move(t.module));
+    const std::string& report = c.logged.report;
+    run.keys().enter().check([&](const Screen& s) {
+      EXPECT_EQ(at(s, 23, 15 - static_cast<int>(report.size()) / 2, static_cast<int>(report.size())), report);
+      EXPECT_EQ(at(s, 6, 5, 8), "Toy Menu");
+      EXPECT_EQ(run.fake.error_log.entries, std::vector<Entry>{c.logged}) << "logged before it is shown";
+    });
+    run.run();
+  }
 }
 
 TEST_F(TopicMenu, ATopicNumberTheModuleLacksShowsTheMenu) {

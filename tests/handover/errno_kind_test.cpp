@@ -29,7 +29,7 @@ TEST(ErrnoKind, MapsTheSystemsErrorsOntoTheFourReports) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error_number);
     EXPECT_EQ(errno_kind(c.error_number, c.what), c.kind);
-    EXPECT_EQ(errno_error(c.error_number, c.what, "/x").kind(), c.kind);
+    EXPECT_EQ(errno_error(c.error_number, c.what, "stat", "/x").kind(), c.kind);
   }
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "quillon/settings_file.h"
 #include "tests/quillon/menu_fixture.h"
 
@@ -107,22 +113,30 @@ TEST(MainMenu, AMissingProgramIsReportedOnceOnTheMenu) {
   EXPECT_FALSE(m.store.load_state().started);
 }
 
-TEST(MainMenu, AFailedStartIsReportedByItsKind) {
+TEST(MainMenu, AFailedStartIsReportedByItsKindWithItsDetailsLogged) {
   struct Case {
     std::optional<platform::ErrorKind> lookup_error;
     std::optional<platform::ErrorKind> start_error;
+    std::exception_ptr start_exception;
     std::string report;
+    std::string details;
   };
   const Case cases[] = {
-      {std::nullopt, platform::ErrorKind::file_not_found, "intro-drills file not found"},
-      {std::nullopt, platform::ErrorKind::general, "intro-drills did not start"},
-      {std::nullopt, platform::ErrorKind::disk_error, "Disk error"},
-      {platform::ErrorKind::drive_not_ready, std::nullopt, "Drive not ready"},
+      {std::nullopt, platform::ErrorKind::file_not_found, {}, "intro-drills file not found", "start failed"},
+      {std::nullopt, platform::ErrorKind::general, {}, "intro-drills did not start", "start failed"},
+      {std::nullopt, platform::ErrorKind::disk_error, {}, "Disk error", "start failed"},
+      {platform::ErrorKind::drive_not_ready, std::nullopt, {}, "Drive not ready", "look-up failed"},
+      {std::nullopt, std::nullopt, std::make_exception_ptr(std::bad_alloc()), "intro-drills did not start",
+       "std::bad_alloc: std::bad_alloc"},
+      {std::nullopt, std::nullopt, std::make_exception_ptr(std::logic_error("no block")), "intro-drills did not start",
+       "std::logic_error: no block"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.details);
     MenuFixture m;
     m.fake.handover.lookup_error = c.lookup_error;
     m.fake.handover.start_error = c.start_error;
+    m.fake.handover.start_exception = c.start_exception;
     m.keys().type("1");
     EXPECT_FALSE(m.run());
     const std::string report = m.row(23).substr(
@@ -130,6 +144,7 @@ TEST(MainMenu, AFailedStartIsReportedByItsKind) {
     EXPECT_EQ(report, c.report);
     EXPECT_EQ(m.row(8), m.line(5, "1 Introductory Algebra"));
     EXPECT_FALSE(m.store.load_state().started);
+    EXPECT_EQ(m.fake.error_log.entries, (std::vector<platform::FakeErrorLog::Entry>{{c.report, c.details}}));
   }
 }
 

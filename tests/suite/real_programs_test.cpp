@@ -51,7 +51,7 @@ TEST(RealPrograms, MainMenuToGeometryAndBack) {
       std::filesystem::temp_directory_path() / ("suite-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(config);
   {
-    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + config.string()});
+    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + config.string(), "XDG_STATE_HOME=" + config.string()});
     ASSERT_TRUE(p.wait_output("QUILLON"));
     std::size_t mark = p.output().size();
     p.type("6");

@@ -85,7 +85,7 @@ int main() {
   report(arrival());
   std::unique_ptr<platform::RealPlatform> machine;
   try {
-    machine = platform::RealPlatform::open();
+    machine = platform::RealPlatform::open("terminal-probe");
   } catch (const platform::TerminalUnavailable& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

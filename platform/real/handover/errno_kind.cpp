@@ -20,8 +20,9 @@ ErrorKind errno_kind(int error_number, FailedOn what) {
   }
 }
 
-SuiteError errno_error(int error_number, FailedOn what, const std::string& path) {
-  return SuiteError(errno_kind(error_number, what), path + ": " + std::strerror(error_number));
+SuiteError errno_error(int error_number, FailedOn what, std::string_view call, const std::string& path) {
+  return SuiteError(errno_kind(error_number, what),
+                    std::string(call) + " " + path + ": " + std::strerror(error_number));
 }
 
 }  // namespace platform

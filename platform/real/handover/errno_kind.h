@@ -2,6 +2,9 @@
 // turned into one of the four kinds of report.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/error.h"
 
 namespace platform {
@@ -17,8 +20,9 @@ enum class FailedOn { directory, program };
 // anything else          general (EACCES, ENOEXEC, ELOOP, ENOMEM, ...)
 ErrorKind errno_kind(int error_number, FailedOn what);
 
-// A SuiteError of the mapped kind whose text names the path and the system's
-// own description of the error.
-SuiteError errno_error(int error_number, FailedOn what, const std::string& path);
+// A SuiteError of the mapped kind whose details name the failed call, the
+// path and the system's own description of the error:
+// "execve /opt/quillon/quillon: Permission denied".
+SuiteError errno_error(int error_number, FailedOn what, std::string_view call, const std::string& path);
 
 }  // namespace platform

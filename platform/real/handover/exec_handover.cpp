@@ -67,12 +67,12 @@ ExecHandover::ExecHandover(std::filesystem::path suite_dir, std::function<void()
 // that name is not a file; a symbolic link counts as what it points to.
 bool ExecHandover::file_exists(std::string_view name) {
   const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir_.c_str()));
-  if (!listing) throw errno_error(errno, FailedOn::directory, dir_.string());
+  if (!listing) throw errno_error(errno, FailedOn::directory, "opendir", dir_.string());
   for (;;) {
     errno = 0;
     const dirent* entry = ::readdir(listing.get());
     if (entry == nullptr) {
-      if (errno != 0) throw errno_error(errno, FailedOn::directory, dir_.string());
+      if (errno != 0) throw errno_error(errno, FailedOn::directory, "readdir", dir_.string());
       return false;
     }
     if (!names_file(entry->d_name, name)) continue;
@@ -80,7 +80,7 @@ bool ExecHandover::file_exists(std::string_view name) {
     if (::fstatat(::dirfd(listing.get()), entry->d_name, &info, 0) == 0) {
       if (S_ISREG(info.st_mode)) return true;
     } else if (errno != ENOENT) {  // a link to nothing is no file
-      throw errno_error(errno, FailedOn::directory, (dir_ / entry->d_name).string());
+      throw errno_error(errno, FailedOn::directory, "stat", (dir_ / entry->d_name).string());
     }
   }
 }
@@ -92,9 +92,10 @@ void ExecHandover::start(std::string_view name, const CommonBlock& block) {
   // Settled before the terminal is touched, so that a missing program leaves
   // the screen as it is.
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) throw errno_error(errno, FailedOn::program, path.string());
+  if (::stat(path.c_str(), &info) != 0) throw errno_error(errno, FailedOn::program, "stat", path.string());
   if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0) {
-    throw SuiteError(ErrorKind::file_not_found, path.string() + ": not a program");
+    throw SuiteError(ErrorKind::file_not_found,
+                     path.string() + (S_ISREG(info.st_mode) ? ": no execute permission" : ": not a regular file"));
   }
 
   std::string arg0 = file;
@@ -113,7 +114,7 @@ void ExecHandover::start(std::string_view name, const CommonBlock& block) {
   ::execve(path.c_str(), argv, envp.data());
   const int error = errno;
   if (after_failed_exec_) after_failed_exec_();
-  throw errno_error(error, FailedOn::program, path.string());
+  throw errno_error(error, FailedOn::program, "execve", path.string());
 }
 
 }  // namespace platform

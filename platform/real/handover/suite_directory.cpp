@@ -11,7 +11,7 @@ namespace platform {
 std::filesystem::path suite_directory() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw errno_error(error.value(), FailedOn::directory, "/proc/self/exe");
+  if (error) throw errno_error(error.value(), FailedOn::directory, "readlink", "/proc/self/exe");
   return program.parent_path();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/real/real_platform.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/real/audio/open_speaker.h"
+#include "platform/real/file_error_log.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_clock.h"
 #include "platform/real/terminal/tty_terminal.h"
@@ -13,8 +15,9 @@ namespace {
 
 class MachinePlatform : public RealPlatform {
  public:
-  MachinePlatform()
-      : terminal_(std::make_unique<TtyTerminal>()),
+  explicit MachinePlatform(std::string_view program)
+      : error_log_(error_log_path_from_environment(), std::string(program)),
+        terminal_(std::make_unique<TtyTerminal>()),
         speaker_(open_speaker([terminal = terminal_.get()] { terminal->bell(); })),
         handover_(
             suite_directory(),
@@ -24,12 +27,13 @@ class MachinePlatform : public RealPlatform {
             },
             [this] { terminal_->resume_after_handover(); }) {}
 
-  Platform bundle() override { return Platform{*terminal_, clock_, *speaker_, handover_}; }
+  Platform bundle() override { return Platform{*terminal_, clock_, *speaker_, handover_, error_log_}; }
 
  private:
   // Destroyed in reverse: the hand-over, the speaker (its bell rings the
   // terminal), and last the terminal, which is given back as it was found.
   RealClock clock_;
+  FileErrorLog error_log_;
   std::unique_ptr<TtyTerminal> terminal_;
   std::unique_ptr<Speaker> speaker_;
   ExecHandover handover_;
@@ -37,6 +41,8 @@ class MachinePlatform : public RealPlatform {
 
 }  // namespace
 
-std::unique_ptr<RealPlatform> RealPlatform::open() { return std::make_unique<MachinePlatform>(); }
+std::unique_ptr<RealPlatform> RealPlatform::open(std::string_view program) {
+  return std::make_unique<MachinePlatform>(program);
+}
 
 }  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/real/file_error_log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> absolute_or_none(const char* value) {
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  return fs::path(value);
+}
+
+// Each directory that is missing is made private to the user, as the
+// XDG base directories are.
+void make_directories(const fs::path& dir) {
+  fs::path partial;
+  for (const fs::path& part : dir) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return;
+  }
+}
+
+std::string utc_now() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm parts{};
+  char text[32];
+  if (::gmtime_r(&now, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) == 0) {
+    return "?";
+  }
+  return text;
+}
+
+// A text goes onto its line with any control character shown as '?', so that
+// an entry is always one line and never moves a terminal's cursor when read.
+void append_clean(std::string& line, std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    line += byte < 0x20 || byte == 0x7f ? '?' : c;
+  }
+}
+
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+// The newest whole lines of the log, at most `budget` bytes.
+std::optional<std::string> newest_lines(int fd, off_t size, std::size_t budget) {
+  const off_t start = size > static_cast<off_t>(budget) ? size - static_cast<off_t>(budget) : 0;
+  std::string tail(static_cast<std::size_t>(size - start), '\0');
+  std::size_t got = 0;
+  while (got < tail.size()) {
+    const ssize_t n = ::pread(fd, tail.data() + got, tail.size() - got, start + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    got += static_cast<std::size_t>(n);
+  }
+  if (start > 0) {
+    // The cut fell inside a line (or just after one): keep only whole lines.
+    const std::size_t first = tail.find('\n');
+    tail.erase(0, first == std::string::npos ? tail.size() : first + 1);
+  }
+  return tail;
+}
+
+// Writes the kept lines and the new one into a new file beside the log and
+// renames it over the log, so that a reader never sees half a log.
+void rewrite_with(const fs::path& file, std::string text) {
+  std::string temp = file.string() + ".XXXXXX";
+  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.get() < 0) return;
+  const bool written = write_all(fd.get(), text);
+  if (!fd.close() || !written || ::rename(temp.c_str(), file.c_str()) != 0) ::unlink(temp.c_str());
+}
+
+}  // namespace
+
+std::optional<fs::path> error_log_path(const char* xdg_state_home, const char* home) {
+  if (auto xdg = absolute_or_none(xdg_state_home)) return *xdg / "quillon" / "log";
+  if (auto h = absolute_or_none(home)) return *h / ".local" / "state" / "quillon" / "log";
+  return std::nullopt;
+}
+
+std::optional<fs::path> error_log_path_from_environment() {
+  return error_log_path(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+FileErrorLog::FileErrorLog(std::optional<fs::path> file, std::string program)
+    : file_(std::move(file)), program_(std::move(program)) {}
+
+void FileErrorLog::record(std::string_view report, std::string_view details) noexcept {
+  if (!file_) return;
+  try {
+    std::string line = utc_now() + " ";
+    append_clean(line, program_);
+    line += ": ";
+    append_clean(line, report);
+    line += ": ";
+    append_clean(line, details);
+    if (line.size() > line_limit - 1) line.resize(line_limit - 1);
+    line += '\n';
+
+    make_directories(file_->parent_path());
+    Descriptor fd(::open(file_->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                         0600));
+    if (fd.get() < 0) return;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (static_cast<std::size_t>(info.st_size) + line.size() <= size_limit) {
+      write_all(fd.get(), line);
+      return;
+    }
+    if (auto kept = newest_lines(fd.get(), info.st_size, kept_tail - line.size())) {
+      rewrite_with(*file_, *kept + line);
+    }
+  } catch (...) {
+    // Out of memory while logging: the line is dropped.
+  }
+}
+
+}  // namespace platform
