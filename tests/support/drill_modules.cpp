@@ -1,11 +1,13 @@
 #include "tests/support/drill_modules.h"
 
 #include "modules/geometry/geometry_module.h"
+#include "modules/intro/intro_module.h"
 
 namespace testing_support {
 
 const std::vector<DrillModule>& drill_modules() {
   static const std::vector<DrillModule> modules{
+      {"intro-drills", intro::make_module},
       {"geometry-drills", geometry::make_module},
   };
   return modules;
