@@ -76,6 +76,9 @@ class Drill {
   KeyRead read_key(const FieldSpec& field);
   // Opens the field, edits it to its end and says how it ended.
   FieldResult edit_field(const FieldSpec& field);
+  // The field being edited, while the program waits in one (for checks of
+  // every field a program opens); none between edits.
+  const FieldSpec* open_field() const { return editing_ ? &field_ : nullptr; }
   void countdown_reset();
   void countdown_start();
   void countdown_check();
@@ -173,6 +176,7 @@ class Drill {
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.
   FieldSpec field_;
+  bool editing_ = false;
   std::string buffer_ = std::string(25, ' ');
   int pos_ = 1;
   bool insert_mode_ = false;

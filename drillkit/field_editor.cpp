@@ -39,6 +39,14 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
 
   discard_typeahead();
   field_ = field;
+  // Cleared however the edit ends.
+  struct Editing {
+    bool& flag;
+    explicit Editing(bool& f) : flag(f) { flag = true; }
+    ~Editing() { flag = false; }
+    Editing(const Editing&) = delete;
+    Editing& operator=(const Editing&) = delete;
+  } editing(editing_);
   field_.field_width = std::clamp(field_.field_width, 0, 25);
   const int field_row = field_.field_row;
   const int field_width = field_.field_width;

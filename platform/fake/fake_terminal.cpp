@@ -24,12 +24,18 @@ FakeTerminal& FakeTerminal::check(Check check) {
   return *this;
 }
 
+void FakeTerminal::count_activity() {
+  if (spin_limit_ > 0 && ++since_wait_ > spin_limit_) throw SpinDetected{};
+}
+
 void FakeTerminal::present(const Screen& screen) {
+  count_activity();
   shown_ = screen;
   ++presents_;
 }
 
 std::optional<Key> FakeTerminal::poll_key() {
+  count_activity();
   if (buffer_.empty()) return std::nullopt;
   const Key k = buffer_.front();
   buffer_.pop_front();
@@ -39,8 +45,10 @@ std::optional<Key> FakeTerminal::poll_key() {
 std::optional<Key> FakeTerminal::wait_key(std::optional<std::chrono::milliseconds> timeout) {
   using std::chrono::milliseconds;
   milliseconds waited{0};
+  since_wait_ = 0;
   for (;;) {
     if (auto k = poll_key()) return k;
+    if (script_.empty() && feeder_) feeder_(*this);
     if (script_.empty()) throw ScriptEnd{};
     Event& next = script_.front();
     if (auto* keys = std::get_if<std::vector<Key>>(&next)) {

@@ -18,6 +18,9 @@ namespace platform {
 
 // Thrown out of a program run when it waits for a key the script does not have.
 struct ScriptEnd {};
+// Thrown out of a program run that polls or presents without end between two
+// waits for a key (only with a spin limit set).
+struct SpinDetected {};
 
 class FakeTerminal : public Terminal {
  public:
@@ -41,6 +44,13 @@ class FakeTerminal : public Terminal {
   // Runs when the program next waits for a key, on the screen presented then.
   FakeTerminal& check(Check check);
 
+  // Called when the program waits and the script is used up: it may add
+  // events (a monkey typing at random). When it adds none, the script ends.
+  using Feeder = std::function<void(FakeTerminal&)>;
+  void feed_with(Feeder feeder) { feeder_ = std::move(feeder); }
+  // More polls and presents than this between two waits throw SpinDetected.
+  void set_spin_limit(int limit) { spin_limit_ = limit; }
+
   bool script_done() const { return script_.empty() && buffer_.empty(); }
   const Screen& shown() const { return shown_; }
   int presents() const { return presents_; }
@@ -62,6 +72,11 @@ class FakeTerminal : public Terminal {
   std::deque<Key> buffer_;
   Screen shown_;
   int presents_ = 0;
+  Feeder feeder_;
+  int spin_limit_ = 0;  // 0: none
+  int since_wait_ = 0;
+
+  void count_activity();
 };
 
 }  // namespace platform
