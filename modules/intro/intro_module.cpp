@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drillkit/placeholder_topic.h"
+#include "modules/intro/absolute_values.h"
 #include "modules/intro/inverses.h"
 #include "modules/intro/number_properties.h"
 
@@ -10,7 +11,8 @@ namespace intro {
 
 std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
-  module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name), "Absolute Values", "Integers",
+  module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name),
+                              std::string(absolute_values_name), "Integers",
                               "Square Roots", "Evaluating Expressions", "Inequalities and Sets"};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";
@@ -22,7 +24,8 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->judging = drillkit::Judging::standard;
   module->topics.push_back(std::make_unique<NumberProperties>());
   module->topics.push_back(std::make_unique<Inverses>());
-  for (int i = 3; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
+  module->topics.push_back(std::make_unique<AbsoluteValues>());
+  for (int i = 4; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
   return module;
 }
 

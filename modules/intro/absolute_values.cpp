@@ -1,0 +1,42 @@
+#include "modules/intro/absolute_values.h"
+
+#include <cstdlib>
+
+#include "drillkit/drill.h"
+#include "drillkit/number_text.h"
+#include "drillkit/special_chars.h"
+
+namespace intro {
+
+std::string absolute_values_text(int a, int o, int b) {
+  const std::string bar = drillkit::chars::box_vertical;
+  return bar + drillkit::number_text(a) + bar + (o == 1 ? " + " : " - ") + bar + drillkit::number_text(b) + bar;
+}
+
+int absolute_values_value(int a, int o, int b) { return o == 1 ? std::abs(a) + std::abs(b) : std::abs(a) - std::abs(b); }
+
+drillkit::Outcome AbsoluteValues::next_problem(drillkit::Drill& drill) {
+  drill.clear_screen();
+  drill.set_color(drill.block.title_color);
+  drill.print_at(4, 8, absolute_values_name);
+  drill.set_color(drill.block.text_color);
+  drill.print_at(8, 4, "What is the answer to the");
+  drill.print_at(9, 4, "following expression?");
+
+  // A difference of equal absolute values (0) is drawn again.
+  int a = 0, o = 0, b = 0;
+  do {
+    a = drill.random_int(20);
+    b = drill.random_int(20);
+    if (static_cast<int>(2 * drill.random_fraction()) == 1) a = -a;
+    o = drill.random_int(2);
+    if (drill.random_int(2) == 1) b = -b;
+  } while (absolute_values_value(a, o, b) == 0);
+
+  drill.print_at(11, 9, absolute_values_text(a, o, b));
+  drill.expected_answer = absolute_values_value(a, o, b);
+  drill.hand_over_typed(2, 5, 1);
+  return drill.enter_answer();
+}
+
+}  // namespace intro
