@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_io.h"
 #include "quillon/settings_file.h"
 
 namespace quillon {
@@ -22,31 +23,11 @@ constexpr std::size_t max_file_size = 65536;
 
 enum class ReadResult { missing, read, unusable };
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now, for a caller that needs to know whether the close worked.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 // Opened without blocking and then checked on the descriptor itself: a pipe
 // or device put there, even between a check and the open, never holds up the
 // start-up, and only a regular file is read.
 ReadResult read_small_file(const fs::path& path, std::string& text) {
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  platform::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.get() < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unusable;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::unusable;
@@ -65,29 +46,8 @@ ReadResult read_small_file(const fs::path& path, std::string& text) {
   return ReadResult::read;
 }
 
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// The directory and any missing parents, each created for the user alone.
-bool make_directories(const fs::path& dir) {
-  fs::path at;
-  for (const fs::path& part : dir) {
-    at /= part;
-    if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  std::error_code ec;
-  return fs::is_directory(dir, ec);
-}
-
 bool sync_directory(const fs::path& dir) {
-  Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  platform::FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
@@ -110,17 +70,17 @@ std::optional<fs::path> write_target(const fs::path& path) {
 enum class Durability { synced, unsynced };
 
 bool write_file_atomically(const fs::path& dir, const char* name, std::string_view text, Durability durability) {
-  if (!make_directories(dir)) return false;
+  if (!platform::make_private_directories(dir)) return false;
   const std::optional<fs::path> target = write_target(dir / name);
   if (!target) return false;
   const fs::path target_dir = target->parent_path();
   std::string temp = (target_dir / (target->filename().string() + ".new.XXXXXX")).string();
-  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  platform::FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return false;
   // A file replaced keeps its permissions; a new one is the user's alone.
   struct stat st {};
   const mode_t mode = ::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
-  const bool written = ::fchmod(fd.get(), mode) == 0 && write_all(fd.get(), text) &&
+  const bool written = ::fchmod(fd.get(), mode) == 0 && platform::write_all(fd.get(), text) &&
                        (durability == Durability::unsynced || ::fsync(fd.get()) == 0);
   if (!fd.close() || !written || ::rename(temp.c_str(), target->c_str()) != 0) {
     ::unlink(temp.c_str());
@@ -129,17 +89,12 @@ bool write_file_atomically(const fs::path& dir, const char* name, std::string_vi
   return durability == Durability::unsynced || sync_directory(target_dir);
 }
 
-std::optional<fs::path> absolute_or_none(const char* value) {
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  return fs::path(value);
-}
-
 }  // namespace
 
 std::optional<fs::path> config_directory(const char* xdg_config_home, const char* home) {
-  if (auto xdg = absolute_or_none(xdg_config_home)) return *xdg / "quillon";
-  if (auto h = absolute_or_none(home)) return *h / ".config" / "quillon";
-  return std::nullopt;
+  const auto base = platform::xdg_base_directory(xdg_config_home, home, ".config");
+  if (!base) return std::nullopt;
+  return *base / "quillon";
 }
 
 std::optional<fs::path> config_directory_from_environment() {

@@ -11,26 +11,13 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/file_io.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<fs::path> absolute_or_none(const char* value) {
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  return fs::path(value);
-}
-
-// Each directory that is missing is made private to the user, as the
-// XDG base directories are.
-void make_directories(const fs::path& dir) {
-  fs::path partial;
-  for (const fs::path& part : dir) {
-    partial /= part;
-    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return;
-  }
-}
 
 std::string utc_now() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -50,31 +37,6 @@ void append_clean(std::string& line, std::string_view text) {
     line += byte < 0x20 || byte == 0x7f ? '?' : c;
   }
 }
-
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 // The newest whole lines of the log, at most `budget` bytes.
 std::optional<std::string> newest_lines(int fd, off_t size, std::size_t budget) {
@@ -99,7 +61,7 @@ std::optional<std::string> newest_lines(int fd, off_t size, std::size_t budget) 
 // renames it over the log, so that a reader never sees half a log.
 void rewrite_with(const fs::path& file, std::string text) {
   std::string temp = file.string() + ".XXXXXX";
-  Descriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return;
   const bool written = write_all(fd.get(), text);
   if (!fd.close() || !written || ::rename(temp.c_str(), file.c_str()) != 0) ::unlink(temp.c_str());
@@ -108,9 +70,9 @@ void rewrite_with(const fs::path& file, std::string text) {
 }  // namespace
 
 std::optional<fs::path> error_log_path(const char* xdg_state_home, const char* home) {
-  if (auto xdg = absolute_or_none(xdg_state_home)) return *xdg / "quillon" / "log";
-  if (auto h = absolute_or_none(home)) return *h / ".local" / "state" / "quillon" / "log";
-  return std::nullopt;
+  const auto base = xdg_base_directory(xdg_state_home, home, ".local/state");
+  if (!base) return std::nullopt;
+  return *base / "quillon" / "log";
 }
 
 std::optional<fs::path> error_log_path_from_environment() {
@@ -132,8 +94,8 @@ void FileErrorLog::record(std::string_view report, std::string_view details) noe
     if (line.size() > line_limit - 1) line.resize(line_limit - 1);
     line += '\n';
 
-    make_directories(file_->parent_path());
-    Descriptor fd(::open(file_->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+    make_private_directories(file_->parent_path());
+    FileDescriptor fd(::open(file_->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
                          0600));
     if (fd.get() < 0) return;
     struct stat info {};

@@ -1,0 +1,45 @@
+#include "platform/file_io.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileDescriptor::close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool make_private_directories(const std::filesystem::path& dir) {
+  std::filesystem::path at;
+  for (const std::filesystem::path& part : dir) {
+    at /= part;
+    if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  std::error_code ec;
+  return std::filesystem::is_directory(dir, ec);
+}
+
+std::optional<std::filesystem::path> xdg_base_directory(const char* xdg_value, const char* home,
+                                                         const std::filesystem::path& under_home) {
+  if (xdg_value != nullptr && xdg_value[0] == '/') return std::filesystem::path(xdg_value);
+  if (home != nullptr && home[0] == '/') return std::filesystem::path(home) / under_home;
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Small pieces of careful file handling shared by the suite's own files (the
+// main menu's settings and state, the error log): a descriptor that closes
+// itself, a write that finishes, private directories and the XDG places.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// Owns a file descriptor (negative: none) and closes it when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, for a caller that needs to know whether the close worked.
+  bool close();
+
+ private:
+  int fd_;
+};
+
+// Writes all of `text`, again after an interruption; false on any failure.
+bool write_all(int fd, std::string_view text);
+
+// The directory and any missing parents, each created for the user alone
+// (0700, as the XDG base directories are); true when it is a directory.
+bool make_private_directories(const std::filesystem::path& dir);
+
+// An XDG base directory: the variable's value when it is an absolute path,
+// else `under_home` below HOME (absolute too); with neither, nothing.
+std::optional<std::filesystem::path> xdg_base_directory(const char* xdg_value, const char* home,
+                                                         const std::filesystem::path& under_home);
+
+}  // namespace platform
