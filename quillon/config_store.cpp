@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -89,6 +90,19 @@ bool write_file_atomically(const fs::path& dir, const char* name, std::string_vi
   return durability == Durability::unsynced || sync_directory(target_dir);
 }
 
+// A rename that never replaces a file of the new name (false with errno
+// EEXIST then). File systems without that kind of rename get a check first.
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 std::optional<fs::path> config_directory(const char* xdg_config_home, const char* home) {
@@ -122,8 +136,33 @@ ConfigStore::LoadedSettings ConfigStore::load_settings() const {
   return loaded;
 }
 
+std::optional<std::string> ConfigStore::keep_damaged_settings() const {
+  if (!dir_) return std::nullopt;
+  const fs::path file = *dir_ / settings_file_name;
+  for (int n = 1; n <= 9; ++n) {
+    std::string name = std::string(settings_file_name) + ".bad";
+    if (n > 1) name += "." + std::to_string(n);
+    if (rename_without_replacing(file, *dir_ / name)) return name;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool ConfigStore::save_settings(const Settings& settings) const {
-  return dir_ && write_file_atomically(*dir_, settings_file_name, format_settings(settings), Durability::synced);
+  if (!dir_) return false;
+  std::string previous;
+  switch (read_small_file(*dir_ / settings_file_name, previous)) {
+    case ReadResult::missing:
+      break;
+    case ReadResult::read:
+      if (parse_settings(previous)) break;
+      [[fallthrough]];
+    case ReadResult::unusable:
+      if (!keep_damaged_settings()) return false;
+      previous.clear();
+      break;
+  }
+  return write_file_atomically(*dir_, settings_file_name, format_settings(settings, previous), Durability::synced);
 }
 
 MenuState ConfigStore::load_state() const {

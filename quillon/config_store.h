@@ -22,14 +22,20 @@ class ConfigStore {
   explicit ConfigStore(std::optional<std::filesystem::path> directory) : dir_(std::move(directory)) {}
 
   struct LoadedSettings {
-    Settings settings;     // the defaults when missing or damaged
-    bool damaged = false;  // the file was there but could not be used
+    Settings settings;     // the defaults for what is missing or damaged
+    bool damaged = false;  // the file is there but cannot be read at all
   };
   LoadedSettings load_settings() const;
+  // Moves a settings file that cannot be read out of the way, under the first
+  // free name of settings.bad, settings.bad.2 to settings.bad.9, so that
+  // nothing of it is lost; the name, or nullopt when it could not be moved.
+  std::optional<std::string> keep_damaged_settings() const;
   // Writes the file in one piece: a new file of a fresh name beside it, synced,
   // renamed over it, and the rename synced. A file that is a symbolic link is
   // written through to its target. The directory, when missing, is created
-  // for the user alone. False when it cannot be written (or there is no
+  // for the user alone. Written over a file that is there, the text keeps
+  // what it does not know (see format_settings); a file that cannot be read
+  // is kept aside first. False when it cannot be written (or there is no
   // directory).
   bool save_settings(const Settings& settings) const;
 

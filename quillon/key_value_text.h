@@ -1,17 +1,29 @@
 // The key=value lines shared by the settings file and the state file.
 #pragma once
 
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon {
 
-// The lines of the text as a map, or nullopt when a line other than a blank
-// or '#' comment is not key=value or repeats a key. Spaces are not trimmed:
-// the files are written by the program, not by hand.
-std::optional<std::map<std::string, std::string, std::less<>>> parse_key_values(std::string_view text);
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+
+// One line (without its line end) as key=value, spaces and tabs around the
+// key and the value trimmed; nullopt for a blank line, a '#' comment or a
+// line that is not key=value.
+std::optional<KeyValue> key_value_line(std::string_view line);
+
+// The key=value lines of a text in their order; every other line is skipped.
+// A line may end in "\r\n" as well as "\n".
+std::vector<KeyValue> key_value_lines(std::string_view text);
+
+// Whether the bytes are text: no control character but tab, line feed and
+// carriage return. Bytes from 0x80 up are letters of some language.
+bool is_text(std::string_view bytes);
 
 // A whole number written in plain decimal digits, at most four of them.
 std::optional<int> parse_small_number(std::string_view text);

@@ -68,12 +68,13 @@ void MainMenu::show_menu() {
   }
   style.print(settings_row, 5, std::string(1, settings_key) + " Settings");
   style.print(prompt_row, 4, "Type selection number:", session_.settings.colors.prompt);
+  if (!session_.notice && session_.settings_damaged) {
+    session_.settings_damaged = false;
+    const std::optional<std::string> kept = store_.keep_damaged_settings();
+    session_.notice = kept ? "Settings damaged, kept as " + *kept + "; defaults used" : "Settings damaged, defaults used";
+  }
   if (session_.notice) {
     style.report(*session_.notice);
-    if (*session_.notice == damaged_settings_notice && session_.replace_damaged_settings) {
-      session_.replace_damaged_settings = false;
-      store_.save_settings(Settings{});
-    }
     session_.notice.reset();
   }
   style.key_label("Esc-Exit");

@@ -1,5 +1,7 @@
 #include "quillon/menu_state.h"
 
+#include <algorithm>
+
 #include "quillon/key_value_text.h"
 
 namespace quillon {
@@ -41,11 +43,11 @@ std::string format_menu_state(const MenuState& state) {
 
 MenuState parse_menu_state(std::string_view text) {
   MenuState state;
-  const auto values = parse_key_values(text);
-  if (!values) return state;
-  const auto version = values->find("version");
-  if (version == values->end() || version->second != "1") return state;
-  for (const auto& [key, value] : *values) {
+  const std::vector<KeyValue> lines = key_value_lines(text);
+  const auto is_version = [](const KeyValue& line) { return line.key == "version"; };
+  const auto version = std::find_if(lines.rbegin(), lines.rend(), is_version);
+  if (version == lines.rend() || version->value != "1") return state;
+  for (const auto& [key, value] : lines) {
     if (key == "started") {
       if (auto p = find_program(value); p && value == drill_programs[static_cast<std::size_t>(*p)].program) {
         state.started = p;

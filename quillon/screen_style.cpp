@@ -1,5 +1,6 @@
 #include "quillon/screen_style.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quillon {
@@ -25,7 +26,10 @@ void ScreenStyle::print(int row, int col, std::string_view text, int colour) {
 }
 
 void ScreenStyle::report(std::string_view text) {
-  print(report_row, 15 - static_cast<int>(text.size()) / 2, text, s_.colors.highlight);
+  // Centred under the layout, but never past either edge of the screen.
+  const int width = static_cast<int>(text.size());
+  const int first = std::clamp(s_.left_margin + 15 - width / 2, 1, std::max(1, platform::screen_cols + 1 - width));
+  print(report_row, first - s_.left_margin, text, s_.colors.highlight);
 }
 
 void ScreenStyle::clear_row(int row) {

@@ -28,7 +28,8 @@ class ScreenStyle {
   // Text from column L + col; the foreground goes back to the text colour.
   void print(int row, int col, std::string_view text, int colour);
   void print(int row, int col, std::string_view text) { print(row, col, text, s_.colors.text); }
-  // A one-line report on row 23, centred as the drill programs centre theirs.
+  // A one-line report on row 23, centred as the drill programs centre theirs;
+  // a long one is moved in to stay on the screen.
   void report(std::string_view text);
   void clear_row(int row);
   void key_label(std::string_view text) { print(label_row, label_col, text); }

@@ -18,10 +18,7 @@ Session begin_session(const CommandLine& line, const std::optional<platform::Com
   Session session;
   const ConfigStore::LoadedSettings loaded = store.load_settings();
   session.settings = loaded.settings;
-  if (loaded.damaged) {
-    session.notice = damaged_settings_notice;
-    session.replace_damaged_settings = true;
-  }
+  session.settings_damaged = loaded.damaged;
   session.state = store.load_state();
   if (returned) {
     session.carried = *returned;

@@ -24,15 +24,13 @@ struct Session {
   MenuState state;
   // A one-line report for the menu's row 23, shown once.
   std::optional<std::string> notice;
-  // The settings file was damaged: the menu replaces it by the defaults when
-  // it reports so, which is then the only time the student hears of it.
-  bool replace_damaged_settings = false;
+  // The settings file cannot be read at all: the menu moves it aside when it
+  // reports so, which is then the only time the student hears of it.
+  bool settings_damaged = false;
   // --module: the drill program to start at once, and its topic.
   std::optional<int> start_program;
   int start_topic = 1;
 };
-
-inline constexpr char damaged_settings_notice[] = "Settings damaged, defaults used";
 
 // `returned` is the block a drill program handed back, or nullopt on a fresh
 // start. The topic a drill program hands back is remembered for it.

@@ -6,8 +6,12 @@
 //   ...
 //   sound_flag=Y
 //
-// One key=value line per setting, every setting exactly once, blank lines and
-// lines starting with '#' ignored.
+// One key=value line per setting. The file may be edited by hand, or come
+// from an older or a newer release, so it is read the way long-lived
+// configuration files are: blank lines, '#' comments, unknown keys and lines
+// that are not key=value are skipped; each key is read on its own, and a key
+// that is missing or whose value cannot be used takes its default; a key
+// given twice counts with its last usable value; the version is not checked.
 #pragma once
 
 #include <optional>
@@ -18,11 +22,14 @@
 
 namespace quillon {
 
-std::string format_settings(const Settings& settings);
+// The text of the settings. Written over `previous` (the file's text so far),
+// it keeps every line that is not one of the settings (comments, a newer
+// release's keys, lines by hand) where it stands, writes each setting's new
+// value on that setting's own lines, and adds the settings missing at the end.
+std::string format_settings(const Settings& settings, std::string_view previous = {});
 
-// The settings the text holds, or nullopt when it is damaged: a line that is
-// not key=value, an unknown or repeated key, a missing setting, a value out
-// of range, another version.
+// The settings the text holds, as above; nullopt only when the text is not
+// text at all (control characters, as in a binary file).
 std::optional<Settings> parse_settings(std::string_view text);
 
 }  // namespace quillon

@@ -75,7 +75,7 @@ TEST(ConfigStore, NoFileGivesTheDefaultsQuietly) {
 TEST(ConfigStore, UnusableFilesAreDamagedNeverRead) {
   TempConfigDir dir;
   const ConfigStore store(dir.quillon_dir());
-  dir.write(settings_file_name, "version=1\ntext_color=1\n");
+  dir.write(settings_file_name, "version=1\ntext_color=\x01\n");
   EXPECT_TRUE(store.load_settings().damaged);
   dir.write(settings_file_name, format_settings(Settings{}) + std::string(70000, '#'));
   EXPECT_TRUE(store.load_settings().damaged);
@@ -84,6 +84,15 @@ TEST(ConfigStore, UnusableFilesAreDamagedNeverRead) {
   ASSERT_EQ(::mkfifo((dir.quillon_dir() / settings_file_name).c_str(), 0600), 0);
   EXPECT_TRUE(store.load_settings().damaged);
   EXPECT_EQ(store.load_settings().settings, Settings{});
+}
+
+TEST(ConfigStore, SavingOverAnUnreadableFileKeepsItAsideFirst) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  dir.write(settings_file_name, "\x01\x02");
+  ASSERT_TRUE(store.save_settings(Settings{}));
+  EXPECT_EQ(dir.read("settings.bad"), "\x01\x02");
+  EXPECT_EQ(dir.read(settings_file_name), format_settings(Settings{}));
 }
 
 TEST(ConfigStore, SavingFailsWithoutAUsableDirectory) {

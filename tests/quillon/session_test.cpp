@@ -1,6 +1,10 @@
 #include "quillon/session.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/fake/sample_block.h"
 #include "quillon/settings_file.h"
@@ -12,6 +16,7 @@ namespace quillon {
 namespace {
 
 using platform::CommonBlock;
+namespace fs = std::filesystem;
 
 CommonBlock handed_back(std::int16_t exit_code, std::int16_t topic) {
   CommonBlock b = platform::sample_block();
@@ -33,22 +38,68 @@ TEST(Session, AFreshStartUsesTheSavedSettingsAndEmptyReservedFields) {
   EXPECT_FALSE(s.start_program);
 }
 
-TEST(Session, ADamagedSettingsFileIsReportedOnceAndReplacedByTheDefaults) {
-  MenuFixture m;
-  m.dir.write(settings_file_name, "version=1\ntext_color=banana\n");
-  EXPECT_FALSE(m.run());
-  EXPECT_EQ(m.row(23), m.line(0, damaged_settings_notice));  // 31 characters: L + 15 - 15
-  EXPECT_EQ(m.row(8), m.line(5, "1 Introductory Algebra"));
-  EXPECT_EQ(parse_settings(m.dir.read(settings_file_name)), Settings{});
-  MenuFixture again;
-  again.dir.write(settings_file_name, m.dir.read(settings_file_name));
-  EXPECT_FALSE(again.run());
-  EXPECT_EQ(again.row(23), again.line(0, ""));
+// A file that cannot be read at all is kept beside under a name of its own,
+// never over an earlier one, and the menu says so once.
+TEST(Session, AnUnreadableSettingsFileIsKeptAsideAndReportedOnce) {
+  struct Case {
+    std::string why;
+    void (*make)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"not text", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "\x01\x02\xff\xfe"; }},
+      {"too large", [](const fs::path& f) { std::ofstream(f) << std::string(70000, '#'); }},
+      {"a directory", [](const fs::path& f) { fs::create_directory(f); }},
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    MenuFixture m;
+    const fs::path file = m.dir.quillon_dir() / settings_file_name;
+    fs::create_directories(m.dir.quillon_dir());
+    m.dir.write("settings.bad", "an earlier one");
+    c.make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    EXPECT_FALSE(m.run());
+    EXPECT_EQ(m.row(23), m.line(15 - 27, "Settings damaged, kept as settings.bad.2; defaults used")) << c.why;
+    EXPECT_EQ(m.row(8), m.line(5, "1 Introductory Algebra"));
+    EXPECT_EQ(m.session.settings, Settings{});
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << c.why;
+    EXPECT_EQ(fs::symlink_status(m.dir.quillon_dir() / "settings.bad.2").type(), type) << c.why;
+    EXPECT_EQ(m.dir.read("settings.bad"), "an earlier one");
+    MenuFixture again;
+    again.store = ConfigStore(m.dir.quillon_dir());
+    EXPECT_FALSE(again.run());
+    EXPECT_EQ(again.row(23), again.line(0, "")) << c.why;
+  }
 }
 
-TEST(Session, ADamagedSettingsFileStaysUntilTheMenuHasReportedIt) {
+TEST(Session, TheLongNoticeStaysOnTheScreenAtEveryMargin) {
+  const std::string notice = "Settings damaged, kept as settings.bad; defaults used";
+  for (const int margin : {3, 40}) {
+    MenuFixture m;
+    m.dir.write(settings_file_name, "\x01");
+    CommandLine line;
+    line.overrides.left_margin = margin;
+    EXPECT_FALSE(m.run(line));
+    const std::string row = m.row(23);
+    EXPECT_EQ(row.substr(row.find_first_not_of(' '), notice.size()), notice) << margin;
+  }
+}
+
+TEST(Session, AHandEditedSettingsFileKeepsWhatItCanAndStaysAsItIs) {
   MenuFixture m;
-  const std::string damaged = "version=1\nleft_margin=0\n";
+  const std::string edited = "version=3\ntime_limit=20\ntext_color=banana\nstars=on\n";
+  m.dir.write(settings_file_name, edited);
+  EXPECT_FALSE(m.run());
+  EXPECT_EQ(m.row(23), m.line(0, ""));
+  Settings expected;
+  expected.time_limit = 20;
+  EXPECT_EQ(m.session.settings, expected);
+  EXPECT_EQ(m.dir.read(settings_file_name), edited);
+}
+
+TEST(Session, AnUnreadableSettingsFileStaysUntilTheMenuHasReportedIt) {
+  MenuFixture m;
+  const std::string damaged = "version=1\nleft_margin=0\x01\n";
   m.dir.write(settings_file_name, damaged);
   CommandLine line;
   line.program = 5;
