@@ -2,6 +2,7 @@
 // their slots are taken.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace intro {
 struct PlacedChoices {
   drillkit::ChoiceTexts in_slots;  // slot 1 first
   int correct_slot = 0;            // the slot of the first choice placed
+  std::array<int, 4> slot_of{};    // the slot of choice i at [i - 1]
 };
 
 // Places choices 1 to 4 in this order, each in a free slot drawn with

@@ -4,6 +4,7 @@
 
 #include "drillkit/placeholder_topic.h"
 #include "modules/intro/absolute_values.h"
+#include "modules/intro/integers.h"
 #include "modules/intro/inverses.h"
 #include "modules/intro/number_properties.h"
 
@@ -12,7 +13,7 @@ namespace intro {
 std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
   module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name),
-                              std::string(absolute_values_name), "Integers",
+                              std::string(absolute_values_name), std::string(integers_name),
                               "Square Roots", "Evaluating Expressions", "Inequalities and Sets"};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";
@@ -25,7 +26,8 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->topics.push_back(std::make_unique<NumberProperties>());
   module->topics.push_back(std::make_unique<Inverses>());
   module->topics.push_back(std::make_unique<AbsoluteValues>());
-  for (int i = 4; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
+  module->topics.push_back(std::make_unique<Integers>());
+  for (int i = 5; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
   return module;
 }
 

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/intro/intro_topic.h"
+#include "tests/intro/side_value.h"
 
 namespace {
 
@@ -20,6 +19,7 @@ using intro_testing::Text;
 using testing_support::Draw;
 using testing_support::DrillHarness;
 using intro::Equation;
+using intro_testing::Side;
 
 const Text heading{2, 7, "Number Properties"};
 
@@ -155,63 +155,6 @@ TEST(NumberPropertiesMemory, TheLastPropertyIsNotAskedAgainEvenInANewVisit) {
   EXPECT_TRUE(h->random.done());
   EXPECT_TRUE(h->keys().script_done());
 }
-
-// The value of one side of an equation: sums of products, juxtaposed factors
-// multiplied (5(x + 3), (5)((3)(2)), 5x, ec), x = 11 and a letter its place
-// in the alphabet plus 100.
-class Side {
- public:
-  explicit Side(std::string_view text) : s_(text) {}
-  long value() {
-    const long v = sum();
-    skip();
-    EXPECT_EQ(i_, s_.size()) << "unread: " << s_.substr(i_);
-    return v;
-  }
-
- private:
-  void skip() {
-    while (i_ < s_.size() && s_[i_] == ' ') ++i_;
-  }
-  bool at_factor() {
-    skip();
-    return i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '(');
-  }
-  long sum() {
-    long v = product();
-    for (skip(); i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-'); skip()) {
-      const char op = s_[i_++];
-      const long w = product();
-      v = op == '+' ? v + w : v - w;
-    }
-    return v;
-  }
-  long product() {
-    long v = factor();
-    while (at_factor()) v *= factor();
-    return v;
-  }
-  long factor() {
-    skip();
-    const char ch = s_[i_++];
-    if (ch == '-') return -factor();
-    if (ch == '(') {
-      const long v = sum();
-      skip();
-      EXPECT_EQ(s_[i_++], ')');
-      return v;
-    }
-    if (std::isdigit(static_cast<unsigned char>(ch))) {
-      long v = ch - '0';
-      while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) v = v * 10 + (s_[i_++] - '0');
-      return v;
-    }
-    return ch == 'x' ? 11 : ch - 'a' + 101;
-  }
-
-  std::string_view s_;
-  std::size_t i_ = 0;
-};
 
 struct EquationCase {
   int g;
