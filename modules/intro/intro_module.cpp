@@ -7,6 +7,7 @@
 #include "modules/intro/integers.h"
 #include "modules/intro/inverses.h"
 #include "modules/intro/number_properties.h"
+#include "modules/intro/square_roots.h"
 
 namespace intro {
 
@@ -14,7 +15,7 @@ std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
   module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name),
                               std::string(absolute_values_name), std::string(integers_name),
-                              "Square Roots", "Evaluating Expressions", "Inequalities and Sets"};
+                              std::string(square_roots_name), "Evaluating Expressions", "Inequalities and Sets"};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";
   // Set 1: whole numbers with a sign; set 2: no further keys (choices);
@@ -27,7 +28,8 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->topics.push_back(std::make_unique<Inverses>());
   module->topics.push_back(std::make_unique<AbsoluteValues>());
   module->topics.push_back(std::make_unique<Integers>());
-  for (int i = 5; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
+  module->topics.push_back(std::make_unique<SquareRoots>());
+  for (int i = 6; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
   return module;
 }
 
