@@ -2,7 +2,6 @@
 
 #include "drillkit/choices.h"
 #include "drillkit/drill.h"
-#include "drillkit/number_text.h"
 
 namespace linear {
 
@@ -75,7 +74,7 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   // (and stays free), so that no student who picks it is judged wrong.
   drillkit::ChoiceSlots slots;
   std::array<bool, 8> column_used{};
-  std::array<std::string, 5> choice_slot;
+  drillkit::ChoiceTexts choice_slot;
   for (int i = 1; i <= 4; ++i) {
     const int s = slots.take(drill);
     int j = drill.random_int(5) + 2;
@@ -85,14 +84,12 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
     column_used[static_cast<std::size_t>(j)] = true;
     if (i == 1) {
       drill.expected_answer = s;
-      choice_slot[static_cast<std::size_t>(s)] = shown(row[1]);
+      choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[1]);
     } else {
-      choice_slot[static_cast<std::size_t>(s)] = shown(row[static_cast<std::size_t>(j - 1)]);
+      choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[static_cast<std::size_t>(j - 1)]);
     }
   }
-  for (int i = 1; i <= 4; ++i) {
-    drill.print_at(9 + i, 10, drillkit::in_columns(i, 1) + ")  " + choice_slot[static_cast<std::size_t>(i)]);
-  }
+  drillkit::show_choices(drill, choice_slot, 10, 10);
 
   drill.hand_over_choice();
   return drill.enter_answer();

@@ -212,8 +212,8 @@ TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
               h->random.script({{2, 1}, draw(9, m), draw(9, b), draw(2, sm), draw(2, sb), draw(2, w), draw(3, form)});
               topic.pose(h->drill);
               ASSERT_TRUE(h->random.done());
-              const std::string row7 = h->row(7);
-              const std::string row8 = h->row(8);
+              const std::string row7 = h->drill.screen().row_text(7);
+              const std::string row8 = h->drill.screen().row_text(8);
               SCOPED_TRACE(row8);
               const LineForm line = line_form(equation_on_row(row8, "whose equation is y ", '?'));
               ASSERT_EQ(line.y, Rational(1));
@@ -245,8 +245,8 @@ TEST(GraphsEveryDraw, TheCoordinateExpectedIsThePointsOnTheLineShownToTheCent) {
                                 draw(2, 1 + (signs >> 2 & 1)), draw(2, v), draw(20, p), draw(3, form)});
               topic.pose(h->drill);
               ASSERT_TRUE(h->random.done());
-              const std::string row7 = h->row(7);
-              const std::string row8 = h->row(8);
+              const std::string row7 = h->drill.screen().row_text(7);
+              const std::string row8 = h->drill.screen().row_text(8);
               SCOPED_TRACE(row7 + " / " + row8);
               const LineForm line = line_form(equation_on_row(row8, "graph of equation y ", ','));
               ASSERT_EQ(line.y, Rational(1));
