@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,10 +30,15 @@ std::vector<std::string> lines_of(const fs::path& file) {
   return lines;
 }
 
-// A line begins with the time in UTC and a blank.
+// A line begins with the time in UTC and a blank: 2026-03-14T09:26:53Z.
 bool stamped(const std::string& line) {
-  static const std::regex stamp("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z ");
-  return std::regex_search(line, stamp, std::regex_constants::match_continuous);
+  const std::string_view shape = "dddd-dd-ddTdd:dd:ddZ ";
+  if (line.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool fits = shape[i] == 'd' ? line[i] >= '0' && line[i] <= '9' : line[i] == shape[i];
+    if (!fits) return false;
+  }
+  return true;
 }
 
 unsigned mode_of(const fs::path& path) {
