@@ -118,11 +118,8 @@ void MainMenu::failed_start(int program, platform::ErrorKind kind, const std::ex
 }
 
 void MainMenu::open_settings() {
-  Settings edited = session_.settings;
-  SettingsScreen settings_screen(platform_, screen_, edited);
-  if (!settings_screen.run()) return;
-  session_.settings = edited;
-  if (!store_.save_settings(edited)) session_.notice = "Settings could not be saved";
+  SettingsScreen settings_screen(platform_, screen_, session_.settings, session_.saved);
+  if (settings_screen.run() && !store_.save_settings(session_.saved)) session_.notice = "Settings could not be saved";
 }
 
 }  // namespace quillon

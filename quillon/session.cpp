@@ -17,6 +17,7 @@ Session begin_session(const CommandLine& line, const std::optional<platform::Com
                       const ConfigStore& store) {
   Session session;
   const ConfigStore::LoadedSettings loaded = store.load_settings();
+  session.saved = loaded.settings;
   session.settings = loaded.settings;
   session.settings_damaged = loaded.damaged;
   session.state = store.load_state();

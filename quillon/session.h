@@ -15,10 +15,14 @@
 namespace quillon {
 
 struct Session {
-  // The saved settings; on a return from a drill program the ones it handed
-  // back (so that command-line settings last the whole visit); then the
-  // command line's on top.
+  // The settings in effect: the saved ones; on a return from a drill program
+  // the ones it handed back (so that command-line settings last the whole
+  // visit); then the command line's on top.
   Settings settings;
+  // The settings file's. Where `settings` differs, the visit set it: it is
+  // shown as such and never saved. A change on the settings screen goes to
+  // both.
+  Settings saved;
   // The block handed back, for its reserved fields; all empty on a fresh start.
   platform::CommonBlock carried;
   MenuState state;

@@ -39,6 +39,9 @@ constexpr int first_line_row = 8;
 constexpr int value_col = 25;
 constexpr int prompt_row = 20;
 constexpr char selection_prompt[] = "Type selection:";
+constexpr int mark_col = 3;
+constexpr int mark_note_row = 22;
+constexpr char mark_note[] = "* set for this visit, not saved";
 
 int* number_of(Settings& s, Item item) {
   switch (item) {
@@ -59,6 +62,36 @@ int* number_of(Settings& s, Item item) {
     default:
       return nullptr;
   }
+}
+
+// Copies one item's value (all colours for the scheme) from `from` to `to`.
+void copy_item(Item item, const Settings& from, Settings& to) {
+  switch (item) {
+    case Item::scheme:
+      to.colors = from.colors;
+      return;
+    case Item::cursor:
+      to.cursor_scale = from.cursor_scale;
+      return;
+    case Item::sound:
+      to.sound = from.sound;
+      return;
+    case Item::timer:
+      to.timer = from.timer;
+      return;
+    default: {
+      Settings source = from;
+      *number_of(to, item) = *number_of(source, item);
+      return;
+    }
+  }
+}
+
+// Whether the visit set the item apart from the saved settings.
+bool set_for_visit(Item item, const Settings& in_effect, const Settings& saved) {
+  Settings s = saved;
+  copy_item(item, in_effect, s);
+  return s != saved;
 }
 
 std::string colour_text(int colour) {
@@ -112,44 +145,52 @@ const Line* line_for(platform::Key key) {
 
 }  // namespace
 
-SettingsScreen::SettingsScreen(platform::Platform platform, platform::Screen& screen, Settings& settings)
-    : platform_(platform), screen_(screen), settings_(settings) {}
+SettingsScreen::SettingsScreen(platform::Platform platform, platform::Screen& screen, Settings& in_effect,
+                               Settings& saved)
+    : platform_(platform), screen_(screen), settings_(in_effect), saved_(saved) {}
+
+void SettingsScreen::take(Item item, const Settings& changed) {
+  copy_item(item, changed, settings_);
+  copy_item(item, changed, saved_);
+}
 
 std::optional<platform::Key> SettingsScreen::next_key() { return platform_.terminal.wait_key(std::nullopt); }
 
 bool SettingsScreen::run() {
-  const Settings before = settings_;
+  const Settings before = saved_;
   for (;;) {
     draw(selection_prompt, "", false);
     const std::optional<platform::Key> key = next_key();
     if (!key) continue;
-    if (*key == platform::Key::escape()) return settings_ != before;
+    if (*key == platform::Key::escape()) return saved_ != before;
     const Line* line = line_for(*key);
     if (!line) {
       refuse(platform_.speaker);
       continue;
     }
     reason_.reset();
+    Settings changed = settings_;
     switch (line->item) {
       case Item::scheme: {
         const std::optional<int> scheme = scheme_of(settings_.colors);
         const int next = scheme ? (*scheme + 1) % scheme_count : 0;
-        settings_.colors = colour_schemes[static_cast<std::size_t>(next)].colors;
+        changed.colors = colour_schemes[static_cast<std::size_t>(next)].colors;
         break;
       }
       case Item::cursor:
-        settings_.cursor_scale = settings_.cursor_scale == min_cursor_scale ? max_cursor_scale : min_cursor_scale;
+        changed.cursor_scale = settings_.cursor_scale == min_cursor_scale ? max_cursor_scale : min_cursor_scale;
         break;
       case Item::sound:
-        settings_.sound = !settings_.sound;
+        changed.sound = !settings_.sound;
         break;
       case Item::timer:
-        settings_.timer = !settings_.timer;
+        changed.timer = !settings_.timer;
         break;
       default:
         enter_number(line->item);
-        break;
+        continue;
     }
+    take(line->item, changed);
   }
 }
 
@@ -177,12 +218,16 @@ void SettingsScreen::enter_number(Item item) {
       Settings candidate = settings_;
       const int value = *parse_small_number(typed);
       *number_of(candidate, item) = value;
+      Settings saved_candidate = saved_;
+      copy_item(item, candidate, saved_candidate);
       std::optional<std::string> problem = settings_problem(candidate);
+      // The visit's colours may allow what the saved ones do not.
+      if (!problem && settings_problem(saved_candidate)) problem = "Clashes with the saved colours";
       if (value < line->low || value > line->high) {
         problem = "Choose from " + std::to_string(line->low) + " to " + std::to_string(line->high);
       }
       if (!problem) {
-        settings_ = candidate;
+        take(item, candidate);
         reason_.reset();
         return;
       }
@@ -198,11 +243,17 @@ void SettingsScreen::enter_number(Item item) {
 void SettingsScreen::draw(const std::string& entry_prompt, const std::string& typed, bool entering) {
   ScreenStyle style(screen_, settings_);
   style.begin("Settings");
+  bool any_marked = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = first_line_row + static_cast<int>(i);
+    if (set_for_visit(lines[i].item, settings_, saved_)) {
+      style.print(row, mark_col, "*");
+      any_marked = true;
+    }
     style.print(row, 5, std::string(1, lines[i].key) + " " + std::string(lines[i].label));
     style.print(row, value_col, value_text(settings_, lines[i].item));
   }
+  if (any_marked) style.print(mark_note_row, 4, mark_note);
   style.print(prompt_row, 4, entry_prompt, settings_.colors.prompt);
   const int field_col = 4 + static_cast<int>(entry_prompt.size()) + 1;
   style.print(prompt_row, field_col, typed);

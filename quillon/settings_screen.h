@@ -1,7 +1,9 @@
 // The settings screen: one numbered line per setting, drawn in the colours
 // being chosen so the student sees them at once. The line's key steps a
 // choice (colour scheme, cursor size, sounds, countdown) or asks for a new
-// number; Esc goes back to the menu.
+// number; Esc goes back to the menu. It shows the settings in effect and
+// marks those the visit set apart from the saved ones (on the command line);
+// a change goes to both, so that the saved settings get that change only.
 #pragma once
 
 #include <optional>
@@ -15,9 +17,9 @@ namespace quillon {
 
 class SettingsScreen {
  public:
-  SettingsScreen(platform::Platform platform, platform::Screen& screen, Settings& settings);
+  SettingsScreen(platform::Platform platform, platform::Screen& screen, Settings& in_effect, Settings& saved);
 
-  // Returns when the student presses Esc; true when a setting changed.
+  // Returns when the student presses Esc; true when the saved settings changed.
   bool run();
 
   enum class Item { scheme, text, background, title, prompt, highlight, margin, cursor, time_limit, sound, timer };
@@ -27,10 +29,13 @@ class SettingsScreen {
   // Asks for a new number for the item until one is accepted or Esc.
   void enter_number(Item item);
   std::optional<platform::Key> next_key();
+  // Takes the item's value from `changed` into the settings in effect and the saved ones.
+  void take(Item item, const Settings& changed);
 
   platform::Platform platform_;
   platform::Screen& screen_;
   Settings& settings_;
+  Settings& saved_;
   std::optional<std::string> reason_;  // why the last value was refused, on row 23
 };
 

@@ -167,6 +167,7 @@ TEST(Session, TheCommandLineOverridesButIsNotSaved) {
   const Session s = begin_session(line, std::nullopt, store);
   EXPECT_EQ(s.settings.left_margin, 5);
   EXPECT_FALSE(s.settings.timer);
+  EXPECT_EQ(s.saved, Settings{});
   EXPECT_EQ(s.start_program, 1);
   EXPECT_EQ(s.start_topic, 2);
   EXPECT_EQ(dir.read(settings_file_name), before);

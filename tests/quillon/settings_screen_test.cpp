@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "quillon/settings_file.h"
+#include "quillon/start_block.h"
 #include "tests/quillon/menu_fixture.h"
 
 namespace quillon {
@@ -136,6 +137,108 @@ TEST(SettingsScreen, EscCancelsTheEntryAndLeavingUnchangedSavesNothing) {
   EXPECT_EQ(m.run(), MainMenu::Outcome::left);
   EXPECT_EQ(m.session.settings, Settings{});
   EXPECT_FALSE(std::filesystem::exists(m.dir.quillon_dir()));
+}
+
+// Whether a settings row carries the mark of a setting made for this visit.
+bool marked(const MenuFixture& m, const platform::Screen& s, int row) {
+  return s.row_text(row)[static_cast<std::size_t>(m.L() + 2)] == '*';
+}
+
+CommandLine teachers_line() {
+  CommandLine line;
+  line.overrides.time_limit = 5;
+  line.overrides.colors = Colors{0, 7, 1, 4, 4};  // black on white
+  return line;
+}
+
+TEST(SettingsScreen, MarksWhatTheCommandLineSetForThisVisit) {
+  MenuFixture m;
+  m.keys().type("7");
+  EXPECT_FALSE(m.run(teachers_line()));
+  EXPECT_EQ(m.row(16), setting(m, "9 Time limit", "5 seconds").replace(static_cast<std::size_t>(m.L() + 2), 1, "*"));
+  for (int row = 8; row <= 18; ++row) {
+    EXPECT_EQ(marked(m, m.shown(), row), row <= 13 || row == 16) << row;  // the colours and the time limit
+  }
+  EXPECT_EQ(m.row(22), m.line(4, "* set for this visit, not saved"));
+  MenuFixture plain;
+  plain.keys().type("7");
+  EXPECT_FALSE(plain.run());
+  for (int row = 8; row <= 18; ++row) EXPECT_FALSE(marked(plain, plain.shown(), row)) << row;
+  EXPECT_EQ(plain.row(22), plain.line(0, ""));
+}
+
+// The saved settings get the student's change and nothing of the visit's;
+// what the command line set still holds for the rest of the visit.
+TEST(SettingsScreen, AChangeSavesOnlyThatChange) {
+  struct Case {
+    std::string keys;  // on the settings screen; '\r' for Enter
+    void (*saved)(Settings&);
+    void (*in_effect)(Settings&);  // over the visit's settings
+    int unmarked_from, unmarked_to;  // the rows whose marks the change takes away
+  };
+  const Case cases[] = {
+      {"t", [](Settings& s) { s.timer = false; }, [](Settings& s) { s.timer = false; }, 0, 0},
+      {"730\r", [](Settings& s) { s.left_margin = 30; }, [](Settings& s) { s.left_margin = 30; }, 0, 0},
+      {"930\r", [](Settings& s) { s.time_limit = 30; }, [](Settings& s) { s.time_limit = 30; }, 16, 16},
+      {"66\r", [](Settings& s) { s.colors.highlight = 6; }, [](Settings& s) { s.colors.highlight = 6; }, 13, 13},
+      {"1", [](Settings& s) { s.colors = Colors{7, 0, 15, 15, 15}; },
+       [](Settings& s) { s.colors = Colors{7, 0, 15, 15, 15}; }, 8, 13},  // the scheme after the visit's
+  };
+  for (const Case& c : cases) {
+    MenuFixture m;
+    Settings saved;
+    saved.cursor_scale = 2;
+    ASSERT_TRUE(m.store.save_settings(saved));
+    m.keys().type("7");
+    for (const char k : c.keys) k == '\r' ? m.keys().enter() : m.keys().type(std::string(1, k));
+    m.keys().check([&](const platform::Screen& s) {
+      for (int row = 8; row <= 16; ++row) {
+        if (row == 14 || row == 15) continue;  // margin, cursor: not set for the visit
+        EXPECT_EQ(marked(m, s, row), row < c.unmarked_from || row > c.unmarked_to) << c.keys << " row " << row;
+      }
+    });
+    m.keys().escape().type("3");
+    EXPECT_EQ(m.run(teachers_line()), MainMenu::Outcome::started) << c.keys;
+    Settings expected = saved;
+    c.saved(expected);
+    EXPECT_EQ(parse_settings(m.dir.read(settings_file_name)), expected) << c.keys;
+    Settings in_effect = apply_overrides(saved, teachers_line().overrides);
+    c.in_effect(in_effect);
+    EXPECT_EQ(m.session.settings, in_effect) << c.keys;
+    ASSERT_EQ(m.fake.handover.starts.size(), 1u);
+    EXPECT_EQ(m.fake.handover.starts[0].block, start_block(in_effect, 1, {})) << c.keys;
+  }
+}
+
+TEST(SettingsScreen, WhatAProgramHandsBackForTheVisitIsMarkedAndNotSaved) {
+  MenuFixture m;
+  ASSERT_TRUE(m.store.save_settings(Settings{}));
+  platform::CommonBlock back = start_block(apply_overrides(Settings{}, teachers_line().overrides), 2, {});
+  back.exit_code = 7;
+  m.keys().type("7").check([&](const platform::Screen& s) {
+    EXPECT_TRUE(marked(m, s, 16));
+    EXPECT_TRUE(marked(m, s, 9));
+    EXPECT_FALSE(marked(m, s, 17));
+  });
+  m.keys().type("s").escape();
+  EXPECT_FALSE(m.run({}, back));
+  Settings expected;
+  expected.sound = false;
+  EXPECT_EQ(parse_settings(m.dir.read(settings_file_name)), expected);
+  EXPECT_EQ(m.session.settings.time_limit, 5);
+}
+
+// A colour that suits the visit's colours but not the saved ones would make
+// the saved settings unreadable on the screen.
+TEST(SettingsScreen, AColourThatClashesWithTheSavedColoursIsRefused) {
+  MenuFixture m;
+  m.keys().type("7").type("21").enter().check([&](const platform::Screen& s) {
+    EXPECT_EQ(s.row_text(23), m.line(15 - 15, "Clashes with the saved colours"));
+  });
+  m.keys().escape().escape();
+  EXPECT_FALSE(m.run(teachers_line()));
+  EXPECT_EQ(m.fake.speaker.beeps(), 1);
+  EXPECT_FALSE(std::filesystem::exists(m.dir.quillon_dir() / settings_file_name));
 }
 
 TEST(SettingsScreen, ASaveThatFailsIsReportedAndTheSettingsStillHold) {
