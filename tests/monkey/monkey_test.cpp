@@ -34,14 +34,15 @@ void report_speed(const std::string& program, long keys, std::chrono::steady_clo
 }
 
 // What must hold at every wait of a drill program, whatever it shows.
+// Any error reaches the log: on the fakes there should be none.
+[[noreturn]] void throw_logged(const platform::FakeErrorLog& log) {
+  const auto& first = log.entries.front();
+  throw monkey::Stop{"an error was reported: " + first.report + " (" + first.details + ")"};
+}
+
 // Returns whether the program waits in a field with room for an answer.
 bool check_drill(const testing_support::DrillHarness& h, const Screen& shown) {
-  for (const auto kind : {platform::ErrorKind::file_not_found, platform::ErrorKind::drive_not_ready,
-                          platform::ErrorKind::disk_error, platform::ErrorKind::general}) {
-    if (shown.row_text(23).find(drillkit::report_text(kind)) != std::string::npos) {
-      throw monkey::Stop{"an error was reported: " + std::string(drillkit::report_text(kind))};
-    }
-  }
+  if (!h.fake.error_log.entries.empty()) throw_logged(h.fake.error_log);
   const drillkit::FieldSpec* field = h.drill.open_field();
   if (!field) return false;
   const int row = field->field_row;
@@ -112,7 +113,9 @@ TEST(MainMenuMonkey, RandomKeysBreakNothing) {
   std::optional<platform::CommonBlock> returned;
   while (!m.done()) {
     quillon::MenuFixture menu;
-    m.attach(menu.keys(), [](const Screen&) {});
+    m.attach(menu.keys(), [&menu](const Screen&) {
+      if (!menu.fake.error_log.entries.empty()) throw_logged(menu.fake.error_log);
+    });
     std::optional<quillon::MainMenu::Outcome> outcome;
     try {
       outcome = menu.run({}, returned, quillon::MenuFixture::Leftover::allowed);
