@@ -3,7 +3,10 @@
 //   <exit_code>;<topic_number>;<text_color>;<background_color>;<title_color>;
 //   <prompt_color>;<highlight_color>;<cursor_scale>;<left_margin>
 // Texts are percent-escaped (every byte outside '!'..'~', and '%' and ';', as
-// %XX); numbers are decimal 16-bit signed whole numbers.
+// %XX); numbers are decimal 16-bit signed whole numbers. Only the encoder's
+// own spelling is read back (the hex digits in either case): no other
+// escapes, no leading zeros, no "-0", so that a text that decodes is the one
+// its block encodes to.
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -17,12 +20,14 @@ namespace {
 constexpr std::string_view version_tag = "QB1";
 constexpr std::size_t field_count = 15;
 
+bool written_plain(unsigned char c) { return c > ' ' && c < 127 && c != '%' && c != ';'; }
+
 std::string escape(std::string_view text) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string out;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c > ' ' && c < 127 && c != '%' && c != ';') {
+    if (written_plain(c)) {
       out += ch;
     } else {
       out += '%';
@@ -44,6 +49,7 @@ std::optional<std::string> unescape(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '%') {
+      if (!written_plain(static_cast<unsigned char>(text[i]))) return std::nullopt;
       out += text[i];
       continue;
     }
@@ -51,7 +57,9 @@ std::optional<std::string> unescape(std::string_view text) {
     const int high = hex_value(text[i + 1]);
     const int low = hex_value(text[i + 2]);
     if (high < 0 || low < 0) return std::nullopt;
-    out += static_cast<char>(high * 16 + low);
+    const auto c = static_cast<unsigned char>(high * 16 + low);
+    if (written_plain(c)) return std::nullopt;  // the encoder writes it as itself
+    out += static_cast<char>(c);
     i += 2;
   }
   return out;
@@ -62,6 +70,9 @@ std::optional<std::int16_t> parse_number(std::string_view text) {
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (text.empty() || text[0] == '+') return std::nullopt;
+  const std::string_view digits = text[0] == '-' ? text.substr(1) : text;
+  if (digits.size() > 1 && digits[0] == '0') return std::nullopt;  // a leading zero
+  if (text == "-0") return std::nullopt;
   const auto [end, error] = std::from_chars(first, last, value);
   if (error != std::errc{} || end != last) return std::nullopt;
   if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()) {

@@ -85,6 +85,13 @@ TEST(BlockText, RefusesMalformedTextsWithAOneLineReason) {
       {"a hexadecimal number", "QB1;Y;N;;;30;0;7;3;15;1;14;0x1;12;2;5"},
       {"a decimal point", "QB1;Y;N;;;30;0;7;3;15;1;14;11;1.5;2;5"},
       {"a line break after the last number", "QB1" + fields + "\n"},
+      // Spellings the encoder never writes: each would print back otherwise.
+      {"a letter escaped", "QB1;Y;N;q%20b%3Bc%65;;30;0;7;3;15;1;14;11;12;2;5"},
+      {"a blank not escaped", "QB1;Y;N;a b;;30;0;7;3;15;1;14;11;12;2;5"},
+      {"a byte above 126 not escaped", "QB1;Y;N;\xE9;;30;0;7;3;15;1;14;11;12;2;5"},
+      {"a leading zero", "QB1;Y;N;;;030;0;7;3;15;1;14;11;12;2;5"},
+      {"a negative zero", "QB1;Y;N;;;30;-0;7;3;15;1;14;11;12;2;5"},
+      {"a negative leading zero", "QB1;Y;N;;;30;-04;7;3;15;1;14;11;12;2;5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
