@@ -10,7 +10,6 @@
 
 namespace {
 
-using testing_support::cp;
 using testing_support::DrillHarness;
 
 TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
@@ -26,24 +25,13 @@ TEST(GeometryProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       {4, 1}, {3, 1}, {3, 1}, {4, 2}, {3, 1}, {3, 1}, {4, 3}, {3, 1}, {3, 1}, {4, 4}, {3, 1}, {3, 1},
   });
   // clang-format on
-  auto row_at = [&](int r, int col, const std::string& utf8) {
-    EXPECT_EQ(h.at(r, col, static_cast<int>(cp(utf8).size())), cp(utf8)) << "row " << r;
-  };
+  auto row_at = [&](int r, int col, const std::string& utf8) { testing_support::expect_text(h, r, col, utf8); };
   auto final_score = [&](const std::string& name, int answered, int correct, int percent) {
-    row_at(4, 15 - static_cast<int>(name.size()) / 2, name);
-    row_at(6, 13, "Score");
-    row_at(11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
-    row_at(14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
-    row_at(17, 22, std::string(5 - std::to_string(percent).size(), ' ') + std::to_string(percent) + " %");
+    testing_support::expect_final_score(h, name, answered, correct, percent);
   };
   auto topic_menu = [&] {
-    row_at(4, 9, "QUILLON DRILLS");
-    row_at(6, 9, "Geometry Menu");
-    row_at(8, 5, "1 Circles");
-    row_at(9, 5, "2 Triangles");
-    row_at(10, 5, "3 Complementary Angles");
-    row_at(11, 5, "4 Pythagorean Theorem");
-    EXPECT_EQ(h.row(12), std::string(80, ' '));
+    testing_support::expect_topic_menu(h, "Geometry Menu", 9,
+                                       {"Circles", "Triangles", "Complementary Angles", "Pythagorean Theorem"});
   };
 
   h.keys()

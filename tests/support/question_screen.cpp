@@ -38,4 +38,31 @@ void expect_wrong_verdict(const DrillHarness& h, const std::string& shown_answer
   expect_rows(h, 20, 20, {{20, 6, "Correct answer is " + shown_answer + "."}});
 }
 
+void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8) {
+  const std::string bytes = cp(utf8);
+  EXPECT_EQ(platform::cp437_to_utf8(h.at(row, col, static_cast<int>(bytes.size()))), utf8) << "row " << row;
+}
+
+void expect_final_score(const DrillHarness& h, const std::string& topic_name, int answered, int correct,
+                        int percent) {
+  const std::string percent_text = std::to_string(percent);
+  expect_text(h, 4, 15 - static_cast<int>(topic_name.size()) / 2, topic_name);
+  expect_text(h, 6, 13, "Score");
+  expect_text(h, 11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
+  expect_text(h, 14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
+  expect_text(h, 17, 22, std::string(5 - percent_text.size(), ' ') + percent_text + " %");
+}
+
+void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int title_offset,
+                       const std::vector<std::string>& topic_names) {
+  expect_text(h, 4, 9, "QUILLON DRILLS");
+  expect_text(h, 6, title_offset, menu_title);
+  int row = 8;
+  for (const std::string& name : topic_names) {
+    expect_text(h, row, 5, std::to_string(row - 7) + " " + name);
+    ++row;
+  }
+  EXPECT_EQ(h.row(row), std::string(80, ' ')) << "row " << row;
+}
+
 }  // namespace testing_support
