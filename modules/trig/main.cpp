@@ -1,12 +1,9 @@
-// The trigonometry drill program. Its topics are not written yet: the program
-// starts up, shows its title screens and its topic menu, and hands back to
-// the main menu program.
+// The trigonometry drill program: trigonometric functions from their tables,
+// and right triangles.
 #include "drillkit/main/drill_main.h"
-#include "drillkit/placeholder_topic.h"
+#include "modules/trig/trig_module.h"
 
 int main() {
-  const auto module =
-      drillkit::placeholder_module({{"Trigonometric Functions", "Right Triangles"}, 7, "Trigonometry Menu"},
-                                   {"1234567890", "", "1234567890."}, drillkit::Judging::standard);
+  const auto module = trig::make_module();
   return drillkit::drill_main("trig-drills", *module);
 }

@@ -1,0 +1,54 @@
+#include "modules/trig/trig_answer.h"
+
+#include <cmath>
+#include <optional>
+
+#include "drillkit/drill.h"
+#include "drillkit/judging.h"
+#include "drillkit/number_text.h"
+#include "drillkit/screen_places.h"
+
+namespace trig {
+
+namespace {
+
+// The allowed sets of the answer fields: digits, and digits with the point.
+constexpr int digits_set = 1;
+constexpr int decimal_set = 3;
+
+}  // namespace
+
+bool trig_answer_correct(std::string_view text, int answer_kind, float correct_value) {
+  if (answer_kind == 2) {
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos && text.find('.', point + 1) != std::string_view::npos) return false;
+  }
+  const auto v = static_cast<float>(drillkit::answer_value(text));
+  return std::fabs(v - correct_value) < correct_value * 6.3E-07f;
+}
+
+drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
+                                   const std::function<void()>& draw_after_prompt) {
+  const auto kind = static_cast<std::size_t>(answer.answer_kind - 1);
+  drill.set_color(drill.block.prompt_color);
+  drill.print_at(layout.prompt_row, layout.prompt_col, layout.prompt);
+  drill.set_color(drill.block.text_color);
+  if (draw_after_prompt) draw_after_prompt();
+  drill.print_at(drillkit::places::key_label_row, 28, "Esc-End");
+
+  // Only the characters of the set pass: no quick keys.
+  const int set = answer.answer_kind == 1 ? digits_set : decimal_set;
+  const std::optional<drillkit::Answer> typed = drill.read_answer(
+      drillkit::FieldSpec::of_set(layout.field_row, layout.field_col, layout.field_width[kind], set));
+  if (!typed) return drillkit::Outcome::end_topic;
+
+  // After a time-out the field holds asterisks: wrong, like any answer that is not the value.
+  if (!typed->timed_out && trig_answer_correct(typed->text, answer.answer_kind, answer.correct_value)) {
+    drill.answer_right(layout.verdict_row, layout.right_col);
+  } else {
+    drill.answer_wrong(layout.verdict_row, layout.wrong_col, drillkit::picture(layout.picture[kind], answer.correct_value));
+  }
+  return drill.continue_step();
+}
+
+}  // namespace trig

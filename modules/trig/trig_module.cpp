@@ -1,0 +1,28 @@
+#include "modules/trig/trig_module.h"
+
+#include <string>
+
+#include "modules/trig/right_triangles.h"
+#include "modules/trig/trig_functions.h"
+#include "modules/trig/trig_tables.h"
+
+namespace trig {
+
+std::unique_ptr<drillkit::Module> make_module() {
+  auto module = std::make_unique<drillkit::Module>();
+  module->menu.topic_names = {std::string(trig_functions_name), std::string(right_triangles_name)};
+  module->menu.title_offset = 7;
+  module->menu.menu_title = "Trigonometry Menu";
+  // The answer fields take digits (set 1), or digits and the point (set 3);
+  // the continue prompt takes no characters (set 2).
+  module->allowed_sets = {"1234567890", "", "1234567890."};
+  // The topics judge their answers themselves; the framework's judging is not used.
+  module->judging = drillkit::Judging::standard;
+  // One set of tables for both topics, filled by the first problem of a run.
+  const auto tables = std::make_shared<TrigTables>();
+  module->topics.push_back(std::make_unique<TrigFunctions>(tables));
+  module->topics.push_back(std::make_unique<RightTriangles>(tables));
+  return module;
+}
+
+}  // namespace trig

@@ -1,0 +1,67 @@
+// The tables of sine, cosine and tangent for every whole degree, to four
+// decimals, on which every trigonometry problem rests: the values the
+// student sees or must reproduce are read from them, and angles are found
+// back by searching them. No trigonometric function is evaluated after they
+// are filled.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace drillkit {
+class Drill;
+}
+
+namespace trig {
+
+// The function numbers: 1 sine, 2 cosine, 3 tangent.
+inline constexpr int sine = 1;
+inline constexpr int cosine = 2;
+inline constexpr int tangent = 3;
+
+// The three letters of function f: "sin", "cos", "tan".
+std::string function_name(int f);
+
+// A value taken to four decimals: the whole part of (v * 10000 + 0.5),
+// divided by 10000, in single precision. The whole part is taken as a float
+// (the tangent of 90 degrees times 10000 is beyond an int).
+float to_four_decimals(float v);
+// A value taken to two decimals, the same way.
+float to_two_decimals(float v);
+
+class TrigTables {
+ public:
+  // The degree factor: the single-precision value of 3.141593 / 180.
+  static const float degree_factor;
+
+  // Fills the 270 entries: entry d of function f is f(d * degree_factor)
+  // to four decimals. The tangent of 90 degrees is filled by the same rule
+  // and is never read: the factor lies a little above the exact one, so it
+  // comes out as a large negative number.
+  void fill();
+
+  // The entry for angle d (1 to 90) of the table of function f.
+  float value(int f, int d) const { return table(f)[static_cast<std::size_t>(d)]; }
+
+  // The whole-degree angle whose entry of function f is nearest to ratio.
+  // Ratios beyond the ends of a table give its end angle: 1, and 90 for the
+  // sine and cosine, 89 for the tangent. An exact tie in single precision
+  // goes to the larger angle.
+  int angle_from_table(int f, float ratio) const;
+
+ private:
+  using Table = std::array<float, 91>;  // index 1 to 90; 0 unused
+  const Table& table(int f) const { return f == sine ? sine_table_ : f == cosine ? cosine_table_ : tangent_table_; }
+
+  Table sine_table_{};
+  Table cosine_table_{};
+  Table tangent_table_{};
+};
+
+// Fills the tables once per run of the program: when drill.tables_built is
+// still false, "Building internal tables" is shown on row 23 (in
+// highlight_color, the cursor hidden) while they are filled, and
+// tables_built is set. The text stays until the next screen clearing.
+void build_tables_once(drillkit::Drill& drill, TrigTables& tables);
+
+}  // namespace trig
