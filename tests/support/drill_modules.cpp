@@ -3,6 +3,7 @@
 #include "modules/geometry/geometry_module.h"
 #include "modules/intro/intro_module.h"
 #include "modules/linear/linear_module.h"
+#include "modules/trig/trig_module.h"
 
 namespace testing_support {
 
@@ -10,6 +11,7 @@ const std::vector<DrillModule>& drill_modules() {
   static const std::vector<DrillModule> modules{
       {"intro-drills", intro::make_module},
       {"linear-drills", linear::make_module},
+      {"trig-drills", trig::make_module},
       {"geometry-drills", geometry::make_module},
   };
   return modules;
