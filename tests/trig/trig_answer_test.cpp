@@ -1,0 +1,138 @@
+// The trigonometry program's answer entry: its judging, and every way
+// through it in the topic-1 layout (the topic-2 layout's places are read in
+// the Right Triangles tests).
+#include "modules/trig/trig_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/trig/trig_topic.h"
+
+namespace {
+
+using testing_support::Draw;
+using trig_testing::open_topic;
+
+struct Judged {
+  const char* text;
+  int kind;
+  float correct;
+  bool right;
+};
+
+TEST(TrigAnswerJudging, TheSameSinglePrecisionNumberIsRight) {
+  const std::vector<Judged> cases = {
+      {"0.7   ", 2, 0.7f, true},       {"0.70  ", 2, 0.7f, true},       {"00.70 ", 2, 0.7f, true},
+      {"  .7  ", 2, 0.7f, true},       {"0.71  ", 2, 0.7f, false},      {"0.52001", 2, 0.52f, false},
+      {"1088.52", 2, 1088.52f, true},  {"1088.5", 2, 1088.52f, false},  {"57.27 ", 2, 57.27f, true},
+      {"1.2.3 ", 2, 1.2f, false},  // a second point: wrong without being evaluated
+      {"1.2.  ", 2, 1.2f, false},      {"51", 1, 51.0f, true},          {"5 ", 1, 51.0f, false},
+      {" 2", 1, 2.0f, true},           {"**", 1, 2.0f, false},          {"******", 2, 0.07f, false},
+  };
+  for (const Judged& c : cases) {
+    EXPECT_EQ(trig::trig_answer_correct(c.text, c.kind, c.correct), c.right) << "\"" << c.text << "\" for " << c.correct;
+  }
+}
+
+// tan K = 1.2349: the angle 51.
+const std::vector<Draw> find_angle = {{2, 1}, {3, 3}, {26, 11}, {87, 50}, {2, 2}, {0, 0.005f}};
+// sin 30 + sin 30 = 1.
+const std::vector<Draw> sum_of_one = {{2, 2}, {3, 1}, {3, 1}, {87, 29}, {87, 29}};
+
+TEST(TrigAnswerEntry, ABlankAnswerIsNotJudgedTheFieldOpensAgain) {
+  auto h = open_topic(1);
+  h->random.script(find_angle);
+  h->keys().enter().check([&](const platform::Screen&) {
+    EXPECT_EQ(h->at(11, 1, 24), "Enter your answer:  [  ]");
+    EXPECT_EQ(h->row(20), std::string(80, ' '));
+    EXPECT_TRUE(h->shown().cursor().visible);
+  });
+  h->keys().type("51").enter();
+  h->run();
+  testing_support::expect_correct_verdict(*h);
+  EXPECT_EQ(h->drill.correct_count + h->drill.wrong_count, 1);
+}
+
+TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
+  auto h = open_topic(1);
+  h->block.time_limit = 5;
+  h->random.script(find_angle);
+  h->keys().type("51").pause_seconds(6);
+  h->run();
+  testing_support::expect_wrong_verdict(*h, "51");
+  EXPECT_EQ(h->drill.wrong_count, 1);
+}
+
+TEST(TrigAnswerEntry, OnlyDigitsAndForDecimalsOnePointAreTaken) {
+  auto h = open_topic(1);
+  h->random.script(find_angle);
+  h->random.script(sum_of_one);
+  h->keys().type("5.-1").enter().check([&](const platform::Screen&) {
+    EXPECT_EQ(h->at(11, 21, 4), "[51]");
+    EXPECT_EQ(h->fake.speaker.beeps(), 2);
+  });
+  h->keys().enter().type("1.0-.0a").enter();
+  h->run();
+  EXPECT_EQ(h->at(11, 21, 8), "[1.0.0 ]");
+  EXPECT_EQ(h->fake.speaker.beeps(), 4);
+  testing_support::expect_wrong_verdict(*h, "  1.00");
+}
+
+TEST(TrigAnswerEntry, EscInTheAnswerFieldEndsTheTopic) {
+  auto h = open_topic(1);
+  h->random.script(find_angle);
+  h->keys().type("5").escape().check([&](const platform::Screen&) {
+    EXPECT_EQ(h->at(6, 13, 5), "Score");
+    EXPECT_EQ(h->at(11, 6, 21), "Number answered:    0");
+  });
+  h->keys().enter().check([&](const platform::Screen&) { EXPECT_EQ(h->at(6, 7, 17), "Trigonometry Menu"); });
+  h->run();
+}
+
+TEST(TrigAnswerEntry, EscAtTheContinuePromptEndsTheTopic) {
+  auto h = open_topic(1);
+  h->random.script(find_angle);
+  h->keys().type("51").enter().escape();
+  h->run();
+  EXPECT_EQ(h->at(6, 13, 5), "Score");
+  EXPECT_EQ(h->at(14, 6, 21), "Number correct:     1");
+}
+
+// A digit typed at the continue prompt is refused, though the answer field
+// before it took digits; F1 is refused too; F4 shows the current score and
+// then the next problem.
+TEST(TrigAnswerEntry, TheContinuePromptTakesEnterF4AndEscOnly) {
+  auto h = open_topic(1);
+  h->random.script(find_angle);
+  h->random.script(sum_of_one);
+  h->keys().type("50").enter().type("7").fkey(1).check([&](const platform::Screen&) {
+    EXPECT_EQ(h->fake.speaker.beeps(), 2);
+    EXPECT_EQ(h->at(22, 6, 24), testing_support::cp("Press ◄─┘ to continue   "));
+    testing_support::expect_wrong_verdict(*h, "51");
+  });
+  h->keys().fkey(4).check([&](const platform::Screen&) {
+    EXPECT_EQ(h->at(6, 9, 13), "Current Score");
+    EXPECT_EQ(h->at(11, 6, 21), "Number answered:    1");
+  });
+  h->keys().enter().check([&](const platform::Screen&) {
+    EXPECT_EQ(h->at(8, 1, 30), "sin 30 + sin 30 to two decimal");
+    EXPECT_EQ(h->at(11, 21, 8), "[      ]");
+  });
+  h->keys().type("1").enter();
+  h->run();
+  EXPECT_EQ(h->drill.correct_count, 1);
+  EXPECT_EQ(h->drill.wrong_count, 1);
+}
+
+TEST(TrigAnswerEntry, EscInTheTriangleFieldEndsTheTopic) {
+  auto h = open_topic(2);
+  h->random.script({{89, 30}, {20, 10}, {20, 8}, {20, 6}, {3, 1}, {3, 1}, {2, 1}, {3, 1}, {3, 2}});
+  h->keys().type("0.6").escape();
+  h->run();
+  EXPECT_EQ(h->at(6, 13, 5), "Score");
+  EXPECT_EQ(h->at(11, 6, 21), "Number answered:    0");
+}
+
+}  // namespace

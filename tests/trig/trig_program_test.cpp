@@ -1,0 +1,92 @@
+// The trigonometry drill program from start-up to the hand-over back to the
+// main menu program: both topics, wrong and right answers, the current
+// score, the final scores and the topic menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "modules/trig/trig_module.h"
+#include "tests/trig/trig_topic.h"
+
+namespace {
+
+using testing_support::cp;
+using testing_support::DrillHarness;
+
+TEST(TrigProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
+  DrillHarness h(trig::make_module());  // the block names topic 1
+  // clang-format off
+  h.random.script({
+      {2, 1}, {3, 3}, {26, 11}, {87, 50}, {2, 2}, {0, 0.005f},             // If tan K =  1.2349: 51
+      {2, 2}, {3, 1}, {3, 2}, {87, 29}, {87, 44},                          // sin 30 + cos 45: 1.21
+      {89, 30}, {20, 10}, {20, 8}, {20, 6}, {3, 3}, {3, 1}, {2, 1}, {3, 1}, {3, 2},  // angle A of AB 10, BC 6: 37
+      {89, 5}, {20, 10}, {20, 8}, {20, 6}, {3, 2}, {3, 1}, {2, 2}, {3, 3}, {3, 2},   // AC from BC 6 and B = 5°
+  });
+  // clang-format on
+  auto row_at = [&](int r, int col, const std::string& utf8) {
+    EXPECT_EQ(h.at(r, col, static_cast<int>(cp(utf8).size())), cp(utf8)) << "row " << r;
+  };
+  auto final_score = [&](const std::string& name, int answered, int correct, int percent) {
+    row_at(4, 15 - static_cast<int>(name.size()) / 2, name);
+    row_at(6, 13, "Score");
+    row_at(11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
+    row_at(14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
+    row_at(17, 22, std::string(5 - std::to_string(percent).size(), ' ') + std::to_string(percent) + " %");
+  };
+  auto topic_menu = [&] {
+    row_at(4, 9, "QUILLON DRILLS");
+    row_at(6, 7, "Trigonometry Menu");
+    row_at(8, 5, "1 Trigonometric Functions");
+    row_at(9, 5, "2 Right Triangles");
+    EXPECT_EQ(h.row(10), std::string(80, ' '));
+  };
+
+  h.keys()
+      .check([&](const platform::Screen&) { row_at(11, 5, "Trigonometric Functions"); })
+      .enter()
+      // The angle, wrong; the current score; the sum, right; Esc at the continue prompt.
+      .check([&](const platform::Screen&) { row_at(7, 1, "If tan K =  1.2349, find angle K"); })
+      .type("50")
+      .enter()
+      .check([&](const platform::Screen&) { row_at(20, 6, "Correct answer is 51."); })
+      .fkey(4)
+      .check([&](const platform::Screen&) { row_at(6, 9, "Current Score"); })
+      .enter()
+      .check([&](const platform::Screen&) { row_at(8, 1, "sin 30 + cos 45 to two decimal"); })
+      .type("1.21")
+      .enter()
+      .check([&](const platform::Screen&) { row_at(20, 5, "Your answer is correct.   "); })
+      .escape()
+      .check([&](const platform::Screen&) { final_score("Trigonometric Functions", 2, 1, 50); })
+      .enter()
+      .check([&](const platform::Screen&) { topic_menu(); })
+      // Right Triangles: the angle, right; then Esc while the next field is open.
+      .type("2")
+      .check([&](const platform::Screen&) { row_at(11, 9, "Right Triangles"); })
+      .enter()
+      .check([&](const platform::Screen&) {
+        row_at(1, 9, "Right Triangles");
+        row_at(4, 0, "Determine angle A to the nearest");
+        row_at(13, 22, "10  *     │6");
+      })
+      .type("37")
+      .enter()
+      .check([&](const platform::Screen&) { row_at(10, 0, "Your answer is correct.   "); })
+      .enter()
+      .check([&](const platform::Screen&) { row_at(11, 28, "*5° │"); })
+      .escape()
+      .check([&](const platform::Screen&) { final_score("Right Triangles", 1, 1, 100); })
+      .enter()
+      .check([&](const platform::Screen&) { topic_menu(); })
+      .escape();
+
+  EXPECT_TRUE(h.run());
+  EXPECT_TRUE(h.random.done());
+  EXPECT_TRUE(h.keys().script_done());
+  ASSERT_EQ(h.fake.handover.starts.size(), 1u);
+  EXPECT_EQ(h.fake.handover.starts[0].program, "QUILLON");
+  EXPECT_EQ(h.fake.handover.starts[0].block.exit_code, 7);
+  EXPECT_EQ(h.fake.handover.starts[0].block.topic_number, 2);
+}
+
+}  // namespace
