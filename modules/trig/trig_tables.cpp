@@ -12,10 +12,6 @@ float to_four_decimals(float v) { return std::floor(v * 10000.0f + 0.5f) / 10000
 
 float to_two_decimals(float v) { return std::floor(100.0f * v + 0.5f) / 100.0f; }
 
-// The rounded value of pi the tables have always been built with, not pi:
-// with pi / 180 five tangents near 90 degrees differ in the fourth decimal.
-const float TrigTables::degree_factor = static_cast<float>(3.141593 / 180);
-
 void TrigTables::fill() {
   for (int d = 1; d <= 90; ++d) {
     const float x = static_cast<float>(d) * degree_factor;

@@ -31,8 +31,10 @@ float to_two_decimals(float v);
 
 class TrigTables {
  public:
-  // The degree factor: the single-precision value of 3.141593 / 180.
-  static const float degree_factor;
+  // The degree factor: the single-precision value of 3.141593 / 180, the
+  // rounded pi the tables have always been built with (with pi / 180 five
+  // tangents near 90 degrees differ in the fourth decimal).
+  static constexpr float degree_factor = static_cast<float>(3.141593 / 180);
 
   // Fills the 270 entries: entry d of function f is f(d * degree_factor)
   // to four decimals. The tangent of 90 degrees is filled by the same rule
