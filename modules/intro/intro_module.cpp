@@ -4,6 +4,7 @@
 
 #include "drillkit/placeholder_topic.h"
 #include "modules/intro/absolute_values.h"
+#include "modules/intro/evaluating_expressions.h"
 #include "modules/intro/integers.h"
 #include "modules/intro/inverses.h"
 #include "modules/intro/number_properties.h"
@@ -15,7 +16,8 @@ std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
   module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name),
                               std::string(absolute_values_name), std::string(integers_name),
-                              std::string(square_roots_name), "Evaluating Expressions", "Inequalities and Sets"};
+                              std::string(square_roots_name),
+                              std::string(evaluating_expressions_name), "Inequalities and Sets"};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";
   // Set 1: whole numbers with a sign; set 2: no further keys (choices);
@@ -29,7 +31,8 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->topics.push_back(std::make_unique<AbsoluteValues>());
   module->topics.push_back(std::make_unique<Integers>());
   module->topics.push_back(std::make_unique<SquareRoots>());
-  for (int i = 6; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
+  module->topics.push_back(std::make_unique<EvaluatingExpressions>());
+  for (int i = 7; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
   return module;
 }
 

@@ -9,13 +9,22 @@
 
 namespace intro_testing {
 
-// The value of one side of an equation, or of an expression in x: sums of
+// The values of the letters: x, y and the exponent n (shown as ⁿ); any other
+// letter is worth its place in the alphabet plus 100.
+struct Letters {
+  long x = 11;
+  long y = 13;
+  long n = 2;
+};
+
+// The value of one side of an equation, or of an expression: sums of
 // products, juxtaposed factors multiplied (5(x + 3), (5)((3)(2)), 5x, ec,
-// x(x+1)-1); x is worth the given value (11 unless given), another letter its
-// place in the alphabet plus 100.
+// x(x+1)-1), a factor followed by ⁿ raised to the power n (0 to the power 0
+// is 1).
 class Side {
  public:
-  explicit Side(std::string_view text, long x = 11) : s_(text), x_(x) {}
+  explicit Side(std::string_view text, Letters letters = {}) : s_(text), letters_(letters) {}
+  Side(std::string_view text, long x) : s_(text) { letters_.x = x; }
   long value() {
     const long v = sum();
     skip();
@@ -46,6 +55,16 @@ class Side {
     return v;
   }
   long factor() {
+    long v = primary();
+    if (i_ < s_.size() && s_[i_] == '\xFC') {
+      ++i_;
+      long power = 1;
+      for (long k = 0; k < letters_.n; ++k) power *= v;
+      v = power;
+    }
+    return v;
+  }
+  long primary() {
     skip();
     const char ch = s_[i_++];
     if (ch == '-') return -factor();
@@ -60,11 +79,13 @@ class Side {
       while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) v = v * 10 + (s_[i_++] - '0');
       return v;
     }
-    return ch == 'x' ? x_ : ch - 'a' + 101;
+    if (ch == 'x') return letters_.x;
+    if (ch == 'y') return letters_.y;
+    return ch - 'a' + 101;
   }
 
   std::string_view s_;
-  long x_;
+  Letters letters_;
   std::size_t i_ = 0;
 };
 
