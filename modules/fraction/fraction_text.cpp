@@ -1,0 +1,47 @@
+#include "modules/fraction/fraction_text.h"
+
+#include <cstdlib>
+#include <numeric>
+
+#include "drillkit/number_text.h"
+
+namespace fraction {
+
+std::string build_fraction_text(int p, int q, int r) {
+  // Dividing by the greatest common divisor of all three leaves them in lowest terms.
+  const int g = std::gcd(std::gcd(p, q), r);
+  if (g > 1) {
+    p /= g;
+    q /= g;
+    r /= g;
+  }
+  std::string text = "(";
+  text += p >= 0 ? drillkit::bare_digits(p) : drillkit::number_text(p);
+  text += "x";
+  text += q < 0 ? " -" : " +";
+  text += drillkit::number_text(std::abs(q));
+  text += ")/";
+  text += drillkit::bare_digits(r);
+  return text;
+}
+
+namespace {
+
+char exchanged(char c) { return c == '+' ? '-' : '+'; }
+
+}  // namespace
+
+std::string exchange_signs(std::string text, std::size_t start) {
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] == '+' || text[i] == '-') text[i] = exchanged(text[i]);
+  }
+  return text;
+}
+
+std::string exchange_first_sign(std::string text, std::size_t start) {
+  const std::size_t i = text.find_first_of("+-", start);
+  if (i != std::string::npos) text[i] = exchanged(text[i]);
+  return text;
+}
+
+}  // namespace fraction

@@ -1,0 +1,47 @@
+// A problem as texts: the lines of its question at their places, and, for a
+// problem of four choices, the four answer texts with the correct one first.
+// Building these texts apart from the drawing and the screen lets every
+// possible problem be checked without running the program.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace drillkit {
+class Drill;
+}
+
+namespace fraction {
+
+// One line of a question: code page 437 text at (row, L + col).
+struct QuestionLine {
+  int row;
+  int col;
+  std::string text;
+};
+
+using QuestionLines = std::vector<QuestionLine>;
+
+// The four answer texts of a problem; the first is the correct one.
+using ChoiceTexts = std::array<std::string, 4>;
+
+struct ChoiceProblem {
+  QuestionLines lines;
+  ChoiceTexts choices;
+};
+
+struct WholeNumberProblem {
+  QuestionLines lines;
+  int answer;
+};
+
+void print_lines(drillkit::Drill& drill, const QuestionLines& lines);
+
+// "+" for +1, "-" for -1.
+inline const char* sign_of(int s) { return s > 0 ? "+" : "-"; }
+
+// A sign drawn with random_int(2): 1 stands for +1, 2 for -1.
+int drawn_sign(drillkit::Drill& drill);
+
+}  // namespace fraction
