@@ -4,9 +4,10 @@
 // possible problem be checked without running the program.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "drillkit/choices.h"
 
 namespace drillkit {
 class Drill;
@@ -23,12 +24,9 @@ struct QuestionLine {
 
 using QuestionLines = std::vector<QuestionLine>;
 
-// The four answer texts of a problem; the first is the correct one.
-using ChoiceTexts = std::array<std::string, 4>;
-
 struct ChoiceProblem {
   QuestionLines lines;
-  ChoiceTexts choices;
+  drillkit::ChoiceTexts choices;  // the correct one first
 };
 
 struct WholeNumberProblem {

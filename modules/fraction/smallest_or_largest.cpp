@@ -32,7 +32,7 @@ SmallestOrLargest draw_smallest_or_largest(drillkit::Drill& drill) {
 
 ChoiceProblem smallest_or_largest_problem(const SmallestOrLargest& p) {
   std::array<int, 4> value{};
-  ChoiceTexts texts;
+  drillkit::ChoiceTexts texts;
   for (std::size_t i = 0; i < 4; ++i) {
     value[i] = hundredfold(p.numerator[i], p.denominator[i]);
     texts[i] = drillkit::number_text(p.numerator[i]) + "/" + drillkit::bare_digits(p.denominator[i]);
