@@ -8,6 +8,6 @@ void print_lines(drillkit::Drill& drill, const QuestionLines& lines) {
   for (const QuestionLine& line : lines) drill.print_at(line.row, line.col, line.text);
 }
 
-int drawn_sign(drillkit::Drill& drill) { return drill.random_int(2) == 1 ? 1 : -1; }
+int drawn_sign(drillkit::Drill& drill) { return sign_of_draw(drill.random_int(2)); }
 
 }  // namespace fraction

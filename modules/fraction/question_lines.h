@@ -39,7 +39,10 @@ void print_lines(drillkit::Drill& drill, const QuestionLines& lines);
 // "+" for +1, "-" for -1.
 inline const char* sign_of(int s) { return s > 0 ? "+" : "-"; }
 
-// A sign drawn with random_int(2): 1 stands for +1, 2 for -1.
+// The sign of a draw of random_int(2): 1 stands for +1, 2 for -1.
+inline int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
+
+// A sign drawn with random_int(2).
 int drawn_sign(drillkit::Drill& drill);
 
 }  // namespace fraction

@@ -4,10 +4,6 @@
 
 #include "modules/fraction/question_lines.h"
 
-namespace drillkit {
-class Drill;
-}
-
 namespace fraction {
 
 struct SimplestForm {

@@ -8,8 +8,7 @@ namespace fraction {
 
 SumOfFractions sum_of_fractions(int a, int b, int c, int d, int sign1, int sign2, int sign3) {
   if (d * a == b * c) ++a;
-  auto sign = [](int draw) { return draw == 1 ? 1 : -1; };
-  SumOfFractions p{a, b, c, d, sign(sign1), sign(sign2), sign(sign3)};
+  SumOfFractions p{a, b, c, d, sign_of_draw(sign1), sign_of_draw(sign2), sign_of_draw(sign3)};
   if (d == b) p.s2 = 1;
   return p;
 }

@@ -1,5 +1,6 @@
 #include "tests/support/drill_modules.h"
 
+#include "modules/fraction/fraction_module.h"
 #include "modules/geometry/geometry_module.h"
 #include "modules/intro/intro_module.h"
 #include "modules/linear/linear_module.h"
@@ -11,6 +12,7 @@ const std::vector<DrillModule>& drill_modules() {
   static const std::vector<DrillModule> modules{
       {"intro-drills", intro::make_module},
       {"linear-drills", linear::make_module},
+      {"fraction-drills", fraction::make_module},
       {"trig-drills", trig::make_module},
       {"geometry-drills", geometry::make_module},
   };
