@@ -10,7 +10,6 @@
 
 namespace {
 
-using testing_support::cp;
 using testing_support::DrillHarness;
 
 TEST(TrigProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
@@ -23,22 +22,12 @@ TEST(TrigProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
       {89, 5}, {20, 10}, {20, 8}, {20, 6}, {3, 2}, {3, 1}, {2, 2}, {3, 3}, {3, 2},   // AC from BC 6 and B = 5°
   });
   // clang-format on
-  auto row_at = [&](int r, int col, const std::string& utf8) {
-    EXPECT_EQ(h.at(r, col, static_cast<int>(cp(utf8).size())), cp(utf8)) << "row " << r;
-  };
+  auto row_at = [&](int r, int col, const std::string& utf8) { testing_support::expect_text(h, r, col, utf8); };
   auto final_score = [&](const std::string& name, int answered, int correct, int percent) {
-    row_at(4, 15 - static_cast<int>(name.size()) / 2, name);
-    row_at(6, 13, "Score");
-    row_at(11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
-    row_at(14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
-    row_at(17, 22, std::string(5 - std::to_string(percent).size(), ' ') + std::to_string(percent) + " %");
+    testing_support::expect_final_score(h, name, answered, correct, percent);
   };
   auto topic_menu = [&] {
-    row_at(4, 9, "QUILLON DRILLS");
-    row_at(6, 7, "Trigonometry Menu");
-    row_at(8, 5, "1 Trigonometric Functions");
-    row_at(9, 5, "2 Right Triangles");
-    EXPECT_EQ(h.row(10), std::string(80, ' '));
+    testing_support::expect_topic_menu(h, "Trigonometry Menu", 7, {"Trigonometric Functions", "Right Triangles"});
   };
 
   h.keys()
