@@ -11,12 +11,14 @@
 
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
+#include "platform/real/standard_descriptors.h"
 #include "quillon/command_line.h"
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
 #include "quillon/session.h"
 
 int main(int argc, char** argv) {
+  platform::open_standard_descriptors();
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const quillon::ParsedCommandLine parsed = quillon::parse_command_line(args);
   if (!parsed.line) {

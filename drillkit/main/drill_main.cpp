@@ -6,10 +6,12 @@
 #include "drillkit/drill.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
+#include "platform/real/standard_descriptors.h"
 
 namespace drillkit {
 
 int drill_main(const char* program_name, Module& module) {
+  platform::open_standard_descriptors();
   const platform::Arrival arrival = platform::receive_block();
   if (arrival.kind == platform::Arrival::Kind::malformed) {
     std::fprintf(stderr, "%s: %s\n", program_name, arrival.reason.c_str());

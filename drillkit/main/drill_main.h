@@ -1,4 +1,5 @@
-// The main() of every drill program: receive the block, end at once without
+// The main() of every drill program: make sure descriptors 0 to 2 are open,
+// receive the block, end at once without
 // one, open the real terminal, run the drill, and hand the terminal back.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,8 @@ namespace {
 constexpr auto deadline = std::chrono::seconds(10);
 }
 
-PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& environment) {
+PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& environment,
+                       std::optional<int> closed) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -25,6 +27,7 @@ PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string
     setenv("TERM", "xterm-256color", 1);
     unsetenv("QUILLON_BLOCK");
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+    if (closed) close(*closed);
     execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -45,6 +48,13 @@ void PtyProgram::type(std::string_view bytes) {
     if (n <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+void PtyProgram::resize(unsigned short rows, unsigned short cols) {
+  winsize size{};
+  size.ws_row = rows;
+  size.ws_col = cols;
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 bool PtyProgram::read_some(int timeout_ms) {

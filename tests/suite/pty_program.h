@@ -13,13 +13,17 @@
 
 class PtyProgram {
  public:
-  // Starts build/bin/<program> with these settings added to the environment.
-  PtyProgram(const std::string& program, const std::vector<std::string>& environment);
+  // Starts build/bin/<program> with these settings added to the environment,
+  // and with descriptor `closed` (0, 1 or 2) closed, as `2>&-` would.
+  PtyProgram(const std::string& program, const std::vector<std::string>& environment,
+             std::optional<int> closed = std::nullopt);
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
 
   void type(std::string_view bytes);
+  // Gives the terminal a new size; the program is sent SIGWINCH.
+  void resize(unsigned short rows, unsigned short cols);
   // Reads until the output past `from` holds `text`; false when it does not come in time.
   bool wait_output(std::string_view text, std::size_t from = 0);
   // The exit status once the program has ended; none when it does not end in time.

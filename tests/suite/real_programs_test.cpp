@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/common_block.h"
+#include "platform/fake/sample_block.h"
 #include "tests/suite/pty_program.h"
 
 namespace {
@@ -70,6 +72,38 @@ TEST(RealPrograms, MainMenuToGeometryAndBack) {
     EXPECT_TRUE(same_modes(p.modes(), p.initial_modes())) << "the terminal is back in its modes";
     EXPECT_EQ(p.output().find("\x1b[?1049l"), p.output().rfind("\x1b[?1049l"))
         << "the alternate screen is left once, at the very end";
+  }
+  std::filesystem::remove_all(config);
+}
+
+// Started with stderr closed (`2>&-`), the main menu program and a drill
+// program still show their screen and follow a resize: nothing they open
+// takes stderr's number.
+TEST(RealPrograms, StartedWithStderrClosedStillFollowTheTerminal) {
+  const std::filesystem::path config =
+      std::filesystem::temp_directory_path() / ("suite-stderr-" + std::to_string(getpid()));
+  std::filesystem::create_directories(config);
+  const std::string places[] = {"XDG_CONFIG_HOME=" + config.string(), "XDG_STATE_HOME=" + config.string()};
+  platform::CommonBlock block = platform::sample_block();
+  block.sound_flag = "N";
+  struct Case {
+    const char* program;
+    std::vector<std::string> environment;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"quillon", {places[0], places[1]}, "QUILLON"},
+      {"geometry-drills", {places[0], places[1], "QUILLON_BLOCK=" + platform::encode_block(block)}, "Circles"},
+  };
+  for (const Case& c : cases) {
+    PtyProgram p(c.program, c.environment, 2);
+    ASSERT_TRUE(p.wait_output(c.shown)) << c.program << ": " << p.output();
+    std::size_t mark = p.output().size();
+    p.resize(20, 60);
+    EXPECT_TRUE(p.wait_output("Please make this window", mark)) << c.program << " follows the resize";
+    mark = p.output().size();
+    p.resize(25, 80);
+    EXPECT_TRUE(p.wait_output(c.shown, mark)) << c.program << " shows its screen again";
   }
   std::filesystem::remove_all(config);
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -43,6 +44,7 @@ PtySession::PtySession(const Options& options) {
   ::fcntl(master_, F_SETFD, FD_CLOEXEC);
   ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
   ::tcgetattr(slave_, &initial_);
+  if (options.non_blocking) set_non_blocking(true);
 
   std::string dir = (std::filesystem::temp_directory_path() / "terminal-probe-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) {
@@ -92,6 +94,7 @@ PtySession::PtySession(const Options& options) {
       ::dup2(slave_, 1);
       ::dup2(slave_, 2);
     }
+    if (options.closed_descriptor) ::close(*options.closed_descriptor);
     if (options.hang_up_signal_blocked) {
       sigset_t hup;
       sigemptyset(&hup);
@@ -127,6 +130,15 @@ termios PtySession::modes() const {
 }
 
 void PtySession::set_modes(const termios& modes) { ::tcsetattr(slave_, TCSANOW, &modes); }
+
+bool PtySession::non_blocking() const { return (::fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0; }
+
+void PtySession::set_non_blocking(bool non_blocking) {
+  const int flags = ::fcntl(slave_, F_GETFL);
+  ::fcntl(slave_, F_SETFL, non_blocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK);
+}
+
+void PtySession::suspend_output(bool suspended) { ::tcflow(slave_, suspended ? TCOOFF : TCOON); }
 
 void PtySession::type(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -165,8 +177,8 @@ bool PtySession::read_output(std::chrono::milliseconds timeout) {
   return true;
 }
 
-std::optional<std::string> PtySession::next_report() {
-  const auto end = Clock::now() + deadline;
+std::optional<std::string> PtySession::next_report(std::chrono::milliseconds within, bool read_terminal) {
+  const auto end = Clock::now() + std::min(within, deadline);
   for (;;) {
     if (const auto newline = reports_.find('\n'); newline != std::string::npos) {
       std::string line = reports_.substr(0, newline);
@@ -177,13 +189,13 @@ std::optional<std::string> PtySession::next_report() {
     // The terminal's output is read meanwhile, so that the probe never
     // blocks on a full terminal.
     pollfd fds[2] = {{report_, POLLIN, 0}, {master_, POLLIN, 0}};
-    if (::poll(fds, master_ >= 0 ? 2 : 1, remaining_ms(end)) <= 0) continue;
+    if (::poll(fds, master_ >= 0 && read_terminal ? 2 : 1, remaining_ms(end)) <= 0) continue;
     if (fds[0].revents & POLLIN) {
       char bytes[512];
       const ssize_t n = ::read(report_, bytes, sizeof bytes);
       if (n > 0) reports_.append(bytes, static_cast<std::size_t>(n));
     }
-    if (master_ >= 0 && (fds[1].revents & POLLIN)) read_output(0ms);
+    if (master_ >= 0 && read_terminal && (fds[1].revents & POLLIN)) read_output(0ms);
   }
 }
 

@@ -21,6 +21,8 @@ class PtySession {
     unsigned short cols = 80;
     bool without_terminal = false;  // stdin and stdout /dev/null, no controlling terminal
     bool hang_up_signal_blocked = false;  // the probe starts with SIGHUP blocked
+    std::optional<int> closed_descriptor;  // 0, 1 or 2: closed when the probe starts
+    bool non_blocking = false;             // the terminal left non-blocking by an earlier program
     // Settings added to the probe's environment; LANG or LC_ settings here
     // take the place of all the test's own.
     std::vector<std::string> environment;
@@ -36,6 +38,12 @@ class PtySession {
   const termios& initial_modes() const { return initial_; }
   termios modes() const;
   void set_modes(const termios& modes);
+  // Whether the terminal is non-blocking; its open file is shared with the
+  // probe, so setting it here sets it for the probe too, as another program could.
+  bool non_blocking() const;
+  void set_non_blocking(bool non_blocking);
+  // Stops or starts the terminal's output, as Ctrl+S and Ctrl+Q would.
+  void suspend_output(bool suspended);
 
   void type(std::string_view bytes);
   void resize(unsigned short rows, unsigned short cols);
@@ -43,8 +51,10 @@ class PtySession {
   // Closes the master side: the terminal is gone, as when a window is closed.
   void hang_up();
 
-  // The next report line, or none when none comes in time.
-  std::optional<std::string> next_report();
+  // The next report line, or none when none comes in time. `read_terminal`
+  // false: the terminal's output is left unread meanwhile.
+  std::optional<std::string> next_report(std::chrono::milliseconds within = std::chrono::seconds(15),
+                                         bool read_terminal = true);
   // Reads the output until it holds `text` past `from`; false when it does not come.
   bool wait_output(std::string_view text, std::size_t from = 0);
   // The probe's wait status once it has ended; none when it does not end in time.

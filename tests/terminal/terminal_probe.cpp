@@ -6,14 +6,20 @@
 //   "key <code> <scan>" for every key
 //   "failed"           after a hand-over that could not start its program
 //   "discarded"        once the keys typed ahead are dropped
+//   "presented"        once a frame is presented
 // Keys: q ends it normally, X calls exit(3) from within, t throws an exception
 // nobody catches, s crashes, h hands over to a fresh probe, f hands over to a
 // file that is no program (named by TERMINAL_PROBE_UNSTARTABLE), i shows the
-// insert cursor, d drops the keys typed ahead, e writes to stderr.
+// insert cursor, d drops the keys typed ahead, e writes to stderr, r ends it
+// normally with a SIGTERM arriving half-way through the restore, n closes the
+// pipe the signals wake the key loop through and N puts /dev/null (write
+// only) in its place, b presents a frame with every row changed.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,9 +27,12 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/real/real_platform.h"
+#include "platform/real/standard_descriptors.h"
+#include "platform/real/terminal/terminal_restore.h"
 
 namespace {
 
@@ -72,6 +81,51 @@ platform::Screen probe_screen() {
   return screen;
 }
 
+// Every frame of 'b' differs from the one before on every row.
+platform::Screen numbered_frame(int number) {
+  platform::Screen screen;
+  screen.set_colors(7, 0);
+  screen.clear();
+  for (int row = 1; row <= 25; ++row) {
+    screen.locate(row, 1);
+    std::string text = "F" + std::to_string(number) + "R" + std::to_string(row) + " ";
+    while (text.size() < 79) text += static_cast<char>('a' + (number + row) % 26);
+    screen.print(text);
+  }
+  return screen;
+}
+
+// The read ends of the pipes the probe holds: the terminal's wake pipe.
+std::vector<int> pipes_read() {
+  std::vector<int> found;
+  DIR* dir = ::opendir("/proc/self/fd");
+  if (dir == nullptr) return found;
+  const int own = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const int fd = std::atoi(entry->d_name);
+    if (entry->d_name[0] == '.' || fd == own) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode)) continue;
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) found.push_back(fd);
+  }
+  ::closedir(dir);
+  return found;
+}
+
+void break_wake_pipe(bool replace_with_null) {
+  for (int fd : pipes_read()) {
+    if (replace_with_null) {
+      const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      ::dup2(null_fd, fd);
+      ::close(null_fd);
+    } else {
+      ::close(fd);
+    }
+  }
+}
+
+void raise_terminate() { ::raise(SIGTERM); }
+
 }  // namespace
 
 // The address checker lets the program's own fault handler (which gives the
@@ -79,6 +133,7 @@ platform::Screen probe_screen() {
 extern "C" const char* __asan_default_options() { return "allow_user_segv_handler=1"; }
 
 int main() {
+  platform::open_standard_descriptors();
   // The uncaught exception's abort leaves no core file behind.
   const rlimit no_core{0, 0};
   ::setrlimit(RLIMIT_CORE, &no_core);
@@ -119,6 +174,16 @@ int main() {
       report("discarded");
     }
     if (key->code == 'e') std::fprintf(stderr, "NOISE FROM A LIBRARY\n");
+    if (key->code == 'r') {
+      platform::terminal_restore::set_restore_hook(raise_terminate);
+      return 0;
+    }
+    if (key->code == 'n' || key->code == 'N') break_wake_pipe(key->code == 'N');
+    if (key->code == 'b') {
+      static int frames = 0;
+      io.terminal.present(numbered_frame(++frames));
+      report("presented");
+    }
     if (key->code == 's') {
       // A store to a read-only page: a real fault, and no undefined behaviour
       // for a checked build to catch first.

@@ -1,5 +1,6 @@
 // The real terminal end to end: the probe program in a pseudo-terminal,
 // taking it over and giving it back on every way out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -55,6 +57,8 @@ std::string status_text(const std::optional<int>& status) {
 }
 
 std::string exited(int code) { return "exit " + std::to_string(code); }
+// What a calling shell reports as "killed by" the signal.
+std::string killed(int sig) { return "killed by signal " + std::to_string(sig); }
 
 TEST(TerminalSession, TakesTheTerminalOverWithTheBreakKeyInert) {
   PtySession session;
@@ -83,7 +87,7 @@ TEST_P(EndingSignals, GiveTheTerminalBackAndEndTheProgram) {
   PtySession session;
   expect_ready(session);
   session.signal(GetParam().sig);
-  EXPECT_EQ(status_text(session.wait_exit()), exited(128 + GetParam().sig));
+  EXPECT_EQ(status_text(session.wait_exit()), killed(GetParam().sig));
   expect_modes_as_before(session);
   const std::string& out = session.output();
   EXPECT_TRUE(ends_with(out, cursor_shown_and_screen_left))
@@ -137,9 +141,113 @@ TEST(TerminalSession, ClosedTerminalEndsTheProgramAtOnce) {
     PtySession session(options);
     expect_ready(session);
     session.hang_up();
-    EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGHUP)) << "signal blocked: " << signal_blocked;
+    EXPECT_EQ(status_text(session.wait_exit()), killed(SIGHUP)) << "signal blocked: " << signal_blocked;
   }
 }
+
+// An ending signal that lands while the terminal is being given back waits
+// for the restore to finish, then ends the program.
+TEST(TerminalSession, SignalDuringTheRestoreStillGivesTheTerminalBack) {
+  PtySession session;
+  expect_ready(session);
+  session.type("r");
+  EXPECT_EQ(session.next_report(), "key 114 0");
+  EXPECT_EQ(status_text(session.wait_exit()), killed(SIGTERM));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+struct BrokenPipe {
+  const char* name;
+  const char* key;
+};
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const BrokenPipe& c, std::ostream* out) { *out << c.name; }
+
+class BrokenWakePipes : public testing::TestWithParam<BrokenPipe> {};
+
+// A descriptor of the key loop that is closed, or that fails every read, is
+// the end of the terminal as a hang-up is: the loop never spins on it.
+TEST_P(BrokenWakePipes, EndTheProgramAsAHangUp) {
+  PtySession session;
+  expect_ready(session);
+  session.type(GetParam().key);
+  EXPECT_EQ(status_text(session.wait_exit()), killed(SIGHUP));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipes, BrokenWakePipes,
+                         testing::Values(BrokenPipe{"closed", "n"}, BrokenPipe{"unreadable", "N"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+class ClosedAtStart : public testing::TestWithParam<int> {};
+
+// Started with stdin, stdout or stderr closed (`2>&-`), the program still
+// takes the terminal, follows a resize and ends cleanly.
+TEST_P(ClosedAtStart, StandardDescriptorLeavesTheTerminalWorking) {
+  PtySession::Options options;
+  options.closed_descriptor = GetParam();
+  options.rows = 20;
+  options.cols = 60;
+  PtySession session(options);
+  expect_ready(session);
+  ASSERT_TRUE(session.wait_output("Please make this window"));
+  const std::size_t before = session.output().size();
+  session.resize(25, 80);
+  EXPECT_TRUE(session.wait_output("PROBE READY", before));
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptors, ClosedAtStart, testing::Values(0, 1, 2), [](const auto& p) {
+  return std::string(p.param == 0 ? "stdin" : p.param == 1 ? "stdout" : "stderr");
+});
+
+struct NonBlocking {
+  const char* name;
+  bool from_the_start;  // left so by an earlier program; else made so by another one meanwhile
+};
+void PrintTo(const NonBlocking& c, std::ostream* out) { *out << c.name; }
+
+class NonBlockingTerminal : public testing::TestWithParam<NonBlocking> {};
+
+// A terminal left non-blocking by an earlier program, or made so while the
+// program runs (its open file is shared), is written to as a blocking one: a
+// frame that meets a stopped terminal waits and arrives whole. A terminal
+// found non-blocking is given back so.
+TEST_P(NonBlockingTerminal, GetsEveryFrameWhole) {
+  PtySession::Options options;
+  options.non_blocking = GetParam().from_the_start;
+  PtySession session(options);
+  expect_ready(session);
+  if (!GetParam().from_the_start) session.set_non_blocking(true);
+  session.suspend_output(true);
+  session.type("b");
+  EXPECT_EQ(session.next_report(), "key 98 0");
+  // Given a moment, a program that does not wait drops the frame and goes on.
+  std::optional<std::string> presented = session.next_report(std::chrono::seconds(1), false);
+  session.suspend_output(false);
+  if (!presented) presented = session.next_report();
+  EXPECT_EQ(presented, "presented");
+  EXPECT_TRUE(session.wait_output("F1R25 "));
+  for (int row = 1; row <= 25; ++row) {
+    const std::string marker = "F1R" + std::to_string(row) + " ";
+    EXPECT_NE(session.output().find(marker), std::string::npos) << marker;
+  }
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+  if (GetParam().from_the_start) {
+    EXPECT_TRUE(session.non_blocking());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, NonBlockingTerminal,
+                         testing::Values(NonBlocking{"from_the_start", true}, NonBlocking{"made_so_meanwhile", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TerminalSession, KeysArriveDecodedAndCtrlCDoesNothing) {
   PtySession session;
@@ -197,7 +305,7 @@ TEST(TerminalSession, HandOverLeavesTheAlternateScreenAndGivesCookedModes) {
   EXPECT_EQ(session.next_report(), "ready");
   EXPECT_EQ(session.output().find(alternate_screen_left), std::string::npos);
   session.signal(SIGINT);  // sent by kill, it still ends the program cleanly
-  EXPECT_EQ(status_text(session.wait_exit()), exited(128 + SIGINT));
+  EXPECT_EQ(status_text(session.wait_exit()), killed(SIGINT));
   expect_modes_as_before(session);
   EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
 }

@@ -1,6 +1,7 @@
 #include "platform/real/terminal/terminal_restore.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -23,12 +24,15 @@ constexpr std::array<int, 2> wake_signals = {SIGWINCH, SIGCONT};
 struct Plan {
   int tty_fd = -1;
   int out_fd = -1;
+  int tty_flags = -1;  // the file status flags found (O_NONBLOCK among them); -1: unknown
+  int out_flags = -1;
   termios cooked{};
   std::array<char, 1024> bytes{};
   std::size_t length = 0;
 };
 Plan plan;
 volatile sig_atomic_t armed = 0;
+void (*restore_hook)() = nullptr;
 volatile sig_atomic_t wake_fd = -1;
 int saved_stderr = -1;
 
@@ -49,10 +53,23 @@ void write_all(int fd, const char* data, std::size_t length) {
   }
 }
 
-void on_ending_signal(int sig) {
+// Ends the program the way `sig` itself would, so that whoever started it
+// (a shell, a script) learns which signal it was: the terminal given back,
+// the signal's own action put back, and the signal raised again.
+[[noreturn]] void end_by_signal(int sig) {
   restore_terminal(sig == SIGHUP);
-  ::_exit(128 + sig);
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigaction(sig, &default_action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  ::raise(sig);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);  // in its handler the signal is blocked until here
+  ::_exit(128 + sig);  // not reached: the signal's default action ends the program first
 }
+
+void on_ending_signal(int sig) { end_by_signal(sig); }
 
 void on_crash(int sig, siginfo_t* info, void*) {
   restore_terminal();
@@ -105,6 +122,8 @@ void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view byt
   armed = 0;
   plan.tty_fd = tty_fd;
   plan.out_fd = out_fd;
+  plan.tty_flags = ::fcntl(tty_fd, F_GETFL);
+  plan.out_flags = ::fcntl(out_fd, F_GETFL);
   plan.cooked = cooked;
   plan.length = bytes.size() < plan.bytes.size() ? bytes.size() : plan.bytes.size();
   std::memcpy(plan.bytes.data(), bytes.data(), plan.length);
@@ -113,25 +132,38 @@ void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view byt
 }
 
 void restore_terminal(bool hung_up) {
-  if (!armed) return;
-  armed = 0;
-  if (hung_up) {
-    // Nobody may be reading: the bytes go if there is room, else they are dropped.
-    const int flags = ::fcntl(plan.out_fd, F_GETFL);
-    if (flags >= 0) ::fcntl(plan.out_fd, F_SETFL, flags | O_NONBLOCK);
-    write_all(plan.out_fd, plan.bytes.data(), plan.length);
-    if (flags >= 0) ::fcntl(plan.out_fd, F_SETFL, flags);
-  } else {
-    write_all(plan.out_fd, plan.bytes.data(), plan.length);
+  // An ending signal that landed half-way would find the terminal half given
+  // back and end the program there: the handled signals wait until the
+  // restore is complete (inside their handlers they are blocked already).
+  const sigset_t handled = handled_signals();
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, &handled, &before);
+  if (armed) {
+    armed = 0;
+    if (hung_up) {
+      // Nobody may be reading: the bytes go if there is room, else they are dropped.
+      const int flags = ::fcntl(plan.out_fd, F_GETFL);
+      if (flags >= 0) ::fcntl(plan.out_fd, F_SETFL, flags | O_NONBLOCK);
+      write_all(plan.out_fd, plan.bytes.data(), plan.length);
+    } else {
+      write_all(plan.out_fd, plan.bytes.data(), plan.length);
+    }
+    if (restore_hook != nullptr) restore_hook();
+    ::tcsetattr(plan.tty_fd, TCSANOW, &plan.cooked);
+    give_back_file_flags();
+    show_stderr();
   }
-  ::tcsetattr(plan.tty_fd, TCSANOW, &plan.cooked);
-  show_stderr();
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
-void end_on_hang_up() {
-  restore_terminal(true);
-  ::_exit(128 + SIGHUP);
+void give_back_file_flags() {
+  if (plan.tty_flags >= 0) ::fcntl(plan.tty_fd, F_SETFL, plan.tty_flags);
+  if (plan.out_flags >= 0 && plan.out_fd != plan.tty_fd) ::fcntl(plan.out_fd, F_SETFL, plan.out_flags);
 }
+
+void set_restore_hook(void (*hook)()) { restore_hook = hook; }
+
+void end_on_hang_up() { end_by_signal(SIGHUP); }
 
 void install_handlers(int pipe_fd) {
   wake_fd = pipe_fd;

@@ -10,19 +10,30 @@
 
 namespace platform::terminal_restore {
 
-// Fixes what restore_terminal() does: write `bytes` to `out_fd` and set the
-// modes `cooked` on `tty_fd`. Arms it for the next restore.
+// Fixes what restore_terminal() does: write `bytes` to `out_fd`, set the
+// modes `cooked` on `tty_fd`, and put back the file status flags both have
+// now (a terminal left non-blocking is given back so). Arms it for the next
+// restore.
 void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view bytes);
-// Hands the terminal back now, once: the bytes, the modes, and stderr as it
-// was. Safe in a signal handler. `hung_up`: the terminal may be gone, so its
-// output is not waited on.
+// Hands the terminal back now, once: the bytes, the modes, the file status
+// flags, and stderr as it was. Safe in a signal handler; an ending signal
+// that arrives meanwhile waits until it is done. `hung_up`: the terminal may
+// be gone, so its output is not waited on.
 void restore_terminal(bool hung_up = false);
-// Ends the program at once because the terminal went away, as a hang-up
-// signal would: whatever can be restored is, and the exit status is 128 + SIGHUP.
+// The file status flags found by prepare() put back on their own, for a
+// hand-over.
+void give_back_file_flags();
+// For tests: `hook` runs in every restore between the bytes and the modes,
+// where a signal would find the terminal half given back.
+void set_restore_hook(void (*hook)());
+// Ends the program at once because the terminal went away, or the key loop
+// cannot wait on it any more, as a hang-up signal would: whatever can be
+// restored is, and the program is killed by SIGHUP.
 [[noreturn]] void end_on_hang_up();
 
 // SIGTERM, SIGHUP, SIGINT and SIGQUIT restore the terminal and end the
-// program with 128 + the signal; crashes and std::terminate restore it and go
+// program by the same signal under its default action, so that a calling
+// shell sees which one it was; crashes and std::terminate restore it and go
 // on to what was there before; exit() restores it too; SIGWINCH and SIGCONT write 'w' or 'c' to
 // `wake_fd` (a non-blocking pipe) for the program to act on. SIGTSTP is
 // ignored: the program cannot be stopped half-way with the terminal raw.

@@ -36,6 +36,13 @@ bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // Made non-blocking again from outside (the open file is shared): the
+      // rest of the frame waits for room instead of being cut off.
+      pollfd room{fd, POLLOUT, 0};
+      ::poll(&room, 1, -1);
+      continue;
+    }
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -49,6 +56,13 @@ bool write_all(int fd, std::string_view bytes) {
 void choose_locale() {
   std::setlocale(LC_CTYPE, "");
   if (std::string_view(::nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A terminal left non-blocking by an earlier program would cut frames off
+// wherever its output is full: it is used blocking, and given back as found.
+void make_blocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && (flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 // The terminal's size as it reports it; the terminfo entry's where it cannot.
@@ -143,6 +157,8 @@ void TtyTerminal::take_over_modes() {
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
   ::tcsetattr(in_fd_, TCSANOW, &modes);
+  make_blocking(in_fd_);
+  make_blocking(out_fd_);
   if (::tcgetattr(in_fd_, &raw_) != 0) raw_ = modes;
 }
 
@@ -174,7 +190,11 @@ void TtyTerminal::check_wake() {
   bool continued = false;
   for (;;) {
     const ssize_t n = ::read(wake_read_, signals, sizeof signals);
-    if (n <= 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;  // all taken
+    // The pipe no longer reads (its write end is this object's own): the
+    // loop could only spin on it, deaf to resizes. The terminal is over.
+    if (n <= 0) terminal_restore::end_on_hang_up();
     for (ssize_t i = 0; i < n; ++i) {
       resized = resized || signals[i] == 'w';
       continued = continued || signals[i] == 'c';
@@ -216,7 +236,13 @@ void TtyTerminal::pump(int timeout_ms) {
   pollfd fds[2] = {{in_fd_, POLLIN, 0}, {wake_read_, POLLIN, 0}};
   const int ready = ::poll(fds, 2, timeout_ms);
   if (ready <= 0) return;  // nothing yet, or a signal: the caller looks again
-  if (fds[1].revents & POLLIN) check_wake();
+  // A descriptor of the loop closed or broken would be reported at once on
+  // every poll: it ends the terminal as a hang-up does, never a spin.
+  if (fds[1].revents & POLLIN) {
+    check_wake();
+  } else if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    terminal_restore::end_on_hang_up();
+  }
   if (fds[0].revents & POLLIN) {
     read_input();
   } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
@@ -255,6 +281,7 @@ void TtyTerminal::bell() { send(bell_.empty() ? std::string_view("\a") : std::st
 void TtyTerminal::release_for_handover() {
   write_all(out_fd_, handover_bytes_);
   ::tcsetattr(in_fd_, TCSADRAIN, &cooked_);
+  terminal_restore::give_back_file_flags();
   terminal_restore::show_stderr();
   terminal_restore::ignore_break_signals();
 }
@@ -263,6 +290,8 @@ void TtyTerminal::resume_after_handover() {
   terminal_restore::install_handlers(wake_write_);
   terminal_restore::hide_stderr();
   ::tcsetattr(in_fd_, TCSADRAIN, &raw_);
+  make_blocking(in_fd_);
+  make_blocking(out_fd_);
   // The terminal's attributes and cursor were reset meanwhile: everything is
   // drawn afresh.
   redraw_all();
