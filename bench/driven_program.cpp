@@ -3,8 +3,8 @@
 namespace bench {
 
 DrivenProgram::DrivenProgram(const std::string& program, const std::vector<std::string>& environment, int rows,
-                             int cols)
-    : child_(program, environment, rows, cols), screen_(rows, cols) {}
+                             int cols, const std::vector<std::string>& arguments)
+    : child_(program, environment, rows, cols, arguments), screen_(rows, cols) {}
 
 std::string DrivenProgram::take_output() {
   std::string out;

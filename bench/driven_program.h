@@ -24,7 +24,8 @@ struct Chunk {
 
 class DrivenProgram {
  public:
-  DrivenProgram(const std::string& program, const std::vector<std::string>& environment, int rows, int cols);
+  DrivenProgram(const std::string& program, const std::vector<std::string>& environment, int rows, int cols,
+                const std::vector<std::string>& arguments = {});
 
   PtyChild& child() { return child_; }
   const TerminalScreen& screen() const { return screen_; }

@@ -31,7 +31,7 @@ void usage() {
   std::fprintf(stderr,
                "usage: quillon-bench [--verbose] [--bin-dir DIR]\n"
                "  --verbose      also show the bytes behind the byte counts\n"
-               "  --bin-dir DIR  where geometry-drills and quillon are (default: next to quillon-bench)\n");
+               "  --bin-dir DIR  where geometry-drills, quillon and quillon-bench-floor are (default: next to quillon-bench)\n");
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  for (const char* name : {"geometry-drills", "quillon"}) {
+  for (const char* name : {"geometry-drills", "quillon", "quillon-bench-floor"}) {
     if (!std::filesystem::exists(bin_dir + "/" + name)) {
       std::fprintf(stderr, "quillon-bench: %s/%s not found; build it first\n", bin_dir.c_str(), name);
       return 2;
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   try {
     const bench::Suite suite(bin_dir);
     bench::measure_start_up(suite, options, table);
+    bench::measure_student_path(suite, options, table);
     bench::measure_drill_run(suite, options, table);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quillon-bench: %s\n", e.what());

@@ -18,6 +18,12 @@ struct Options {
 // Spawn to the first complete title screen of geometry-drills.
 void measure_start_up(const Suite& suite, const Options& options, ResultTable& table);
 
+// The way a student takes from the shell: quillon --module geometry-drills
+// --topic 2 until the topic's title screen, beside the floor of any
+// one-screen program; and the main menu program's processor time until its
+// menu.
+void measure_student_path(const Suite& suite, const Options& options, ResultTable& table);
+
 // One run of geometry-drills: the problem screen, the idle countdown (processor
 // time and bytes per tick), keystroke echo, peak memory, then the hand-overs
 // to the main menu program and back.

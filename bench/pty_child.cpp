@@ -45,11 +45,14 @@ void kill_all_children() {
   }
 }
 
-PtyChild::PtyChild(const std::string& program, const std::vector<std::string>& environment, int rows, int cols) {
+PtyChild::PtyChild(const std::string& program, const std::vector<std::string>& environment, int rows, int cols,
+                   const std::vector<std::string>& arguments) {
   std::vector<char*> envp;
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
 
   struct winsize size {};
   size.ws_row = static_cast<unsigned short>(rows);
@@ -58,7 +61,7 @@ PtyChild::PtyChild(const std::string& program, const std::vector<std::string>& e
   pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
   if (pid_ == 0) {
-    ::execve(argv[0], argv, envp.data());
+    ::execve(argv[0], argv.data(), envp.data());
     const char message[] = "quillon-bench: exec failed\n";
     [[maybe_unused]] const ssize_t n = ::write(2, message, sizeof message - 1);
     ::_exit(127);

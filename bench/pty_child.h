@@ -17,9 +17,10 @@ using Clock = std::chrono::steady_clock;
 
 class PtyChild {
  public:
-  // Starts `program` (a full path, no arguments) on a new pseudo-terminal of
-  // rows x cols with the given environment ("NAME=value" entries).
-  PtyChild(const std::string& program, const std::vector<std::string>& environment, int rows, int cols);
+  // Starts `program` (a full path) with `arguments` on a new pseudo-terminal
+  // of rows x cols with the given environment ("NAME=value" entries).
+  PtyChild(const std::string& program, const std::vector<std::string>& environment, int rows, int cols,
+           const std::vector<std::string>& arguments = {});
   ~PtyChild();
   PtyChild(const PtyChild&) = delete;
   PtyChild& operator=(const PtyChild&) = delete;

@@ -31,7 +31,7 @@ void measure_start_up(const Suite& suite, const Options& options, ResultTable& t
   }
   table.info(label, median(times), "ms", 2);
   table.info("  slowest start-up", quantile(times, 1.0), "ms", 2);
-  if (!processor.empty()) table.info("  processor time of the program until then", median(processor), "ms", 2);
+  if (!processor.empty()) table.below("  processor time of the program until then", median(processor), 2.0, "ms", 2);
   if (!peaks.empty()) table.info("  peak resident memory at the title screen", median(peaks), "MiB", 2);
 }
 

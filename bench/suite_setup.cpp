@@ -46,7 +46,7 @@ platform::CommonBlock Suite::geometry_block() {
   return b;
 }
 
-std::vector<std::string> Suite::environment(const platform::CommonBlock& block) const {
+std::vector<std::string> Suite::environment() const {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     if (!replaced(*e)) env.emplace_back(*e);
@@ -54,6 +54,11 @@ std::vector<std::string> Suite::environment(const platform::CommonBlock& block) 
   env.emplace_back("TERM=xterm-256color");
   env.emplace_back("LC_ALL=C.UTF-8");
   env.emplace_back("XDG_CONFIG_HOME=" + config_dir_);
+  return env;
+}
+
+std::vector<std::string> Suite::environment(const platform::CommonBlock& block) const {
+  std::vector<std::string> env = environment();
   env.emplace_back("QUILLON_BLOCK=" + platform::encode_block(block));
   return env;
 }

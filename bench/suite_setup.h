@@ -27,6 +27,8 @@ class Suite {
   // This process's environment with the terminal, locale, configuration
   // directory and block of the suite put in.
   std::vector<std::string> environment(const platform::CommonBlock& block) const;
+  // The same with no block: a program started by hand, as from a shell.
+  std::vector<std::string> environment() const;
 
  private:
   std::string bin_dir_;
