@@ -28,10 +28,11 @@ void overstayed(int) {
 }
 
 void usage() {
-  std::fprintf(stderr,
-               "usage: quillon-bench [--verbose] [--bin-dir DIR]\n"
-               "  --verbose      also show the bytes behind the byte counts\n"
-               "  --bin-dir DIR  where geometry-drills, quillon and quillon-bench-floor are (default: next to quillon-bench)\n");
+  std::fprintf(
+      stderr,
+      "usage: quillon-bench [--verbose] [--bin-dir DIR]\n"
+      "  --verbose      also show the bytes behind the byte counts\n"
+      "  --bin-dir DIR  where geometry-drills, quillon and quillon-bench-floor are (default: next to quillon-bench)\n");
 }
 
 }  // namespace

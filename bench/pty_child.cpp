@@ -89,7 +89,9 @@ Clock::time_point PtyChild::send(const std::string& bytes) {
     } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
       break;
     } else {
-      struct pollfd p {master_, POLLOUT, 0};
+      struct pollfd p {
+        master_, POLLOUT, 0
+      };
       ::poll(&p, 1, 10);
     }
   }
@@ -100,7 +102,9 @@ std::size_t PtyChild::read_until(Clock::time_point deadline, std::string& out) {
   if (closed_) return 0;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    struct pollfd p {master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     // Round up so that a deadline less than a millisecond away still waits.
     const int r = ::poll(&p, 1, left < 0 ? 0 : static_cast<int>(left) + 1);
     if (r < 0 && errno == EINTR) continue;

@@ -21,8 +21,8 @@ std::string with_unit(const std::string& number, const std::string& unit) {
 
 void ResultTable::below(const std::string& measurement, double figure, double bound, const std::string& unit,
                         int decimals) {
-  rows_.push_back({measurement, with_unit(fixed(figure, decimals), unit), "< " + with_unit(fixed(bound, decimals), unit),
-                   figure < bound});
+  rows_.push_back({measurement, with_unit(fixed(figure, decimals), unit),
+                   "< " + with_unit(fixed(bound, decimals), unit), figure < bound});
 }
 
 void ResultTable::info(const std::string& measurement, double figure, const std::string& unit, int decimals) {

@@ -38,8 +38,8 @@ void measure_student_path(const Suite& suite, const Options& options, ResultTabl
   for (int i = 0; i < options.start_ups; ++i) {
     {
       DrivenProgram p(suite.program("quillon"), suite.environment(), terminal_rows, terminal_cols, arguments);
-      const auto shown = p.wait_for([](const TerminalScreen& s) { return title_screen_shown(s, "Triangles"); },
-                                    screen_deadline);
+      const auto shown =
+          p.wait_for([](const TerminalScreen& s) { return title_screen_shown(s, "Triangles"); }, screen_deadline);
       if (!shown) {
         table.missing(path_label, "no title screen within 3 s", "");
         if (options.verbose) std::printf("path output: %s\n", escaped(p.take_output()).c_str());

@@ -21,9 +21,8 @@ bool title_screen_shown(const TerminalScreen& s, const std::string& topic_name) 
   int bottom = -1;
   int name = -1;
   int prompt = -1;
-  return s.contains(box_top, &top) && s.contains(box_bottom, &bottom) && s.contains(topic_name, &name) &&
-         top < name && name < bottom && s.contains("to continue", &prompt) && prompt > bottom &&
-         s.contains("Esc-Menu");
+  return s.contains(box_top, &top) && s.contains(box_bottom, &bottom) && s.contains(topic_name, &name) && top < name &&
+         name < bottom && s.contains("to continue", &prompt) && prompt > bottom && s.contains("Esc-Menu");
 }
 
 bool choice_problem_shown(const TerminalScreen& s) {

@@ -9,11 +9,11 @@ namespace {
 
 // DEC special graphics for the bytes 0x60..0x7e, as xterm shows them.
 char32_t line_drawing(unsigned char b) {
-  static constexpr char32_t table[] = {
-      U'\u25c6', U'\u2592', U'\u2409', U'\u240c', U'\u240d', U'\u240a', U'\u00b0', U'\u00b1',
-      U'\u2424', U'\u240b', U'\u2518', U'\u2510', U'\u250c', U'\u2514', U'\u253c', U'\u23ba',
-      U'\u23bb', U'\u2500', U'\u23bc', U'\u23bd', U'\u251c', U'\u2524', U'\u2534', U'\u252c',
-      U'\u2502', U'\u2264', U'\u2265', U'\u03c0', U'\u2260', U'\u00a3', U'\u00b7'};
+  static constexpr char32_t table[] = {U'\u25c6', U'\u2592', U'\u2409', U'\u240c', U'\u240d', U'\u240a', U'\u00b0',
+                                       U'\u00b1', U'\u2424', U'\u240b', U'\u2518', U'\u2510', U'\u250c', U'\u2514',
+                                       U'\u253c', U'\u23ba', U'\u23bb', U'\u2500', U'\u23bc', U'\u23bd', U'\u251c',
+                                       U'\u2524', U'\u2534', U'\u252c', U'\u2502', U'\u2264', U'\u2265', U'\u03c0',
+                                       U'\u2260', U'\u00a3', U'\u00b7'};
   if (b >= 0x60 && b <= 0x7e) return table[b - 0x60];
   return b;
 }
@@ -321,9 +321,12 @@ void TerminalScreen::csi_final(unsigned char b) {
     }
     case 'K': {
       const int mode = param(0, 0);
-      if (mode == 0) erase(row_, col_, cols_);
-      else if (mode == 1) erase(row_, 0, col_ + 1);
-      else erase(row_, 0, cols_);
+      if (mode == 0)
+        erase(row_, col_, cols_);
+      else if (mode == 1)
+        erase(row_, 0, col_ + 1);
+      else
+        erase(row_, 0, cols_);
       break;
     }
     case 'X':

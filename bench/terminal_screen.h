@@ -62,7 +62,7 @@ class TerminalScreen {
   int row_ = 0;
   int col_ = 0;
   bool wrap_pending_ = false;
-  int top_ = 0;     // scrolling region, rows from 0, inclusive
+  int top_ = 0;  // scrolling region, rows from 0, inclusive
   int bottom_ = 0;
   int saved_row_ = 0;
   int saved_col_ = 0;

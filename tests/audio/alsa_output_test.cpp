@@ -1,10 +1,17 @@
-// The ALSA device where there is none: the speaker falls back quietly.
+// The ALSA device, loaded at the first tone; where there is none, or no
+// library, the speaker falls back quietly.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "answer_sounds.h"
 #include "platform/real/audio/device_output.h"
+#include "platform/real/audio/open_speaker.h"
 #include "platform/real/audio/tone_speaker.h"
 #include "tone_analysis.h"
 #include "wav_reader.h"
@@ -12,21 +19,53 @@
 namespace platform {
 namespace {
 
-TEST(AlsaDevice, AbsentDeviceMeansTheBellAndNothingOnStderr) {
+bool alsa_loaded() {
+  std::ifstream maps("/proc/self/maps");
+  const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  return all.find("libasound") != std::string::npos;
+}
+
+// A device that is not there, and a machine without libasound (a library
+// name that cannot be found): the bell, and not a word on the screen.
+class WithoutSound : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(WithoutSound, BeepsRingTheBellAndNothingReachesStderr) {
+  const auto [device_name, library] = GetParam();
   ::testing::internal::CaptureStderr();
   int bells = 0;
   {
-    auto device = audio_device("quillon-no-such-device");
+    auto device = audio_device(device_name, library);
     ASSERT_NE(device, nullptr);
     ToneSpeaker speaker(std::move(device), [&] { ++bells; });
-    speaker.wait_until_quiet();
     speaker.beep(testing::refused_key);
     speaker.play(testing::right_answer);
+    speaker.wait_until_quiet();
+    speaker.beep(testing::refused_key);
     speaker.play(testing::wrong_answer);
     speaker.stop();
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(bells, 1);
+  EXPECT_EQ(bells, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlsaDevice, WithoutSound,
+                         ::testing::Values(std::pair{"quillon-no-such-device", alsa_library_name},
+                                           std::pair{"default", "libquillon-absent-asound.so.2"}),
+                         [](const auto& param_info) {
+                           return std::string(param_info.index == 0 ? "no_device" : "no_library");
+                         });
+
+// Start-up leaves libasound alone; the first tone loads it.
+TEST(AlsaDevice, TheLibraryIsLoadedAtTheFirstTone) {
+  unsetenv("SSH_CONNECTION");
+  auto speaker = open_speaker([] {});
+  auto* tones = dynamic_cast<ToneSpeaker*>(speaker.get());
+  ASSERT_NE(tones, nullptr);
+  EXPECT_FALSE(alsa_loaded());
+  tones->beep(testing::refused_key);
+  tones->wait_until_quiet();
+  EXPECT_TRUE(alsa_loaded());
+  tones->stop();
 }
 
 // The whole way through libasound, with its file plugin in place of a sound
@@ -37,6 +76,7 @@ TEST(AlsaDevice, SoundsAreWrittenToTheDevice) {
   int bells = 0;
   {
     ToneSpeaker speaker(audio_device("file:'" + path.string() + "',wav"), [&] { ++bells; });
+    speaker.open_ahead();
     speaker.wait_until_quiet();
     speaker.beep(testing::refused_key);
     speaker.play(testing::right_answer);

@@ -35,7 +35,13 @@ struct Fixture {
   int bells = 0;
   std::unique_ptr<ToneSpeaker> speaker;
 
+  // The speaker with its output opening already, as after a first tone.
   void start() {
+    start_cold();
+    speaker->open_ahead();
+  }
+  // The speaker as a program makes it: nothing opened until a tone comes.
+  void start_cold() {
     speaker = std::make_unique<ToneSpeaker>(std::make_unique<ScriptedOutput>(script), [this] { ++bells; });
   }
   long written() {
@@ -66,6 +72,7 @@ TEST(ToneSpeaker, SoundsReachTheOutputInOrder) {
   int bells = 0;
   {
     ToneSpeaker speaker(std::make_unique<WavOutput>(path, 48000), [&] { ++bells; });
+    speaker.open_ahead();
     speaker.wait_until_quiet();
     speaker.play(testing::right_answer);
     speaker.play(testing::wrong_answer);
@@ -79,6 +86,34 @@ TEST(ToneSpeaker, SoundsReachTheOutputInOrder) {
   EXPECT_EQ(wav->sample_rate, 48000);
   testing::expect_tones(testing::find_tones(wav->samples, wav->sample_rate), both);
   std::filesystem::remove(path);
+}
+
+// A program that sounds nothing never opens the output; the first refused
+// key rings the bell and starts the opening, so that the next one sounds.
+TEST(ToneSpeaker, TheOutputIsOpenedAtTheFirstBeep) {
+  Fixture f;
+  f.start_cold();
+  f.speaker->wait_until_quiet();
+  EXPECT_EQ(f.script->open_calls, 0);
+  f.speaker->beep(testing::refused_key);
+  EXPECT_EQ(f.bells, 1);
+  f.wait_for_open_call();
+  f.speaker->wait_until_quiet();
+  f.speaker->beep(testing::refused_key);
+  f.speaker->wait_until_quiet();
+  EXPECT_EQ(f.bells, 1);
+  EXPECT_EQ(f.written(), samples_of(testing::refused_key));
+}
+
+// An answer sound waits for the opening it starts: it is heard whole.
+TEST(ToneSpeaker, TheFirstAnswerSoundOpensTheOutputAndIsHeard) {
+  Fixture f;
+  f.start_cold();
+  f.speaker->play(testing::wrong_answer);
+  f.speaker->wait_until_quiet();
+  EXPECT_EQ(f.script->open_calls, 1);
+  EXPECT_EQ(f.written(), samples_of(testing::wrong_answer[0]));
+  EXPECT_EQ(f.bells, 0);
 }
 
 TEST(ToneSpeaker, BurstOfBeepsDoesNotPileUp) {
@@ -202,10 +237,12 @@ TEST(ToneSpeaker, TheWorkerLeavesSignalsToTheMainThread) {
   EXPECT_EQ(others, 1);
 }
 
-enum class Moment { at_once, after_opening, mid_tone, after_stop, without_output };
+enum class Moment { never_sounded, at_once, after_opening, mid_tone, after_stop, without_output };
 
 const char* name(Moment m) {
   switch (m) {
+    case Moment::never_sounded:
+      return "never_sounded";
     case Moment::at_once:
       return "at_once";
     case Moment::after_opening:
@@ -228,8 +265,13 @@ TEST_P(DestroyedAtAnyTime, ReleasesTheOutput) {
   Fixture f;
   f.script->opens = GetParam() != Moment::without_output;
   f.script->hold_writes = GetParam() == Moment::mid_tone;
-  f.start();
+  if (GetParam() == Moment::never_sounded) {
+    f.start_cold();
+  } else {
+    f.start();
+  }
   switch (GetParam()) {
+    case Moment::never_sounded:
     case Moment::at_once:
       break;
     case Moment::after_opening:
@@ -253,8 +295,8 @@ TEST_P(DestroyedAtAnyTime, ReleasesTheOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DestroyedAtAnyTime,
-                         ::testing::Values(Moment::at_once, Moment::after_opening, Moment::mid_tone, Moment::after_stop,
-                                           Moment::without_output),
+                         ::testing::Values(Moment::never_sounded, Moment::at_once, Moment::after_opening,
+                                           Moment::mid_tone, Moment::after_stop, Moment::without_output),
                          [](const auto& param_info) { return std::string(name(param_info.param)); });
 
 }  // namespace

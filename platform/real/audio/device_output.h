@@ -8,9 +8,14 @@
 
 namespace platform {
 
+// The file name of the system's ALSA library.
+inline constexpr const char* alsa_library_name = "libasound.so.2";
+
 // The audio device called `name` ("default": the one the machine's sound
-// set-up chooses). Nothing is opened yet. nullptr when this build has no
-// audio library.
-std::unique_ptr<SoundOutput> audio_device(const std::string& name);
+// set-up chooses), through the ALSA library of that file name. Nothing is
+// opened or loaded yet: the library is loaded by the first open(), which
+// fails quietly when it is missing. nullptr when this build has no audio
+// library support at all.
+std::unique_ptr<SoundOutput> audio_device(const std::string& name, const char* library = alsa_library_name);
 
 }  // namespace platform

@@ -3,6 +3,6 @@
 
 namespace platform {
 
-std::unique_ptr<SoundOutput> audio_device(const std::string&) { return nullptr; }
+std::unique_ptr<SoundOutput> audio_device(const std::string&, const char*) { return nullptr; }
 
 }  // namespace platform

@@ -11,10 +11,7 @@
 namespace platform {
 
 ToneSpeaker::ToneSpeaker(std::unique_ptr<SoundOutput> output, std::function<void()> bell)
-    : output_(std::move(output)), bell_(std::move(bell)) {
-  std::lock_guard lock(mutex_);
-  start_worker();
-}
+    : output_(std::move(output)), bell_(std::move(bell)) {}
 
 ToneSpeaker::~ToneSpeaker() { stop(); }
 
@@ -30,6 +27,8 @@ void ToneSpeaker::beep(Tone tone) {
       }
       return;
     }
+    // This beep is too early for the output; the ones after it need not be.
+    if (device_ == Device::unknown) start_worker();
   }
   if (bell_) bell_();
 }
@@ -40,6 +39,11 @@ void ToneSpeaker::play(const std::vector<Tone>& tones) {
   for (const Tone& t : tones) queue_.push_back({t, false});
   start_worker();
   changed_.notify_all();
+}
+
+void ToneSpeaker::open_ahead() {
+  std::lock_guard lock(mutex_);
+  start_worker();
 }
 
 void ToneSpeaker::stop() {
@@ -58,8 +62,7 @@ void ToneSpeaker::stop() {
 
 void ToneSpeaker::wait_until_quiet() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock,
-                [&] { return device_ == Device::failed || (device_ == Device::works && queue_.empty() && !busy_); });
+  changed_.wait(lock, [&] { return device_ == Device::failed || (queue_.empty() && !busy_); });
 }
 
 namespace {

@@ -18,8 +18,9 @@ namespace platform {
 
 class ToneSpeaker : public Speaker {
  public:
-  // Starts opening `output` on the worker at once, so that it is ready by
-  // the first refused key. `bell` is rung on the caller's thread.
+  // Opens nothing yet: `output` is opened on the worker when the first tone
+  // is to sound, so that a program that sounds none never touches the audio
+  // device or its library. `bell` is rung on the caller's thread.
   ToneSpeaker(std::unique_ptr<SoundOutput> output, std::function<void()> bell);
   ~ToneSpeaker() override;  // stops
   ToneSpeaker(const ToneSpeaker&) = delete;
@@ -27,16 +28,19 @@ class ToneSpeaker : public Speaker {
 
   // Queued behind the tones still to sound, unless a beep is already
   // waiting there. Rings the bell instead while the output is not known to
-  // work: still opening, or failed.
+  // work: not yet opened (the opening starts now), still opening, or failed.
   void beep(Tone tone) override;
-  // Queued; dropped once the output has failed.
+  // Queued, the output opened first if need be; dropped once it has failed.
   void play(const std::vector<Tone>& tones) override;
   // Discards the queued tones, silences the output, releases it and ends the
   // worker. A later beep or play opens the output again.
   void stop() override;
 
-  // Waits until the opening has settled and every queued tone has been
-  // handed to the output.
+  // Starts opening the output now rather than at the first tone.
+  void open_ahead();
+
+  // Waits until an opening under way has settled and every queued tone has
+  // been handed to the output.
   void wait_until_quiet();
 
  private:
