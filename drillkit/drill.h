@@ -166,12 +166,14 @@ class Drill {
   void read_back(int first);
   FieldResult end_edit(FieldEnd end, int fkey);
   bool menu_topic_valid() const;
+  void record_result();
 
   platform::Platform platform_;
   Module& module_;
   platform::Screen screen_;
   std::unique_ptr<RandomSource> own_random_;
   RandomSource* random_;
+  int topic_started_at_ = 0;  // seconds since midnight when the topic began
 
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.

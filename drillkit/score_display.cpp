@@ -1,6 +1,7 @@
 // The score display: the interim form ("Current Score", F4 after an answer)
 // and the final form ("Score", when a topic ends), with the percentage to the
-// nearest whole number.
+// nearest whole number. The final form also puts the topic's result into
+// the results journal.
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/score.h"
@@ -13,7 +14,26 @@ int score_percentage(int correct, int wrong) {
   return static_cast<int>((share * 1000.0f + 5.0f) / 10.0f);
 }
 
+// Every topic a student ends passes here, whichever answer entry it used. A
+// topic left before any answer is no result. The seconds are counted on the
+// time of day, so a topic that runs past midnight still counts right.
+void Drill::record_result() {
+  const int answered = correct_count + wrong_count;
+  if (answered == 0) return;
+  const int elapsed = platform_.clock.seconds_since_midnight() - topic_started_at_;
+  platform_.results.record(platform::TopicResult{
+      .topic_number = block.topic_number,
+      .topic = module_.menu.topic_names.at(static_cast<std::size_t>(block.topic_number - 1)),
+      .answered = answered,
+      .correct = correct_count,
+      .percent = score_percentage(correct_count, wrong_count),
+      .seconds = (elapsed + platform::seconds_per_day) % platform::seconds_per_day,
+      .time_limit = block.time_limit > 0 ? block.time_limit : 0,
+  });
+}
+
 void Drill::show_score(bool current_score) {
+  if (!current_score) record_result();
   clear_screen();
   set_color(block.title_color);
   const std::string& name = module_.menu.topic_names.at(static_cast<std::size_t>(block.topic_number - 1));

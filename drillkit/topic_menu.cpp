@@ -75,6 +75,7 @@ Drill::Flow Drill::title_screen() {
 
 void Drill::run_topic() {
   Topic& topic = *module_.topics[static_cast<std::size_t>(block.topic_number - 1)];
+  topic_started_at_ = platform_.clock.seconds_since_midnight();
   topic.start(*this);
   while (topic.next_problem(*this) == Outcome::next_problem) {
   }

@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,38 @@ FileDescriptor::~FileDescriptor() {
 }
 
 bool FileDescriptor::close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_size, std::string& text,
+                             int extra_flags) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extra_flags));
+  if (fd.get() < 0) return errno == ENOENT ? ReadStatus::missing : ReadStatus::unusable;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return ReadStatus::unusable;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return ReadStatus::unusable;
+  }
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > max_size) {
+    errno = EFBIG;
+    return ReadStatus::unusable;
+  }
+  // Reads of a regular file never block, so O_NONBLOCK can stay set.
+  text.clear();
+  text.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ReadStatus::unusable;
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > max_size) {
+      errno = EFBIG;
+      return ReadStatus::unusable;
+    }
+  }
+  return ReadStatus::read;
+}
 
 bool write_all(int fd, std::string_view text) {
   while (!text.empty()) {

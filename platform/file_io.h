@@ -1,10 +1,12 @@
 // Small pieces of careful file handling shared by the suite's own files (the
-// main menu's settings and state, the error log): a descriptor that closes
-// itself, a write that finishes, private directories and the XDG places.
+// main menu's settings and state, the error log, the results): a descriptor
+// that closes itself, a careful read, a write that finishes, private
+// directories and the XDG places.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -23,6 +25,16 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+enum class ReadStatus { missing, read, unusable };
+
+// Reads a regular file of at most max_size bytes into `text`. It is opened
+// without blocking and checked on the descriptor itself, so a pipe or device
+// put there, even between a check and the open, never holds a program up;
+// extra_flags are added to the open (O_NOFOLLOW, say). When it is unusable,
+// errno says why (EFBIG: too large; EINVAL: not a regular file).
+ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_size, std::string& text,
+                             int extra_flags = 0);
 
 // Writes all of `text`, again after an interruption; false on any failure.
 bool write_all(int fd, std::string_view text);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/error_log.h"
 #include "platform/handover.h"
+#include "platform/results_journal.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"
 
@@ -16,6 +17,7 @@ struct Platform {
   Speaker& speaker;
   Handover& handover;
   ErrorLog& error_log;
+  ResultsJournal& results;
 };
 
 }  // namespace platform

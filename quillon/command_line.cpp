@@ -4,9 +4,11 @@
 #include <set>
 
 #include "quillon/drill_programs.h"
-#include "quillon/key_value_text.h"
+#include "platform/key_value_text.h"
 
 namespace quillon {
+
+using platform::parse_small_number;
 
 namespace {
 

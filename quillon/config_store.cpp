@@ -22,29 +22,10 @@ namespace {
 // The files are a few hundred bytes; anything much larger is not ours.
 constexpr std::size_t max_file_size = 65536;
 
-enum class ReadResult { missing, read, unusable };
+using platform::ReadStatus;
 
-// Opened without blocking and then checked on the descriptor itself: a pipe
-// or device put there, even between a check and the open, never holds up the
-// start-up, and only a regular file is read.
-ReadResult read_small_file(const fs::path& path, std::string& text) {
-  platform::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unusable;
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReadResult::unusable;
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > max_file_size) return ReadResult::unusable;
-  // Reads of a regular file never block, so O_NONBLOCK can stay set.
-  text.clear();
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return ReadResult::unusable;
-    if (n == 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-    if (text.size() > max_file_size) return ReadResult::unusable;
-  }
-  return ReadResult::read;
+ReadStatus read_small_file(const fs::path& path, std::string& text) {
+  return platform::read_regular_file(path, max_file_size, text);
 }
 
 bool sync_directory(const fs::path& dir) {
@@ -120,12 +101,12 @@ ConfigStore::LoadedSettings ConfigStore::load_settings() const {
   if (!dir_) return loaded;
   std::string text;
   switch (read_small_file(*dir_ / settings_file_name, text)) {
-    case ReadResult::missing:
+    case ReadStatus::missing:
       return loaded;
-    case ReadResult::unusable:
+    case ReadStatus::unusable:
       loaded.damaged = true;
       return loaded;
-    case ReadResult::read:
+    case ReadStatus::read:
       break;
   }
   if (auto parsed = parse_settings(text)) {
@@ -152,12 +133,12 @@ bool ConfigStore::save_settings(const Settings& settings) const {
   if (!dir_) return false;
   std::string previous;
   switch (read_small_file(*dir_ / settings_file_name, previous)) {
-    case ReadResult::missing:
+    case ReadStatus::missing:
       break;
-    case ReadResult::read:
+    case ReadStatus::read:
       if (parse_settings(previous)) break;
       [[fallthrough]];
-    case ReadResult::unusable:
+    case ReadStatus::unusable:
       if (!keep_damaged_settings()) return false;
       previous.clear();
       break;
@@ -167,7 +148,7 @@ bool ConfigStore::save_settings(const Settings& settings) const {
 
 MenuState ConfigStore::load_state() const {
   std::string text;
-  if (!dir_ || read_small_file(*dir_ / state_file_name, text) != ReadResult::read) return MenuState{};
+  if (!dir_ || read_small_file(*dir_ / state_file_name, text) != ReadStatus::read) return MenuState{};
   return parse_menu_state(text);
 }
 

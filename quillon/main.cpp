@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/real/file_results_journal.h"
 #include "platform/real/handover/exec_handover.h"
+#include "platform/results_file.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/standard_descriptors.h"
 #include "quillon/command_line.h"
@@ -44,8 +46,10 @@ int main(int argc, char** argv) {
   std::optional<platform::CommonBlock> returned;
   if (arrival.kind == platform::Arrival::Kind::block) returned = arrival.block;
 
+  const bool results_lost = platform::receive_results_lost();
   const quillon::ConfigStore store(quillon::config_directory_from_environment());
-  quillon::Session session = quillon::begin_session(*parsed.line, returned, store);
+  quillon::Session session = quillon::begin_session(*parsed.line, returned, store, results_lost);
+  session.results_file = platform::results_file_path_from_environment();
 
   std::unique_ptr<platform::RealPlatform> real;
   try {

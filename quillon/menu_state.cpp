@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-#include "quillon/key_value_text.h"
+#include "platform/key_value_text.h"
 
 namespace quillon {
+
+using platform::KeyValue;
+using platform::key_value_lines;
+using platform::parse_small_number;
 
 namespace {
 

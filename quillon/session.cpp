@@ -14,8 +14,9 @@ constexpr int exit_final_score = 8;
 }  // namespace
 
 Session begin_session(const CommandLine& line, const std::optional<platform::CommonBlock>& returned,
-                      const ConfigStore& store) {
+                      const ConfigStore& store, bool results_lost) {
   Session session;
+  if (results_lost) session.notice = "Results could not be saved";
   const ConfigStore::LoadedSettings loaded = store.load_settings();
   session.saved = loaded.settings;
   session.settings = loaded.settings;

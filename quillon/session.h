@@ -3,6 +3,7 @@
 // the remembered topics, and what to do first.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ struct Session {
   // The settings file cannot be read at all: the menu moves it aside when it
   // reports so, which is then the only time the student hears of it.
   bool settings_damaged = false;
+  // The student's results file, shown by the results screen.
+  std::optional<std::filesystem::path> results_file;
   // --module: the drill program to start at once, and its topic.
   std::optional<int> start_program;
   int start_topic = 1;
@@ -38,7 +41,9 @@ struct Session {
 
 // `returned` is the block a drill program handed back, or nullopt on a fresh
 // start. The topic a drill program hands back is remembered for it.
+// `results_lost`: the drill program could not save a result, which the
+// menu then says once.
 Session begin_session(const CommandLine& line, const std::optional<platform::CommonBlock>& returned,
-                      const ConfigStore& store);
+                      const ConfigStore& store, bool results_lost = false);
 
 }  // namespace quillon

@@ -2,9 +2,15 @@
 
 #include <array>
 
-#include "quillon/key_value_text.h"
+#include "platform/key_value_text.h"
 
 namespace quillon {
+
+using platform::KeyValue;
+using platform::key_value_line;
+using platform::key_value_lines;
+using platform::is_text;
+using platform::parse_small_number;
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <cctype>
 
 #include "quillon/colour_schemes.h"
-#include "quillon/key_value_text.h"
+#include "platform/key_value_text.h"
 #include "quillon/screen_style.h"
 
 namespace quillon {
+
+using platform::parse_small_number;
 
 namespace {
 

@@ -5,38 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/line_text.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string utc_now() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  char text[32];
-  if (::gmtime_r(&now, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) == 0) {
-    return "?";
-  }
-  return text;
-}
-
-// A text goes onto its line with any control character shown as '?', so that
-// an entry is always one line and never moves a terminal's cursor when read.
-void append_clean(std::string& line, std::string_view text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    line += byte < 0x20 || byte == 0x7f ? '?' : c;
-  }
-}
 
 // The newest whole lines of the log, at most `budget` bytes.
 std::optional<std::string> newest_lines(int fd, off_t size, std::size_t budget) {

@@ -193,6 +193,18 @@ TEST(MainMenu, ModuleOnTheCommandLineThatIsMissingShowsTheMenuWithTheReport) {
   EXPECT_EQ(m.row(12), m.line(5, "5 Trigonometry"));
 }
 
+TEST(MainMenu, AResultTheDrillProgramCouldNotSaveIsToldOnce) {
+  MenuFixture m;
+  m.results_lost = true;
+  m.keys().check([&](const platform::Screen& s) {
+    EXPECT_EQ(s.row_text(23), m.line(2, "Results could not be saved"));
+    EXPECT_EQ(s.cell(23, m.L() + 2).fg, 12);
+  });
+  m.keys().type("0");  // refused: the menu drawn next has no notice
+  EXPECT_FALSE(m.run());
+  EXPECT_EQ(m.row(23), m.line(0, ""));
+}
+
 TEST(MainMenu, AProgramHandingBackShowsTheMenuAndItsTopicIsRemembered) {
   for (const std::int16_t exit_code : {7, 8}) {
     MenuFixture m;

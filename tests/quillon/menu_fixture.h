@@ -39,7 +39,7 @@ class MenuFixture {
   std::optional<MainMenu::Outcome> run(const CommandLine& line = {},
                                        const std::optional<platform::CommonBlock>& returned = std::nullopt,
                                        Leftover leftover = Leftover::fails) {
-    session = begin_session(line, returned, store);
+    session = begin_session(line, returned, store, results_lost);
     menu.emplace(fake.bundle(), session, store);
     MainMenu::Outcome outcome;
     try {
@@ -66,6 +66,7 @@ class MenuFixture {
 
   TempConfigDir dir;
   ConfigStore store;
+  bool results_lost = false;  // the drill program handing back lost a result
   platform::FakePlatform fake;
   Session session;
   std::optional<MainMenu> menu;

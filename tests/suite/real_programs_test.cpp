@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ TEST(RealPrograms, MainMenuToGeometryAndBack) {
       std::filesystem::temp_directory_path() / ("suite-test-" + std::to_string(getpid()));
   std::filesystem::create_directories(config);
   {
-    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + config.string(), "XDG_STATE_HOME=" + config.string()});
+    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + config.string(), "XDG_STATE_HOME=" + config.string(),
+                             "XDG_DATA_HOME=" + config.string()});
     ASSERT_TRUE(p.wait_output("QUILLON"));
     std::size_t mark = p.output().size();
     p.type("6");
@@ -106,6 +108,48 @@ TEST(RealPrograms, StartedWithStderrClosedStillFollowTheTerminal) {
     EXPECT_TRUE(p.wait_output(c.shown, mark)) << c.program << " shows its screen again";
   }
   std::filesystem::remove_all(config);
+}
+
+// A topic played in the geometry program to its final score and F10: its
+// result is in the results file; where none can be written, the main menu
+// says so once.
+TEST(RealPrograms, AFinishedTopicIsRecordedOrItsLossTold) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("suite-results-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "a-file") << "no directory\n";
+  for (const bool writable : {true, false}) {
+    const std::filesystem::path data = writable ? dir : dir / "a-file";
+    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + dir.string(), "XDG_STATE_HOME=" + dir.string(),
+                             "XDG_DATA_HOME=" + data.string()});
+    ASSERT_TRUE(p.wait_output("QUILLON"));
+    std::size_t mark = p.output().size();
+    p.type("6");
+    ASSERT_TRUE(p.wait_output("Circles", mark));
+    mark = p.output().size();
+    p.type("\r");
+    ASSERT_TRUE(p.wait_output("Enter an answer", mark));
+    mark = p.output().size();
+    p.type("1\r");
+    ASSERT_TRUE(p.wait_output("to continue", mark));
+    mark = p.output().size();
+    p.type("\x1b");
+    ASSERT_TRUE(p.wait_output("F10-Exit", mark)) << "the final score";
+    mark = p.output().size();
+    p.type("\x1b[21~");
+    ASSERT_TRUE(p.wait_output("Main Menu", mark));
+    EXPECT_EQ(p.output().find("Results could not be saved", mark) != std::string::npos, !writable);
+    p.type("\x1b");
+    ASSERT_TRUE(p.wait_exit());
+  }
+  std::ifstream results(dir / "quillon" / "results");
+  std::string version, line, more;
+  std::getline(results, version);
+  std::getline(results, line);
+  EXPECT_EQ(version, "quillon-results 1");
+  EXPECT_NE(line.find("\tgeometry-drills\t1\tCircles\t1\t"), std::string::npos) << line;
+  EXPECT_FALSE(std::getline(results, more)) << "one result";
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ void expect_final_score(const DrillHarness& h, const std::string& topic_name, in
   expect_text(h, 11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
   expect_text(h, 14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
   expect_text(h, 17, 22, std::string(5 - percent_text.size(), ' ') + percent_text + " %");
+  // Shown, it is recorded: whichever answer entry the program used.
+  if (answered == 0) return;
+  ASSERT_FALSE(h.fake.results.results.empty()) << "the final score of " << topic_name << " is recorded";
+  const platform::TopicResult& r = h.fake.results.results.back();
+  EXPECT_EQ(r.topic_number, h.block.topic_number);
+  EXPECT_EQ(r.topic, cp(topic_name));
+  EXPECT_EQ(r.answered, answered);
+  EXPECT_EQ(r.correct, correct);
+  EXPECT_EQ(r.percent, percent);
 }
 
 void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int title_offset,

@@ -48,7 +48,7 @@ void expect_wrong_verdict(const DrillHarness& h, const std::string& shown_answer
 void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8);
 
 // The final score of a topic: its name centred on row 4, "Score", the
-// counts and the percentage.
+// counts and the percentage; and, after an answer, its result recorded.
 void expect_final_score(const DrillHarness& h, const std::string& topic_name, int answered, int correct,
                         int percent);
 

@@ -58,10 +58,12 @@ struct DirCloser {
 }  // namespace
 
 ExecHandover::ExecHandover(std::filesystem::path suite_dir, std::function<void()> before_exec,
-                           std::function<void()> after_failed_exec)
+                           std::function<void()> after_failed_exec,
+                           std::function<std::vector<std::string>()> extra_environment)
     : dir_(std::move(suite_dir)),
       before_exec_(std::move(before_exec)),
-      after_failed_exec_(std::move(after_failed_exec)) {}
+      after_failed_exec_(std::move(after_failed_exec)),
+      extra_environment_(std::move(extra_environment)) {}
 
 // Only whether a file is there: no listing is made or shown. A directory of
 // that name is not a file; a symbolic link counts as what it points to.
@@ -100,13 +102,21 @@ void ExecHandover::start(std::string_view name, const CommonBlock& block) {
 
   std::string arg0 = file;
   char* argv[] = {arg0.data(), nullptr};
-  std::string block_entry = std::string(block_variable) + "=" + encode_block(block);
-  const std::string_view block_prefix = std::string_view(block_entry).substr(0, std::strlen(block_variable) + 1);
+  std::vector<std::string> added;
+  if (extra_environment_) added = extra_environment_();
+  added.push_back(std::string(block_variable) + "=" + encode_block(block));
+  // An inherited entry of a name set here is left out: each name once.
+  const auto set_here = [&added](std::string_view entry) {
+    for (const std::string& a : added) {
+      if (entry.starts_with(std::string_view(a).substr(0, a.find('=') + 1))) return true;
+    }
+    return false;
+  };
   std::vector<char*> envp;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!std::string_view(*entry).starts_with(block_prefix)) envp.push_back(*entry);
+    if (!set_here(*entry)) envp.push_back(*entry);
   }
-  envp.push_back(block_entry.data());
+  for (std::string& a : added) envp.push_back(a.data());
   envp.push_back(nullptr);
 
   if (before_exec_) before_exec_();

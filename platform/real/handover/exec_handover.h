@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/common_block.h"
 #include "platform/handover.h"
@@ -31,9 +32,12 @@ class ExecHandover : public Handover {
  public:
   // before_exec hands the terminal back in its cooked modes (without leaving
   // the alternate screen) and silences the audio; after_failed_exec takes the
-  // terminal over again when the start failed.
+  // terminal over again when the start failed. extra_environment gives
+  // "NAME=value" entries the started program gets besides the block (in
+  // place of any inherited ones of those names).
   ExecHandover(std::filesystem::path suite_dir, std::function<void()> before_exec,
-               std::function<void()> after_failed_exec);
+               std::function<void()> after_failed_exec,
+               std::function<std::vector<std::string>()> extra_environment = {});
 
   bool file_exists(std::string_view name) override;
   void start(std::string_view name, const CommonBlock& block) override;
@@ -42,6 +46,7 @@ class ExecHandover : public Handover {
   std::filesystem::path dir_;
   std::function<void()> before_exec_;
   std::function<void()> after_failed_exec_;
+  std::function<std::vector<std::string>()> extra_environment_;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
-#include "quillon/key_value_text.h"
+#include "platform/key_value_text.h"
 
-namespace quillon {
+namespace platform {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::optional<int> parse_small_number(std::string_view text) {
   return value;
 }
 
-}  // namespace quillon
+}  // namespace platform

@@ -1,11 +1,12 @@
-// The key=value lines shared by the settings file and the state file.
+// The key=value lines shared by the settings and state files and the suite's
+// configuration file.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace quillon {
+namespace platform {
 
 struct KeyValue {
   std::string_view key;
@@ -28,4 +29,4 @@ bool is_text(std::string_view bytes);
 // A whole number written in plain decimal digits, at most four of them.
 std::optional<int> parse_small_number(std::string_view text);
 
-}  // namespace quillon
+}  // namespace platform

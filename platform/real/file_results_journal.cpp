@@ -1,0 +1,98 @@
+#include "platform/real/file_results_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/file_io.h"
+#include "platform/line_text.h"
+#include "platform/results_file.h"
+#include "platform/results_text.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Owner { anyone, this_user };
+
+// Opens the file for appending, creating it with `mode` when it is missing.
+// A file this call created gets exactly `mode`, whatever the umask.
+int open_for_append(const fs::path& file, mode_t mode) {
+  constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  const int created = ::open(file.c_str(), flags | O_CREAT | O_EXCL, mode);
+  if (created >= 0) {
+    ::fchmod(created, mode);
+    return created;
+  }
+  if (errno != EEXIST) return -1;
+  return ::open(file.c_str(), flags);
+}
+
+// One write of the whole text: O_APPEND puts it after everything any other
+// program wrote, and no other write comes between its bytes.
+bool append_line(const fs::path& file, mode_t mode, Owner owner, const std::string& line) {
+  FileDescriptor fd(open_for_append(file, mode));
+  if (fd.get() < 0) return false;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (owner == Owner::this_user && info.st_uid != ::geteuid()) return false;
+  const std::string text =
+      info.st_size == 0 ? std::string(results_version_line) + "\n" + line : line;
+  ssize_t n;
+  do {
+    n = ::write(fd.get(), text.data(), text.size());
+  } while (n < 0 && errno == EINTR);
+  if (n == static_cast<ssize_t>(text.size())) return fd.close();
+  // Cut short (a full disk): the torn line is ended, so that the next
+  // result stands on a line of its own; readers skip the torn one.
+  if (n > 0) (void)::write(fd.get(), "\n", 1);
+  return false;
+}
+
+}  // namespace
+
+bool receive_results_lost() {
+  const char* value = std::getenv(results_lost_variable);
+  if (value == nullptr) return false;
+  ::unsetenv(results_lost_variable);
+  return true;
+}
+
+FileResultsJournal::FileResultsJournal(std::optional<fs::path> own_file, std::optional<fs::path> class_file,
+                                       std::string user, std::string program)
+    : own_file_(std::move(own_file)),
+      class_file_(std::move(class_file)),
+      user_(std::move(user)),
+      program_(std::move(program)) {}
+
+FileResultsJournal FileResultsJournal::for_user(std::string program) {
+  std::string user = current_user_name();
+  std::optional<fs::path> class_file;
+  if (const auto dir = class_results_directory(suite_config_file)) class_file = *dir / user;
+  return FileResultsJournal(results_file_path_from_environment(), std::move(class_file), std::move(user),
+                            std::move(program));
+}
+
+void FileResultsJournal::record(const TopicResult& result) noexcept {
+  try {
+    const ResultRecord record{utc_now(),      user_,          program_,       result.topic_number,
+                              cp437_to_utf8(result.topic), result.answered, result.correct, result.percent,
+                              result.seconds, result.time_limit};
+    const std::string line = result_line(record);
+    bool kept = own_file_ && make_private_directories(own_file_->parent_path()) &&
+                append_line(*own_file_, 0600, Owner::anyone, line);
+    if (class_file_ && !append_line(*class_file_, 0640, Owner::this_user, line)) kept = false;
+    if (!kept) lost_ = true;
+  } catch (...) {
+    lost_ = true;  // out of memory: the result is lost
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/results_text.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/line_text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t field_count = 10;
+constexpr std::string_view version_prefix = "quillon-results ";
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Plain decimal digits, at most nine of them, from low to high.
+std::optional<int> number_in(std::string_view text, int low, int high) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  int n = 0;
+  for (char c : text) {
+    if (!is_digit(c)) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
+// "2026-03-14T09:26:53Z": digits where digits belong, the rest as shown.
+bool is_utc_time(std::string_view text) {
+  constexpr std::string_view pattern = "dddd-dd-ddTdd:dd:ddZ";
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == 'd' ? !is_digit(text[i]) : text[i] != pattern[i]) return false;
+  }
+  return true;
+}
+
+bool is_clean(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return false;
+  }
+  return true;
+}
+
+void add_field(std::string& line, std::string_view text) {
+  append_clean(line, text);
+  line += '\t';
+}
+
+}  // namespace
+
+std::string result_line(const ResultRecord& r) {
+  std::string line;
+  add_field(line, r.when);
+  add_field(line, r.user);
+  add_field(line, r.program);
+  add_field(line, std::to_string(r.topic_number));
+  add_field(line, r.topic);
+  for (int n : {r.answered, r.correct, r.percent, r.seconds}) add_field(line, std::to_string(n));
+  line += std::to_string(r.time_limit);
+  line += '\n';
+  return line;
+}
+
+std::optional<ResultRecord> parse_result_line(std::string_view line) {
+  std::array<std::string_view, field_count> f;
+  std::size_t n = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t');
+    if (n == field_count) return std::nullopt;
+    f[n++] = line.substr(0, tab);
+    if (tab == std::string_view::npos) break;
+    line.remove_prefix(tab + 1);
+  }
+  if (n != field_count) return std::nullopt;
+  constexpr int most = 999999999;
+  const auto topic_number = number_in(f[3], 1, 99);
+  const auto answered = number_in(f[5], 1, most);
+  const auto correct = number_in(f[6], 0, most);
+  const auto percent = number_in(f[7], 0, 100);
+  const auto seconds = number_in(f[8], 0, most);
+  const auto time_limit = number_in(f[9], 0, most);
+  if (!is_utc_time(f[0]) || !is_clean(f[1]) || !is_clean(f[2]) || !is_clean(f[4]) || !topic_number || !answered ||
+      !correct || *correct > *answered || !percent || !seconds || !time_limit) {
+    return std::nullopt;
+  }
+  return ResultRecord{std::string(f[0]), std::string(f[1]), std::string(f[2]), *topic_number, std::string(f[4]),
+                      *answered,         *correct,          *percent,          *seconds,      *time_limit};
+}
+
+ResultsText parse_results(std::string_view text) {
+  ResultsText parsed;
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    // A last line without its line end was cut short while it was written.
+    const std::string_view line = text.substr(0, end);
+    const bool whole = end != std::string_view::npos;
+    text.remove_prefix(whole ? end + 1 : text.size());
+    if (line == results_version_line) {
+      first = false;
+      continue;
+    }
+    if (first && line.starts_with(version_prefix)) {
+      parsed.other_version = true;
+      parsed.records.clear();
+      return parsed;
+    }
+    first = false;
+    if (line.empty() && whole) continue;
+    std::optional<ResultRecord> record = whole ? parse_result_line(line) : std::nullopt;
+    if (record) {
+      parsed.records.push_back(std::move(*record));
+    } else {
+      ++parsed.damaged;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+// The results journal on disk: its places, its lines, two writers at once,
+// places it cannot write, and the class copy's rules.
+#include "platform/real/file_results_journal.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/results_file.h"
+#include "platform/results_text.h"
+#include "tests/handover/temp_dir.h"
+#include "tests/results/unprivileged.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const TopicResult circles{.topic_number = 1,
+                          .topic = "Circles",
+                          .answered = 10,
+                          .correct = 8,
+                          .percent = 80,
+                          .seconds = 95,
+                          .time_limit = 30};
+
+std::string text_of(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+unsigned mode_of(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+TEST(ResultsPlaces, DataHomeWhenAbsoluteElseUnderHome) {
+  const struct {
+    const char* xdg_data_home;
+    const char* home;
+    std::optional<fs::path> path;
+  } cases[] = {
+      {"/data", "/home/ann", "/data/quillon/results"},
+      {"data", "/home/ann", "/home/ann/.local/share/quillon/results"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/quillon/results"},
+      {nullptr, nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(results_file_path(c.xdg_data_home, c.home), c.path) << c.xdg_data_home;
+}
+
+TEST(ResultsPlaces, TheClassDirectoryFromTheConfigurationFile) {
+  TempDir dir;
+  const struct {
+    const char* text;
+    std::optional<fs::path> directory;
+  } cases[] = {
+      {"# the class\nresults_directory = /srv/quillon/results\n", "/srv/quillon/results"},
+      {"results_directory=relative/place\n", std::nullopt},
+      {"other=1\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const fs::path conf = dir.add_file("quillon.conf", false, c.text);
+    EXPECT_EQ(class_results_directory(conf), c.directory) << c.text;
+  }
+  EXPECT_EQ(class_results_directory(dir.path() / "missing.conf"), std::nullopt);
+}
+
+TEST(FileResultsJournal, TheFirstResultStartsTheFileWithItsVersion) {
+  TempDir dir;
+  const fs::path file = dir.path() / "data" / "quillon" / "results";
+  FileResultsJournal journal(file, std::nullopt, "ana", "geometry-drills");
+  journal.record(circles);
+  TopicResult pi = circles;
+  pi.topic = "7.5\xE3";  // code page 437: "7.5π"
+  journal.record(pi);
+  EXPECT_FALSE(journal.lost());
+  EXPECT_EQ(mode_of(file), 0600u);
+  EXPECT_EQ(mode_of(file.parent_path()), 0700u);
+
+  const ResultsText parsed = parse_results(text_of(file));
+  EXPECT_TRUE(text_of(file).starts_with(std::string(results_version_line) + "\n"));
+  ASSERT_EQ(parsed.records.size(), 2u);
+  EXPECT_EQ(parsed.damaged, 0);
+  const ResultRecord& r = parsed.records[0];
+  EXPECT_EQ(r.user, "ana");
+  EXPECT_EQ(r.program, "geometry-drills");
+  EXPECT_EQ((std::vector<int>{r.topic_number, r.answered, r.correct, r.percent, r.seconds, r.time_limit}),
+            (std::vector<int>{1, 10, 8, 80, 95, 30}));
+  EXPECT_EQ(r.topic, "Circles");
+  EXPECT_EQ(parsed.records[1].topic, "7.5π") << "kept as UTF-8";
+  EXPECT_EQ(r.when.size(), 20u);
+}
+
+TEST(FileResultsJournal, TwoProgramsAppendingAtOnceLeaveEveryLineWhole) {
+  TempDir dir;
+  const fs::path file = dir.path() / "results";
+  constexpr int each = 10000;
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    if (writers[w] == 0) {
+      FileResultsJournal journal(file, std::nullopt, "ana", w == 0 ? "intro-drills" : "trig-drills");
+      TopicResult r = circles;
+      for (int i = 0; i < each; ++i) {
+        r.answered = i + 1;
+        r.correct = i;
+        journal.record(r);
+      }
+      ::_exit(journal.lost() ? 1 : 0);
+    }
+  }
+  for (pid_t pid : writers) {
+    int status = -1;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const ResultsText parsed = parse_results(text_of(file));
+  EXPECT_EQ(parsed.damaged, 0);
+  ASSERT_EQ(parsed.records.size(), 2u * each);
+  // Each writer's lines are all there, in its own order.
+  int next[2] = {1, 1};
+  for (const ResultRecord& r : parsed.records) {
+    const int w = r.program == "intro-drills" ? 0 : 1;
+    EXPECT_EQ(r.answered, next[w]++);
+    if (r.answered != next[w] - 1) break;
+  }
+  EXPECT_EQ(next[0], each + 1);
+  EXPECT_EQ(next[1], each + 1);
+}
+
+TEST(FileResultsJournal, APlaceThatCannotBeWrittenLosesTheResultQuietly) {
+  TempDir dir;
+  fs::permissions(dir.path(), fs::perms(0755));
+  const fs::path read_only = dir.path() / "read-only";
+  fs::create_directory(read_only);
+  fs::permissions(read_only, fs::perms(0555));
+  const fs::path not_a_dir = dir.add_file("a-file");
+  const testing_support::ChildRun run = testing_support::run_unprivileged([&](int) {
+    int lost = 0;
+    for (const fs::path& file : {read_only / "results", read_only / "quillon" / "results", not_a_dir / "results"}) {
+      FileResultsJournal journal(file, std::nullopt, "ana", "geometry-drills");
+      journal.record(circles);
+      journal.record(circles);
+      lost += journal.lost() ? 1 : 0;
+    }
+    FileResultsJournal nowhere(std::nullopt, std::nullopt, "ana", "geometry-drills");
+    nowhere.record(circles);
+    return lost + (nowhere.lost() ? 1 : 0);
+  });
+  EXPECT_EQ(run.status, 4) << "every one of the four lost its results, and none crashed";
+  EXPECT_TRUE(fs::is_empty(read_only));
+}
+
+struct ClassCopy : ::testing::Test {
+  TempDir dir;
+  fs::path own = dir.path() / "own" / "results";
+  fs::path class_dir = dir.path() / "class";
+
+  void SetUp() override { fs::create_directory(class_dir); }
+  bool record_as(const std::string& user) {
+    FileResultsJournal journal(own, class_dir / user, user, "geometry-drills");
+    journal.record(circles);
+    return !journal.lost();
+  }
+};
+
+TEST_F(ClassCopy, TheUsersFileIsCreatedForTheTeachersToRead) {
+  const mode_t old_umask = ::umask(077);
+  EXPECT_TRUE(record_as("ana"));
+  ::umask(old_umask);
+  EXPECT_EQ(mode_of(class_dir / "ana"), 0640u) << "whatever the umask";
+  EXPECT_EQ(text_of(class_dir / "ana"), text_of(own)) << "the same lines as the user's own file";
+  EXPECT_TRUE(record_as("ana"));
+  EXPECT_EQ(parse_results(text_of(class_dir / "ana")).records.size(), 2u);
+}
+
+TEST_F(ClassCopy, ALinkOrAnotherUsersFileUnderTheNameIsNeverWritten) {
+  const fs::path target = dir.add_file("target", false, "untouched\n");
+  fs::create_symlink(target, class_dir / "ana");
+  EXPECT_FALSE(record_as("ana")) << "a link is not followed";
+  EXPECT_EQ(text_of(target), "untouched\n");
+  EXPECT_EQ(parse_results(text_of(own)).records.size(), 1u) << "the user's own file has it";
+
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
+  const fs::path planted = dir.add_file("class/bea", false, "planted\n");
+  ASSERT_EQ(::chown(planted.c_str(), testing_support::nobody, testing_support::nobody), 0);
+  fs::permissions(planted, fs::perms(0666));
+  EXPECT_FALSE(record_as("bea")) << "a file bea does not own";
+  EXPECT_EQ(text_of(planted), "planted\n");
+}
+
+}  // namespace
+}  // namespace platform
