@@ -29,11 +29,7 @@ TEST(FractionProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
     EXPECT_EQ(h.at(r, col, static_cast<int>(cp(utf8).size())), cp(utf8)) << "row " << r;
   };
   auto final_score = [&](const std::string& name, int answered, int correct, int percent) {
-    row_at(4, 15 - static_cast<int>(name.size()) / 2, name);
-    row_at(6, 13, "Score");
-    row_at(11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
-    row_at(14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
-    row_at(17, 22, std::string(5 - std::to_string(percent).size(), ' ') + std::to_string(percent) + " %");
+    testing_support::expect_final_score(h, name, answered, correct, percent);
   };
 
   h.keys()
