@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "drillkit/placeholder_topic.h"
 #include "modules/intro/absolute_values.h"
 #include "modules/intro/evaluating_expressions.h"
+#include "modules/intro/inequalities_and_sets.h"
 #include "modules/intro/integers.h"
 #include "modules/intro/inverses.h"
 #include "modules/intro/number_properties.h"
@@ -17,7 +17,8 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name),
                               std::string(absolute_values_name), std::string(integers_name),
                               std::string(square_roots_name),
-                              std::string(evaluating_expressions_name), "Inequalities and Sets"};
+                              std::string(evaluating_expressions_name),
+                              std::string(inequalities_and_sets_name)};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";
   // Set 1: whole numbers with a sign; set 2: no further keys (choices);
@@ -32,7 +33,7 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->topics.push_back(std::make_unique<Integers>());
   module->topics.push_back(std::make_unique<SquareRoots>());
   module->topics.push_back(std::make_unique<EvaluatingExpressions>());
-  for (int i = 7; i <= 7; ++i) module->topics.push_back(std::make_unique<drillkit::PlaceholderTopic>());
+  module->topics.push_back(std::make_unique<InequalitiesAndSets>());
   return module;
 }
 
