@@ -10,7 +10,6 @@
 
 namespace {
 
-using testing_support::cp;
 using testing_support::DrillHarness;
 
 TEST(FractionProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
@@ -25,11 +24,13 @@ TEST(FractionProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
       {16, 6}, {19, 10}, {25, 15}, {5, 3}, {4, 1},
   });
   // clang-format on
-  auto row_at = [&](int r, int col, const std::string& utf8) {
-    EXPECT_EQ(h.at(r, col, static_cast<int>(cp(utf8).size())), cp(utf8)) << "row " << r;
-  };
+  auto row_at = [&](int r, int col, const std::string& utf8) { testing_support::expect_text(h, r, col, utf8); };
   auto final_score = [&](const std::string& name, int answered, int correct, int percent) {
     testing_support::expect_final_score(h, name, answered, correct, percent);
+  };
+  auto topic_menu = [&] {
+    testing_support::expect_topic_menu(h, "Operations with Fractions Menu", 1,
+                                       {"Fractions", "Ratios and Proportions"});
   };
 
   h.keys()
@@ -54,13 +55,7 @@ TEST(FractionProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
       .escape()
       .check([&](const platform::Screen&) { final_score("Fractions", 2, 1, 50); })
       .enter()
-      .check([&](const platform::Screen&) {
-        row_at(4, 9, "QUILLON DRILLS");
-        row_at(6, 1, "Operations with Fractions Menu");
-        row_at(8, 5, "1 Fractions");
-        row_at(9, 5, "2 Ratios and Proportions");
-        EXPECT_EQ(h.row(10), std::string(80, ' '));
-      })
+      .check([&](const platform::Screen&) { topic_menu(); })
       // Ratios and Proportions: the car right, the proportion wrong, Esc.
       .type("2")
       .check([&](const platform::Screen&) { row_at(11, 5, "Ratios and Proportions"); })
@@ -77,6 +72,8 @@ TEST(FractionProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
       .escape()
       .check([&](const platform::Screen&) { final_score("Ratios and Proportions", 2, 1, 50); })
       .enter()
+      .check([&](const platform::Screen&) { topic_menu(); })
+      // Esc on the topic menu hands over to the main menu program.
       .escape();
 
   EXPECT_TRUE(h.run());
