@@ -92,8 +92,9 @@ TEST(FractionAnswerEntry, ATimeOutIsAWrongAnswerInEitherField) {
   typed->run();
   EXPECT_EQ(typed->drill.wrong_count, 1);
 
+  // Nothing typed: the field is judged, not opened again.
   auto choice = topic(1, sum_in_slot_2, 5);
-  choice->keys().type("2").pause_seconds(5).check(
+  choice->keys().pause_seconds(5).check(
       [&](const Screen&) { testing_support::expect_wrong_choice_verdict(*choice, 2); });
   choice->run();
   EXPECT_EQ(choice->drill.wrong_count, 1);
