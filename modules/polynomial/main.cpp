@@ -1,12 +1,9 @@
-// The polynomial equations drill program. Its topics are not written yet: the program
-// starts up, shows its title screens and its topic menu, and hands back to
-// the main menu program.
+// The polynomial equations drill program: factoring, monomials and
+// polynomials, and quadratic equations.
 #include "drillkit/main/drill_main.h"
-#include "drillkit/placeholder_topic.h"
+#include "modules/polynomial/polynomial_module.h"
 
 int main() {
-  const auto module = drillkit::placeholder_module(
-      {{"Factoring", "Monomials and Polynomials", "Quadratic Equations"}, 3, "Polynomial Equations Menu"},
-      {"1234567890-+", "", "1234567890."}, drillkit::Judging::polynomial);
+  const auto module = polynomial::make_module();
   return drillkit::drill_main("polynomial-drills", *module);
 }

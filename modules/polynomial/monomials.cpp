@@ -1,0 +1,39 @@
+#include "modules/polynomial/monomials.h"
+
+#include "drillkit/drill.h"
+#include "modules/polynomial/binomial_product.h"
+#include "modules/polynomial/division.h"
+#include "modules/polynomial/show_choices.h"
+#include "modules/polynomial/subtraction.h"
+#include "modules/powers/powers.h"
+
+namespace polynomial {
+
+drillkit::Outcome Monomials::next_problem(drillkit::Drill& drill) {
+  drill.clear_screen();
+  drill.set_color(drill.block.title_color);
+  drill.print_at(4, 5, monomials_name);
+  drill.set_color(drill.block.text_color);
+
+  drillkit::ChoiceTexts texts;
+  switch (drill.random_int(5)) {
+    case 1:
+      texts = powers::quotient_of_powers(drill);
+      break;
+    case 2:
+      texts = powers::product_of_powers(drill);
+      break;
+    case 3:
+      texts = binomial_product(drill);
+      break;
+    case 4:
+      texts = subtraction(drill);
+      break;
+    default:
+      texts = division(drill);
+      break;
+  }
+  return show_choices(drill, texts, 7);
+}
+
+}  // namespace polynomial

@@ -1,0 +1,33 @@
+// The text conventions every problem of the polynomial program is written in:
+// coefficients in fields just wide enough, signs, and the sign exchanges its
+// distractors are made with.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace polynomial {
+
+// A draw of random_int(n): the drill's own in the program, any source in tests.
+using Draw = std::function<int(int)>;
+
+// A sign drawn with random_int(2): +1 for a draw of 1, -1 for a draw of 2.
+inline int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
+
+// The value right-aligned in a field of one, two or three columns, the
+// narrowest it fits (the values are never wider).
+std::string field(int v);
+// A coefficient: nothing for 1, otherwise the value in its field: "", "7", "12".
+std::string coefficient_field(int v);
+// "+" for a positive value and "-" otherwise; "+ " and "- " with a blank after.
+inline std::string sign(bool plus) { return plus ? "+" : "-"; }
+inline std::string sign_blank(bool plus) { return plus ? "+ " : "- "; }
+
+// Every "+" becomes "-" and every "-" becomes "+".
+std::string exchange_all_signs(std::string text);
+// Only the first sign from the start exchanged.
+std::string exchange_first_sign(std::string text);
+// Only the first sign from the end exchanged.
+std::string exchange_last_sign(std::string text);
+
+}  // namespace polynomial

@@ -1,0 +1,38 @@
+// Kind 4 of "Monomials and Polynomials": subtracting one polynomial from
+// another, among four texts. Variant 4a subtracts a·x + d·c·y from
+// n·x + e·m·y; variant 4b subtracts a·x² + d·c·x + s1·n from
+// m·x² + e·o·x + s2·q.
+#pragma once
+
+#include <string>
+
+#include "drillkit/choices.h"
+#include "modules/polynomial/polynomial_texts.h"
+
+namespace drillkit {
+class Drill;
+}
+
+namespace polynomial {
+
+// u·x + v·y: " 2x - 6y", "-2x + 6y", "-6y" (u = 0), " 3x " (v = 0).
+std::string two_terms(int u, int v);
+// u·x² + v·x + w: " 2x² - 3x + 5", "-1x² + 3x - 2", "-3x + 5", " 7".
+std::string three_terms(int u, int v, int w);
+
+// The choices of 4a: the difference; the y terms in the wrong order (and
+// the x terms too unless a draw of 4 gives 1 or the y terms agree); that
+// without its last letter; the sum.
+drillkit::ChoiceTexts two_term_choices(int a, int c, int n, int m, int d, int e, const Draw& draw);
+
+// The choices of 4b: the difference; the parts taken in the wrong order at
+// random (never the difference itself); that with its last digit changed;
+// the sum.
+drillkit::ChoiceTexts three_term_choices(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
+                                         const Draw& draw);
+
+// Draws the variant and its polynomials, prints the question on rows 7 and
+// 8 and returns its choices.
+drillkit::ChoiceTexts subtraction(drillkit::Drill& drill);
+
+}  // namespace polynomial

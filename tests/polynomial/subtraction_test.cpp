@@ -1,0 +1,185 @@
+// Kind 4 of "Monomials and Polynomials", subtraction: forced questions row
+// by row (the example of each variant, the mended choice 2, a digit before
+// ²), and every possible draw, each choice read back as the polynomial it
+// stands for.
+#include "modules/polynomial/subtraction.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <tuple>
+
+#include "platform/cp437.h"
+#include "tests/polynomial/polynomial_text.h"
+#include "tests/polynomial/polynomial_topic.h"
+
+namespace {
+
+using polynomial_testing::choice_screen;
+using polynomial_testing::Poly;
+using polynomial_testing::Text;
+using polynomial_testing::term;
+using polynomial_testing::operator+;
+using polynomial_testing::operator-;
+using testing_support::Draw;
+
+struct SubtractionCase {
+  const char* name;
+  std::vector<Draw> draws;
+  std::string row7;
+  std::string row8;
+  std::array<std::string, 4> choices;  // in slots 1 to 4
+};
+
+void PrintTo(const SubtractionCase& c, std::ostream* out) { *out << c.name; }
+
+class SubtractionProblem : public ::testing::TestWithParam<SubtractionCase> {};
+
+TEST_P(SubtractionProblem, ShowsTheQuestionAndItsChoices) {
+  const SubtractionCase& c = GetParam();
+  auto h = polynomial_testing::open_topic(2);
+  std::vector<Draw> draws = {{5, 4}};
+  draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+  draws.insert(draws.end(), {{4, 1}, {4, 2}, {4, 3}, {4, 4}});
+  h->random.script(draws);
+  h->keys().type("1").enter();
+  h->run();
+  const bool two_terms = c.draws[0].value == 1;
+  polynomial_testing::expect_choice_question(
+      *h, choice_screen({4, 5, "Monomials and Polynomials"},
+                        {{7, two_terms ? 4 : 3, c.row7}, {8, two_terms ? 4 : 3, c.row8}}, 7, c.choices));
+  polynomial_testing::expect_correct_verdict(*h);
+  EXPECT_TRUE(h->random.done());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Subtraction, SubtractionProblem,
+    ::testing::Values(
+        SubtractionCase{"two_terms",
+                        {{2, 1}, {9, 3}, {9, 4}, {9, 5}, {9, 2}, {2, 1}, {2, 2}, {4, 3}},
+                        "Subtracting 3x + 4y  from", "5x - 2y is",
+                        {" 2x - 6y", " 2x + 6y", " 2x + 6 ", " 8x + 2y"}},
+        SubtractionCase{"two_terms_with_equal_x_terms",
+                        {{2, 1}, {9, 3}, {9, 4}, {9, 3}, {9, 2}, {2, 1}, {2, 2}},  // no draw of 4 without an x term
+                        "Subtracting 3x + 4y  from", "3x - 2y is",
+                        {"-6y", " 6y", " 6 ", " 6x + 2y"}},
+        SubtractionCase{"two_terms_of_the_same_polynomial",
+                        {{2, 1}, {9, 2}, {9, 3}, {9, 2}, {9, 3}, {2, 1}, {2, 1}},  // the first sign turns to -
+                        "Subtracting 2x - 3y  from", "2x + 3y is",
+                        {" 6y", "-6y", "-6 ", " 4x "}},
+        SubtractionCase{"two_terms_with_equal_y_terms",
+                        {{2, 1}, {9, 2}, {9, 4}, {9, 5}, {9, 4}, {2, 2}, {2, 2}, {4, 3}},
+                        "Subtracting 2x - 4y  from", "5x - 4y is",
+                        {" 3x ", "-3x ", "-3  ", " 7x - 8y"}},
+        SubtractionCase{"three_terms",
+                        {{2, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 2}, {9, 7}, {9, 3}, {2, 1}, {2, 2}, {2, 2}, {2, 1},
+                         {4, 2}, {4, 1},
+                         {9, 8}, {9, 6}},  // the last digit 8 drawn again
+                        "Subtracting 3x² + 4x - 5  from", "2x² - 7x + 3  is",
+                        {"-1x² - 11x + 8", " 1x² - 11x - 8", "-1x² - 11x - 6", " 5x² - 3x - 2"}},
+        // Equal constants: reversing them alone would repeat the difference.
+        SubtractionCase{"three_terms_with_equal_constants",
+                        {{2, 2}, {9, 7}, {9, 5}, {9, 1}, {9, 2}, {9, 2}, {9, 1}, {2, 2}, {2, 2}, {2, 2}, {2, 2},
+                         {4, 2}, {4, 3}, {9, 4}},
+                        "Subtracting 7x² - 5x - 1  from", "2x² - 2x - 1  is",
+                        {"-5x² + 3x ", " 5x² + 3x ", "-5x² + 4x ", " 9x² - 7x - 2"}},
+        SubtractionCase{"three_terms_with_equal_squares_and_constants",
+                        {{2, 2}, {9, 2}, {9, 3}, {9, 4}, {9, 2}, {9, 5}, {9, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1},
+                         {4, 3}, {4, 1}, {9, 5}},
+                        "Subtracting 2x² + 3x + 4  from", "2x² + 5x + 4  is",
+                        {" 2x ", "-2x ", "-5x ", " 4x² + 8x + 8"}},
+        // The last digit of choice 2 stands before the ² (a byte above 127).
+        SubtractionCase{"three_terms_differing_in_the_squares_only",
+                        {{2, 2}, {9, 7}, {9, 3}, {9, 4}, {9, 2}, {9, 3}, {9, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1},
+                         {4, 1}, {4, 2}, {9, 5}, {9, 3}},
+                        "Subtracting 7x² + 3x + 4  from", "2x² + 3x + 4  is",
+                        {"-5x² ", " 5x² ", "-3x² ", " 9x² + 6x + 8"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
+
+TEST(SubtractionTerms, TwoAndThreeTermTexts) {
+  const std::map<std::tuple<int, int>, std::string> two = {
+      {{2, -6}, " 2x - 6y"}, {{-2, 6}, "-2x + 6y"}, {{0, -6}, "-6y"}, {{3, 0}, " 3x "}};
+  for (const auto& [uv, text] : two) EXPECT_EQ(polynomial::two_terms(std::get<0>(uv), std::get<1>(uv)), text);
+  const std::map<std::tuple<int, int, int>, std::string> three = {
+      {{2, -3, 5}, " 2x² - 3x + 5"}, {{-1, 3, -2}, "-1x² + 3x - 2"}, {{0, -3, 5}, "-3x + 5"}, {{0, 0, 7}, " 7"},
+      {{4, 0, -1}, " 4x² - 1"},      {{1, 12, 0}, " 1x² + 12x "}};
+  for (const auto& [uvw, text] : three) {
+    EXPECT_EQ(platform::cp437_to_utf8(polynomial::three_terms(std::get<0>(uvw), std::get<1>(uvw), std::get<2>(uvw))),
+              text);
+  }
+}
+
+std::string utf8(const std::string& cp437) { return platform::cp437_to_utf8(cp437); }
+
+void expect_one_right(const drillkit::ChoiceTexts& texts, const Poly& right) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto value = polynomial_testing::read_polynomial(texts[i]);
+    ASSERT_TRUE(value) << utf8(texts[i]);
+    if (i == 0) {
+      EXPECT_EQ(*value, right) << utf8(texts[i]);
+    } else {
+      EXPECT_NE(*value, right) << "choice " << i + 1 << " " << utf8(texts[i]) << " for " << utf8(texts[0]);
+    }
+  }
+}
+
+// Every 4a problem with every path of its draws.
+TEST(SubtractionChoices, EveryTwoTermDifferenceIsTheFirstChoiceAndNoOther) {
+  for (int a = 1; a <= 9; ++a) {
+    for (int c = 1; c <= 9; ++c) {
+      for (int n = 1; n <= 9; ++n) {
+        for (int m = 1; m <= 9; ++m) {
+          for (int d0 : {1, -1}) {
+            for (int e : {1, -1}) {
+              const int d = n == a && m == c && e == d0 ? -d0 : d0;
+              const Poly right = (term(n, 1) + term(e * m, 0, 1)) - (term(a, 1) + term(d * c, 0, 1));
+              const double played = polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
+                expect_one_right(polynomial::two_term_choices(a, c, n, m, d, e, draw), right);
+              });
+              EXPECT_DOUBLE_EQ(played, 1.0);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every 4b problem: its choices depend on the two leading coefficients and
+// on the signed numbers c·d, o·e, n·s1, q·s2. Every pair of leading
+// coefficients is taken with every difference o·e - c·d and q·s2 - n·s1 the
+// signed numbers can give (and the sums that go with them), with every path
+// of the draws (a digit drawn again at most once).
+TEST(SubtractionChoices, EveryThreeTermDifferenceIsTheFirstChoiceAndNoOther) {
+  // One (c, d, o, e) for each difference o·e - c·d.
+  std::map<int, std::tuple<int, int, int, int>> by_difference;
+  for (int c = 1; c <= 9; ++c) {
+    for (int o = 1; o <= 9; ++o) {
+      for (int d : {1, -1}) {
+        for (int e : {1, -1}) by_difference.emplace(o * e - c * d, std::tuple{c, d, o, e});
+      }
+    }
+  }
+  for (int a = 1; a <= 9; ++a) {
+    for (int m = 1; m <= 9; ++m) {
+      for (const auto& [x_difference, x_terms] : by_difference) {
+        for (const auto& [constant_difference, constants] : by_difference) {
+          const auto [c, d0, o, e] = x_terms;
+          const auto [n, s1, q, s2] = constants;
+          const int d = m == a && o == c && q == n && e == d0 && s2 == s1 ? -d0 : d0;
+          const Poly right = (term(m, 2) + term(e * o, 1) + term(s2 * q)) - (term(a, 2) + term(d * c, 1) + term(s1 * n));
+          polynomial_testing::for_each_path(
+              [&](const polynomial::Draw& draw, const double&) {
+                expect_one_right(polynomial::three_term_choices(a, c, n, m, o, q, d, e, s1, s2, draw), right);
+              },
+              4);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
