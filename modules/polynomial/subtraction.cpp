@@ -53,44 +53,53 @@ drillkit::ChoiceTexts two_term_choices(int a, int c, int n, int m, int d, int e,
   return texts;
 }
 
+std::string wrong_order_terms(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
+                              const Draw& draw) {
+  // The first draw is made whether or not it is used.
+  int p2 = o * e - c * d;
+  if (draw(4) == 1 && a - m != 0) p2 = c * d - o * e;
+  const int r2 = n * s1 - q * s2;
+  std::string text;
+  if (a - m != 0) {
+    const bool reversed = draw(4) == 1 || (p2 == 0 && r2 == 0);
+    text = three_terms(reversed ? a - m : m - a, p2, r2);
+  } else if (p2 != 0) {
+    text = three_terms(0, draw(4) == 1 ? p2 : -p2, r2);
+  } else {
+    text = three_terms(0, 0, r2);
+  }
+  // With equal constants only the constant was taken in the wrong order,
+  // which changes nothing: the other part is taken in the wrong order instead.
+  if (text == three_terms(m - a, o * e - c * d, q * s2 - n * s1)) {
+    text = a != m ? three_terms(a - m, p2, r2) : three_terms(0, -p2, r2);
+  }
+  return text;
+}
+
 namespace {
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }  // not std::isdigit: ² is a negative char
 
 }  // namespace
 
-drillkit::ChoiceTexts three_term_choices(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
-                                         const Draw& draw) {
-  drillkit::ChoiceTexts texts;
-  texts[0] = three_terms(m - a, o * e - c * d, q * s2 - n * s1);
-
-  // The parts in the wrong order at random. The first draw is made whether
-  // or not it is used.
-  int p2 = o * e - c * d;
-  if (draw(4) == 1 && a - m != 0) p2 = c * d - o * e;
-  const int r2 = n * s1 - q * s2;
-  if (a - m != 0) {
-    const bool reversed = draw(4) == 1 || (p2 == 0 && r2 == 0);
-    texts[1] = three_terms(reversed ? a - m : m - a, p2, r2);
-  } else if (p2 != 0) {
-    texts[1] = three_terms(0, draw(4) == 1 ? p2 : -p2, r2);
-  } else {
-    texts[1] = three_terms(0, 0, r2);
-  }
-  // With equal constants only the constant was reversed, which changes
-  // nothing: the other part is reversed instead.
-  if (texts[1] == texts[0]) texts[1] = a != m ? three_terms(a - m, p2, r2) : three_terms(0, -p2, r2);
-
-  texts[2] = texts[1];
-  for (auto ch = texts[2].rbegin(); ch != texts[2].rend(); ++ch) {
+std::string changed_last_digit(std::string text, bool minus_lead, const Draw& draw) {
+  for (auto ch = text.rbegin(); ch != text.rend(); ++ch) {
     if (!is_digit(*ch)) continue;
     char digit = *ch;
     while (digit == *ch) digit = static_cast<char>('0' + draw(9));
     *ch = digit;
     break;
   }
-  if (texts[2][0] == ' ' && m < a) texts[2][0] = '-';
+  if (!text.empty() && text[0] == ' ' && minus_lead) text[0] = '-';
+  return text;
+}
 
+drillkit::ChoiceTexts three_term_choices(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
+                                         const Draw& draw) {
+  drillkit::ChoiceTexts texts;
+  texts[0] = three_terms(m - a, o * e - c * d, q * s2 - n * s1);
+  texts[1] = wrong_order_terms(a, c, n, m, o, q, d, e, s1, s2, draw);
+  texts[2] = changed_last_digit(texts[1], m < a, draw);
   texts[3] = three_terms(a + m, o * e + c * d, q * s2 + n * s1);
   return texts;
 }

@@ -25,9 +25,16 @@ std::string three_terms(int u, int v, int w);
 // without its last letter; the sum.
 drillkit::ChoiceTexts two_term_choices(int a, int c, int n, int m, int d, int e, const Draw& draw);
 
-// The choices of 4b: the difference; the parts taken in the wrong order at
-// random (never the difference itself); that with its last digit changed;
-// the sum.
+// Choice 2 of 4b: the parts of the difference taken in the wrong order at
+// random (two draws of 4; never the difference itself).
+std::string wrong_order_terms(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
+                              const Draw& draw);
+// Choice 3 of 4b: the text with its last digit changed to another one drawn
+// with random_int(9), and its leading blank made "-" when minus_lead.
+std::string changed_last_digit(std::string text, bool minus_lead, const Draw& draw);
+
+// The choices of 4b: the difference; the parts taken in the wrong order;
+// that with its last digit changed (and "-" in front when m < a); the sum.
 drillkit::ChoiceTexts three_term_choices(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
                                          const Draw& draw);
 

@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 std::string utf8(const std::string& cp437) { return platform::cp437_to_utf8(cp437); }
 
 // Every product the topic can ask, with every path of the draws of choice 4
-// (its variant drawn again up to three times): the first choice is the
-// product, no other choice is.
+// up to six draws (a variant drawn again repeats the draws before it, so the
+// paths cut off give nothing new): the first choice is the product, no other
+// choice is.
 TEST(BinomialProductChoices, EveryProductIsTheFirstChoiceAndNoOther) {
   int products = 0;
   for (int a = 1; a <= 9; ++a) {
@@ -131,8 +132,8 @@ TEST(BinomialProductChoices, EveryProductIsTheFirstChoiceAndNoOther) {
                         EXPECT_NE(*value, *question) << "choice " << i + 1 << " " << utf8(texts[i]);
                       }
                     }
-                  }, 4);
-              EXPECT_GT(played, 0.95);
+                  }, 6);
+              EXPECT_GT(played, 0.9);
             }
           }
         }

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <ostream>
+#include <set>
 #include <tuple>
 
 #include "platform/cp437.h"
@@ -148,34 +150,56 @@ TEST(SubtractionChoices, EveryTwoTermDifferenceIsTheFirstChoiceAndNoOther) {
   }
 }
 
-// Every 4b problem: its choices depend on the two leading coefficients and
-// on the signed numbers c·d, o·e, n·s1, q·s2. Every pair of leading
-// coefficients is taken with every difference o·e - c·d and q·s2 - n·s1 the
-// signed numbers can give (and the sums that go with them), with every path
-// of the draws (a digit drawn again at most once).
+// Every 4b problem. Its choices 1 to 3 depend on the numbers drawn only
+// through m - a (and so whether m < a), o·e - c·d and q·s2 - n·s1, so one set
+// of numbers is taken for each of these differences (never all three 0: the
+// sign d is then turned round); its fourth, the sum, has the leading
+// coefficient a + m, never m - a. Choice 2 is played on every path of its
+// draws, and choice 3 on every digit drawn for each choice 2 (a digit drawn
+// again repeats the path before it and is cut off).
 TEST(SubtractionChoices, EveryThreeTermDifferenceIsTheFirstChoiceAndNoOther) {
-  // One (c, d, o, e) for each difference o·e - c·d.
-  std::map<int, std::tuple<int, int, int, int>> by_difference;
+  std::map<int, std::pair<int, int>> by_sign_difference;  // o·e - c·d: one (c·d, o·e)
   for (int c = 1; c <= 9; ++c) {
     for (int o = 1; o <= 9; ++o) {
       for (int d : {1, -1}) {
-        for (int e : {1, -1}) by_difference.emplace(o * e - c * d, std::tuple{c, d, o, e});
+        for (int e : {1, -1}) by_sign_difference.emplace(o * e - c * d, std::pair{c * d, o * e});
       }
     }
   }
-  for (int a = 1; a <= 9; ++a) {
-    for (int m = 1; m <= 9; ++m) {
-      for (const auto& [x_difference, x_terms] : by_difference) {
-        for (const auto& [constant_difference, constants] : by_difference) {
-          const auto [c, d0, o, e] = x_terms;
-          const auto [n, s1, q, s2] = constants;
-          const int d = m == a && o == c && q == n && e == d0 && s2 == s1 ? -d0 : d0;
-          const Poly right = (term(m, 2) + term(e * o, 1) + term(s2 * q)) - (term(a, 2) + term(d * c, 1) + term(s1 * n));
+  auto abs_sign = [](int signed_value) { return std::pair{std::abs(signed_value), signed_value > 0 ? 1 : -1}; };
+  auto expect_wrong = [](const std::string& text, const Poly& right, const char* which) {
+    const auto value = polynomial_testing::read_polynomial(text);
+    ASSERT_TRUE(value) << utf8(text);
+    EXPECT_NE(*value, right) << which << " " << utf8(text);
+  };
+  for (int lead_difference = -8; lead_difference <= 8; ++lead_difference) {
+    const int a = lead_difference < 0 ? 9 : 1;
+    const int m = a + lead_difference;
+    for (const auto& [x_difference, x_terms] : by_sign_difference) {
+      for (const auto& [constant_difference, constants] : by_sign_difference) {
+        if (lead_difference == 0 && x_difference == 0 && constant_difference == 0) continue;
+        const auto [c, d] = abs_sign(x_terms.first);
+        const auto [o, e] = abs_sign(x_terms.second);
+        const auto [n, s1] = abs_sign(constants.first);
+        const auto [q, s2] = abs_sign(constants.second);
+        const Poly right = term(lead_difference, 2) + term(x_difference, 1) + term(constant_difference);
+
+        int next = 0;  // any draws: 1, 2, 1, ...
+        expect_one_right(polynomial::three_term_choices(a, c, n, m, o, q, d, e, s1, s2,
+                                                        [&next](int) { return next++ % 2 + 1; }),
+                         right);
+        std::set<std::string> second_choices;
+        const double played = polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
+          second_choices.insert(polynomial::wrong_order_terms(a, c, n, m, o, q, d, e, s1, s2, draw));
+        });
+        EXPECT_DOUBLE_EQ(played, 1.0);
+        for (const std::string& second : second_choices) {
+          expect_wrong(second, right, "choice 2");
           polynomial_testing::for_each_path(
               [&](const polynomial::Draw& draw, const double&) {
-                expect_one_right(polynomial::three_term_choices(a, c, n, m, o, q, d, e, s1, s2, draw), right);
+                expect_wrong(polynomial::changed_last_digit(second, m < a, draw), right, "choice 3");
               },
-              4);
+              1);
         }
       }
     }
