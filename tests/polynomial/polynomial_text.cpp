@@ -76,20 +76,25 @@ class Reader {
       } else if (!first) {
         break;
       }
-      total = total + term(sign) * product();
+      add_product(total, sign);
       if (!ok_) break;
     }
     return total;
   }
-  Poly product() {
+  // A number, powers of x and y and bracketed sums, times sign, added to
+  // total (a term without brackets in place, since most texts have none).
+  void add_product(Poly& total, long long sign) {
     skip();
-    Poly p = term(1);
+    long long coefficient = sign;
+    int x_power = 0;
+    int y_power = 0;
+    std::optional<Poly> brackets;
     bool any = false;
     if (i_ < text_.size() && text_[i_] >= '0' && text_[i_] <= '9') {
       long long v = 0;
       const auto [end, error] = std::from_chars(text_.data() + i_, text_.data() + text_.size(), v);
       i_ = static_cast<std::size_t>(end - text_.data());
-      p = term(v);
+      coefficient *= v;
       any = true;
     }
     for (;;) {
@@ -98,23 +103,28 @@ class Reader {
         int power = 1;
         if (i_ < text_.size() && text_[i_] == '\xFD') power = 2, ++i_;
         else if (i_ < text_.size() && text_[i_] == '\xFC') power = n_value_, ++i_;
-        p = p * term(1, power);
+        x_power += power;
       } else if (at('y')) {
         ++i_;
-        p = p * term(1, 0, 1);
+        ++y_power;
       } else if (at('(')) {
         ++i_;
         const Poly inner = sum();
         if (!at(')')) ok_ = false;
         ++i_;
-        p = p * inner;
+        brackets = brackets ? *brackets * inner : inner;
       } else {
         break;
       }
       any = true;
     }
     if (!any) ok_ = false;
-    return p;
+    if (brackets) {
+      total = total + term(coefficient, x_power, y_power) * *brackets;
+    } else if (coefficient != 0) {
+      const auto [place, added] = total.try_emplace({x_power, y_power}, coefficient);
+      if (!added && (place->second += coefficient) == 0) total.erase(place);
+    }
   }
 
   std::string_view text_;

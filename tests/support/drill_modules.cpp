@@ -4,6 +4,7 @@
 #include "modules/geometry/geometry_module.h"
 #include "modules/intro/intro_module.h"
 #include "modules/linear/linear_module.h"
+#include "modules/polynomial/polynomial_module.h"
 #include "modules/trig/trig_module.h"
 
 namespace testing_support {
@@ -11,6 +12,7 @@ namespace testing_support {
 const std::vector<DrillModule>& drill_modules() {
   static const std::vector<DrillModule> modules{
       {"intro-drills", intro::make_module},
+      {"polynomial-drills", polynomial::make_module},
       {"linear-drills", linear::make_module},
       {"fraction-drills", fraction::make_module},
       {"trig-drills", trig::make_module},
