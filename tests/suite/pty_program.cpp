@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -20,18 +21,27 @@ PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
-  const std::string path = std::string(SUITE_BIN_DIR) + "/" + program;
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  const bool named = program.find('/') == std::string::npos;
+  const std::string path = named ? std::string(SUITE_BIN_DIR) + "/" + program : program;
+  const std::string name = program.substr(program.rfind('/') + 1);
+  // The modes are read before the program runs: a program that starts fast
+  // may have made the terminal raw by the time forkpty() returns.
+  int slave = -1;
+  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+  tcgetattr(master_, &initial_);
+  pid_ = fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
+    close(master_);
+    if (login_tty(slave) != 0) _exit(127);
     setenv("TERM", "xterm-256color", 1);
     unsetenv("QUILLON_BLOCK");
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     if (closed) close(*closed);
-    execl(path.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  tcgetattr(master_, &initial_);
+  close(slave);
 }
 
 PtyProgram::~PtyProgram() {

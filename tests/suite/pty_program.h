@@ -13,7 +13,8 @@
 
 class PtyProgram {
  public:
-  // Starts build/bin/<program> with these settings added to the environment,
+  // Starts build/bin/<program> (or `program` itself when it is a path, one
+  // with a '/') with these settings added to the environment,
   // and with descriptor `closed` (0, 1 or 2) closed, as `2>&-` would.
   PtyProgram(const std::string& program, const std::vector<std::string>& environment,
              std::optional<int> closed = std::nullopt);

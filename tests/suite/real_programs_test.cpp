@@ -12,24 +12,14 @@
 
 #include "platform/common_block.h"
 #include "platform/fake/sample_block.h"
+#include "tests/suite/program_checks.h"
 #include "tests/suite/pty_program.h"
 
 namespace {
 
-bool same_modes(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
-}
-
 class DrillPrograms : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DrillPrograms, WithoutABlockEndAtOnceAndTouchNothing) {
-  PtyProgram p(GetParam(), {});
-  const std::optional<int> status = p.wait_exit();
-  ASSERT_TRUE(status) << GetParam() << " did not end";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-  EXPECT_EQ(p.output(), "") << "nothing is written to the terminal";
-  EXPECT_TRUE(same_modes(p.modes(), p.initial_modes()));
-}
+TEST_P(DrillPrograms, WithoutABlockEndAtOnceAndTouchNothing) { expect_ends_at_once_untouched(GetParam()); }
 
 TEST_P(DrillPrograms, WithAMalformedBlockEndWithAMessageAndTouchNothing) {
   PtyProgram p(GetParam(), {"QUILLON_BLOCK=QB1;Y;Y"});
@@ -49,34 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Suite, DrillPrograms,
                            return name;
                          });
 
-TEST(RealPrograms, MainMenuToGeometryAndBack) {
-  const std::filesystem::path config =
-      std::filesystem::temp_directory_path() / ("suite-test-" + std::to_string(getpid()));
-  std::filesystem::create_directories(config);
-  {
-    PtyProgram p("quillon", {"XDG_CONFIG_HOME=" + config.string(), "XDG_STATE_HOME=" + config.string(),
-                             "XDG_DATA_HOME=" + config.string()});
-    ASSERT_TRUE(p.wait_output("QUILLON"));
-    std::size_t mark = p.output().size();
-    p.type("6");
-    ASSERT_TRUE(p.wait_output("Circles", mark)) << "the geometry program's title screen";
-    mark = p.output().size();
-    p.type("\x1b");
-    ASSERT_TRUE(p.wait_output("Geometry", mark)) << "its topic menu";
-    mark = p.output().size();
-    p.type("\x1b");
-    ASSERT_TRUE(p.wait_output("QUILLON", mark)) << "the main menu again";
-    mark = p.output().size();
-    p.type("\x1b");
-    const std::optional<int> status = p.wait_exit();
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-    EXPECT_TRUE(same_modes(p.modes(), p.initial_modes())) << "the terminal is back in its modes";
-    EXPECT_EQ(p.output().find("\x1b[?1049l"), p.output().rfind("\x1b[?1049l"))
-        << "the alternate screen is left once, at the very end";
-  }
-  std::filesystem::remove_all(config);
-}
+TEST(RealPrograms, MainMenuToGeometryAndBack) { expect_round_trip_through_geometry("quillon"); }
 
 // Started with stderr closed (`2>&-`), the main menu program and a drill
 // program still show their screen and follow a resize: nothing they open

@@ -1,0 +1,40 @@
+// The manual page quillon(6): it renders without a warning, and it answers
+// for every option the program's own help names.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/install/suite_programs.h"
+
+namespace {
+
+TEST(ManualPage, RendersWithoutAWarning) {
+  const Printed p = run("LC_ALL=C.UTF-8 groff -man -ww -z '" MANUAL_PAGE "'");
+  EXPECT_EQ(p.status, 0);
+  EXPECT_EQ(p.text, "");
+  const Printed man = run("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '" MANUAL_PAGE "' >/dev/null");
+  EXPECT_EQ(man.status, 0);
+  EXPECT_EQ(man.text, "");
+}
+
+TEST(ManualPage, NamesEveryOptionOfTheHelp) {
+  const Printed help = run("'" QUILLON_BUILT "' --help");
+  ASSERT_EQ(help.status, 0) << help.text;
+  const Printed page = run("LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou '" MANUAL_PAGE "'");
+  ASSERT_EQ(page.status, 0) << page.text;
+  int options = 0;
+  for (std::size_t at = help.text.find("--"); at != std::string::npos; at = help.text.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < help.text.size() &&
+           (std::isalnum(static_cast<unsigned char>(help.text[end])) || help.text[end] == '-')) {
+      ++end;
+    }
+    const std::string option = help.text.substr(at, end - at);
+    ++options;
+    EXPECT_NE(page.text.find(option), std::string::npos) << option << " is not in the manual page";
+    at = end - 2;
+  }
+  EXPECT_GE(options, 10);
+}
+
+}  // namespace

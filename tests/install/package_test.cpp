@@ -1,0 +1,89 @@
+// The Debian package cpack makes: exactly the installed files, and the
+// fields a package manager and an administrator read.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/install/suite_programs.h"
+
+Printed run(const std::string& command) {
+  Printed out;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.text.append(buffer, n);
+  const int status = ::pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+namespace {
+
+std::filesystem::path package() {
+  for (const auto& entry : std::filesystem::directory_iterator(PACKAGE_DIR)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("quillon_") && name.ends_with(".deb")) return entry.path();
+  }
+  return {};
+}
+
+std::string field(const std::string& name) {
+  const Printed p = run("dpkg-deb --field '" + package().string() + "' " + name);
+  EXPECT_EQ(p.status, 0) << p.text;
+  return p.text;
+}
+
+TEST(DebianPackage, HoldsThePrograms_TheLink_TheManualPageAndTheDesktopEntryOnly) {
+  ASSERT_FALSE(package().empty()) << "no quillon_*.deb in " << PACKAGE_DIR;
+  const Printed listing = run("dpkg-deb --contents '" + package().string() + "'");
+  ASSERT_EQ(listing.status, 0) << listing.text;
+  std::set<std::string> files;
+  std::set<std::string> directories;
+  std::istringstream lines(listing.text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t path = line.find(" ./");
+    ASSERT_NE(path, std::string::npos) << line;
+    const std::string entry = line.substr(path + 1);
+    if (line[0] == 'd') {
+      directories.insert(entry);
+    } else {
+      files.insert(line[0] == 'l' || line[0] == '-' ? entry : "not a file or link: " + entry);
+    }
+  }
+  std::set<std::string> expected = {
+      "./usr/bin/quillon -> ../libexec/quillon/quillon",
+      "./usr/share/man/man6/quillon.6.gz",
+      "./usr/share/applications/quillon.desktop",
+      // Every Debian package carries its copyright and changelog.
+      "./usr/share/doc/quillon/copyright",
+      "./usr/share/doc/quillon/changelog.gz",
+  };
+  for (const std::string& program : suite_programs()) expected.insert("./usr/libexec/quillon/" + program);
+  EXPECT_EQ(files, expected);
+  for (const std::string& dir : directories) {
+    const bool holds_one =
+        std::any_of(expected.begin(), expected.end(), [&](const std::string& f) { return f.starts_with(dir); });
+    EXPECT_TRUE(holds_one) << "an empty directory " << dir;
+  }
+}
+
+TEST(DebianPackage, DependsOnWhatTheProgramsLinkAndOnlyRecommendsTheTones) {
+  ASSERT_FALSE(package().empty());
+  const std::string depends = field("Depends");
+  EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
+  EXPECT_NE(depends.find("libtinfo6"), std::string::npos) << depends;
+  EXPECT_EQ(depends.find("libasound"), std::string::npos) << "the tones are loaded at the first tone: " << depends;
+  EXPECT_NE(field("Recommends").find("libasound2"), std::string::npos);
+  EXPECT_EQ(field("Package"), "quillon\n");
+  EXPECT_EQ(field("Section"), "education\n");
+  EXPECT_NE(field("Maintainer").find('<'), std::string::npos);
+  const std::string description = field("Description");
+  EXPECT_GT(std::count(description.begin(), description.end(), '\n'), 2) << "a summary and a long description";
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// What a student's terminal sees of the suite's programs, checked alike on
+// the build tree and on an installed tree. `program` is a PtyProgram's
+// program: a name in the build tree or a path.
+#pragma once
+
+#include <string>
+
+// Started by hand, without a block: it ends at once with status 0, writes
+// nothing, leaves the terminal's modes and makes no file in its
+// configuration, state and data directories.
+void expect_ends_at_once_untouched(const std::string& program);
+
+// The main menu, key 6 to the geometry program's title screen, Esc to its
+// topic menu, Esc back to the main menu and Esc out: status 0, the terminal
+// in its modes, the alternate screen left once at the very end.
+void expect_round_trip_through_geometry(const std::string& quillon);
