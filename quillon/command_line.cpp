@@ -4,6 +4,7 @@
 #include <set>
 
 #include "quillon/drill_programs.h"
+#include "quillon/results_summary.h"
 #include "platform/key_value_text.h"
 
 namespace quillon {
@@ -16,13 +17,13 @@ struct Failure {
   std::string message;
 };
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 int number_in(std::string_view option, std::string_view value, int low, int high) {
   const std::optional<int> n = parse_small_number(value);
   if (!n || *n < low || *n > high) {
     throw Failure{std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
-                  std::to_string(high) + ", not " + quoted(value)};
+                  std::to_string(high) + ", not " + in_quotes(value)};
   }
   return *n;
 }
@@ -30,7 +31,7 @@ int number_in(std::string_view option, std::string_view value, int low, int high
 bool flag_in(std::string_view option, std::string_view value) {
   if (value == "Y" || value == "y") return true;
   if (value == "N" || value == "n") return false;
-  throw Failure{std::string(option) + " takes Y or N, not " + quoted(value)};
+  throw Failure{std::string(option) + " takes Y or N, not " + in_quotes(value)};
 }
 
 Colors colors_in(std::string_view value) {
@@ -41,7 +42,7 @@ Colors colors_in(std::string_view value) {
     const std::string_view part = rest.substr(0, comma);
     const std::optional<int> n = parse_small_number(part);
     if (!n || (i < 4) != (comma != std::string_view::npos)) {
-      throw Failure{"--colors takes five colour numbers TEXT,BACKGROUND,TITLE,PROMPT,HIGHLIGHT, not " + quoted(value)};
+      throw Failure{"--colors takes five colour numbers TEXT,BACKGROUND,TITLE,PROMPT,HIGHLIGHT, not " + in_quotes(value)};
     }
     numbers[i] = *n;
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
@@ -60,9 +61,10 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
   std::set<std::string, std::less<>> seen;
   bool help = false;
   bool version = false;
+  bool results = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
-    if (arg.size() < 3 || arg.substr(0, 2) != "--") throw Failure{"unexpected argument " + quoted(arg)};
+    if (arg.size() < 3 || arg.substr(0, 2) != "--") throw Failure{"unexpected argument " + in_quotes(arg)};
     std::string_view name = arg;
     std::optional<std::string_view> inline_value;
     if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
@@ -70,14 +72,20 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
       inline_value = arg.substr(equals + 1);
     }
     if (!seen.insert(std::string(name)).second) throw Failure{std::string(name) + " is given twice"};
-    if (name == "--help" || name == "--version") {
+    static const std::set<std::string_view> flags{"--help", "--version", "--results", "--csv", "--all"};
+    if (flags.count(name)) {
       if (inline_value) throw Failure{std::string(name) + " takes no value"};
-      (name == "--help" ? help : version) = true;
+      (name == "--help"      ? help
+       : name == "--version" ? version
+       : name == "--results" ? results
+       : name == "--csv"     ? line.results.csv
+                             : line.results.all) = true;
       continue;
     }
     static const std::set<std::string_view> with_value{"--module", "--topic",  "--time-limit",   "--sound",
-                                                       "--timer",  "--margin", "--cursor-scale", "--colors"};
-    if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
+                                                       "--timer",  "--margin", "--cursor-scale", "--colors",
+                                                       "--since"};
+    if (!with_value.count(name)) throw Failure{"unknown option " + in_quotes(name)};
     std::string_view value;
     if (inline_value) {
       value = *inline_value;
@@ -89,11 +97,11 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (name == "--module") {
       line.program = find_program(value);
       if (!line.program) {
-        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry, not " + quoted(value)};
+        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry, not " + in_quotes(value)};
       }
     } else if (name == "--topic") {
       line.topic = parse_small_number(value);
-      if (!line.topic) throw Failure{"--topic takes a topic number, not " + quoted(value)};
+      if (!line.topic) throw Failure{"--topic takes a topic number, not " + in_quotes(value)};
     } else if (name == "--time-limit") {
       line.overrides.time_limit = number_in(name, value, 0, max_time_limit);
     } else if (name == "--sound") {
@@ -102,6 +110,9 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
       line.overrides.timer = flag_in(name, value);
     } else if (name == "--margin") {
       line.overrides.left_margin = number_in(name, value, min_left_margin, max_left_margin);
+    } else if (name == "--since") {
+      if (!local_date_start(value)) throw Failure{"--since takes a date YYYY-MM-DD, not " + in_quotes(value)};
+      line.results.since = std::string(value);
     } else if (name == "--cursor-scale") {
       line.overrides.cursor_scale = number_in(name, value, min_cursor_scale, max_cursor_scale);
     } else {
@@ -113,13 +124,23 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     const DrillProgram& p = drill_programs[static_cast<std::size_t>(*line.program)];
     if (*line.topic < 1 || *line.topic > p.topic_count) {
       throw Failure{"--topic for " + std::string(p.short_name) + " takes a whole number from 1 to " +
-                    std::to_string(p.topic_count) + ", not " + quoted(std::to_string(*line.topic))};
+                    std::to_string(p.topic_count) + ", not " + in_quotes(std::to_string(*line.topic))};
     }
+  }
+  if (results) {
+    if (line.program || line.overrides != Overrides{}) {
+      throw Failure{"--results takes only --csv, --all and --since"};
+    }
+  } else if (line.results != ResultsOptions{}) {
+    throw Failure{std::string(line.results.csv ? "--csv" : line.results.all ? "--all" : "--since") +
+                  " needs --results"};
   }
   if (help) {
     line.action = CommandLine::Action::help;
   } else if (version) {
     line.action = CommandLine::Action::version;
+  } else if (results) {
+    line.action = CommandLine::Action::results;
   }
   return line;
 }
@@ -136,6 +157,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& args) 
 
 std::string usage_text() {
   return "Usage: quillon [OPTION]...\n"
+         "       quillon --results [--csv] [--all] [--since DATE]\n"
          "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
          "\n"
          "  --module NAME        start a drill program at once: intro, polynomial, linear,\n"
@@ -150,11 +172,17 @@ std::string usage_text() {
          "  --cursor-scale K     cursor size, 1 or 2\n"
          "  --colors T,B,TI,P,H  colours of text, background, titles, prompts and notices:\n"
          "                       0 to 15, the background 0 to 7, none equal to the background\n"
+         "Results (printed, then the program ends):\n"
+         "  --results            the results of the topics played, as a table\n"
+         "  --csv                as CSV, with a header line\n"
+         "  --all                every student's, from the class results directory\n"
+         "                       named in /etc/quillon/quillon.conf\n"
+         "  --since DATE         only those from DATE on (YYYY-MM-DD, local time)\n"
          "  --help               show this help and end\n"
          "  --version            show the version and end\n"
          "\n"
          "Exit status: 0 when the student leaves the menu, 1 when the terminal cannot be\n"
-         "used, 2 for a bad command line.\n";
+         "used (--results: when no results can be read), 2 for a bad command line.\n";
 }
 
 Settings apply_overrides(Settings s, const Overrides& o) {

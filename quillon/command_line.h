@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quillon/results_command.h"
 #include "quillon/settings.h"
 
 namespace quillon {
@@ -24,8 +25,9 @@ struct Overrides {
 };
 
 struct CommandLine {
-  enum class Action { run, help, version };
+  enum class Action { run, help, version, results };
   Action action = Action::run;
+  ResultsOptions results;  // --results: what to print
   Overrides overrides;
   std::optional<int> program;  // --module: start this drill program at once
   std::optional<int> topic;    // --topic: on this topic's title screen

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     case quillon::CommandLine::Action::version:
       std::cout << "quillon " << QUILLON_VERSION << '\n';
       return 0;
+    case quillon::CommandLine::Action::results:
+      return quillon::print_results(parsed.line->results,
+                                    {platform::results_file_path_from_environment(), platform::suite_config_file},
+                                    std::cout, std::cerr);
     case quillon::CommandLine::Action::run:
       break;
   }

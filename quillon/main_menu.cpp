@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/error_log.h"
 #include "quillon/drill_programs.h"
+#include "quillon/results_screen.h"
 #include "quillon/screen_style.h"
 #include "quillon/settings_screen.h"
 #include "quillon/start_block.h"
@@ -13,8 +14,10 @@ namespace {
 
 constexpr int first_program_row = 8;
 constexpr int settings_row = 15;
+constexpr int results_row = 16;
 constexpr int prompt_row = 18;
 constexpr char settings_key = '7';
+constexpr char results_key = '8';
 
 std::string start_failure(platform::ErrorKind kind, std::string_view program) {
   switch (kind) {
@@ -52,6 +55,8 @@ MainMenu::Outcome MainMenu::run() {
       if (start(program, session_.state.topic_for(program))) return Outcome::started;
     } else if (key.code == settings_key) {
       open_settings();
+    } else if (key.code == results_key) {
+      ResultsScreen(platform_, screen_, session_.settings, session_.results_file).run();
     } else {
       refuse(platform_.speaker);
     }
@@ -67,6 +72,7 @@ void MainMenu::show_menu() {
     style.print(first_program_row + i, 5, line);
   }
   style.print(settings_row, 5, std::string(1, settings_key) + " Settings");
+  style.print(results_row, 5, std::string(1, results_key) + " Results");
   style.print(prompt_row, 4, "Type selection number:", session_.settings.colors.prompt);
   if (!session_.notice && session_.settings_damaged) {
     session_.settings_damaged = false;

@@ -53,6 +53,11 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
       {{"--colors", "0,7,1,4,4"}, with([](CommandLine& l) {
          l.overrides.colors = Colors{0, 7, 1, 4, 4};
        })},
+      {{"--results"}, with([](CommandLine& l) { l.action = CommandLine::Action::results; })},
+      {{"--csv", "--since", "2026-02-28", "--results", "--all"}, with([](CommandLine& l) {
+         l.action = CommandLine::Action::results;
+         l.results = ResultsOptions{true, true, "2026-02-28"};
+       })},
   };
   for (const GoodCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(words(c.args));
@@ -102,6 +107,14 @@ TEST(CommandLine, RefusesBadOptionsAndValuesWithAClearMessage) {
       {{"--colors", "15,1,14,1,12"}, "--colors 15,1,14,1,12: a colour is the same as background"},
       {{"--help=1"}, "--help takes no value"},
       {{"--version", "--bogus"}, "unknown option '--bogus'"},
+      {{"--results", "--since", "2026-02-30"}, "--since takes a date YYYY-MM-DD, not '2026-02-30'"},
+      {{"--results", "--since", "22.12.2026"}, "--since takes a date YYYY-MM-DD, not '22.12.2026'"},
+      {{"--results", "--since"}, "--since needs a value"},
+      {{"--results", "--module", "trig"}, "--results takes only --csv, --all and --since"},
+      {{"--results", "--margin", "10"}, "--results takes only --csv, --all and --since"},
+      {{"--csv"}, "--csv needs --results"},
+      {{"--module", "trig", "--all"}, "--all needs --results"},
+      {{"--results=yes"}, "--results takes no value"},
   };
   for (const BadCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(words(c.args));

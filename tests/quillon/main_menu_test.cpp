@@ -33,6 +33,7 @@ TEST(MainMenu, ShowsTheProgramsInTheSuitesStyle) {
     EXPECT_EQ(m.row(13), m.line(5, "6 Geometry"));
     EXPECT_EQ(m.row(14), m.line(0, ""));
     EXPECT_EQ(m.row(15), m.line(5, "7 Settings"));
+    EXPECT_EQ(m.row(16), m.line(5, "8 Results"));
     EXPECT_EQ(m.row(18), m.line(4, "Type selection number:"));
     EXPECT_EQ(m.row(23), m.line(0, ""));
     EXPECT_EQ(m.row(25), m.line(27, "Esc-Exit"));
@@ -150,7 +151,7 @@ TEST(MainMenu, AFailedStartIsReportedByItsKindWithItsDetailsLogged) {
 
 TEST(MainMenu, RefusedKeysBeepAndStartNothing) {
   MenuFixture m;
-  m.keys().type("08a ").enter().fkey(1).fkey(10).key(platform::Key::extended(platform::scan::up));
+  m.keys().type("09a ").enter().fkey(1).fkey(10).key(platform::Key::extended(platform::scan::up));
   EXPECT_FALSE(m.run());
   EXPECT_EQ(m.fake.speaker.beeps(), 8);
   for (const auto& sound : m.fake.speaker.sounds) EXPECT_EQ(sound.tone, (platform::Tone{400, 1}));

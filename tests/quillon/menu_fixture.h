@@ -40,6 +40,7 @@ class MenuFixture {
                                        const std::optional<platform::CommonBlock>& returned = std::nullopt,
                                        Leftover leftover = Leftover::fails) {
     session = begin_session(line, returned, store, results_lost);
+    session.results_file = results_file;
     menu.emplace(fake.bundle(), session, store);
     MainMenu::Outcome outcome;
     try {
@@ -67,6 +68,7 @@ class MenuFixture {
   TempConfigDir dir;
   ConfigStore store;
   bool results_lost = false;  // the drill program handing back lost a result
+  std::optional<std::filesystem::path> results_file;
   platform::FakePlatform fake;
   Session session;
   std::optional<MainMenu> menu;

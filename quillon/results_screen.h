@@ -1,0 +1,50 @@
+// The results screen, key 8 of the main menu: the student's latest results,
+// newest first under the day they were played on, as many as fit, paged
+// with PgUp/PgDn or the arrows; beneath them, for each program and topic
+// practised (the latest first), the visits, the problems answered and the
+// overall percentage. Esc goes back to the menu.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/results_text.h"
+#include "platform/screen.h"
+#include "quillon/results_summary.h"
+#include "quillon/settings.h"
+
+namespace quillon {
+
+class ResultsScreen {
+ public:
+  ResultsScreen(platform::Platform platform, platform::Screen& screen, const Settings& settings,
+                const std::optional<std::filesystem::path>& results_file);
+
+  // Returns when the student presses Esc.
+  void run();
+
+  // One row of the results list: a day's heading, or a result of that day.
+  struct Row {
+    std::string date;                               // set for a day's heading
+    const platform::ResultRecord* result = nullptr;  // else this result
+  };
+
+ private:
+  void read();
+  void draw();
+
+  platform::Platform platform_;
+  platform::Screen& screen_;
+  const Settings& settings_;
+  std::optional<std::filesystem::path> file_;
+  std::vector<platform::ResultRecord> records_;  // oldest first
+  std::vector<TopicSummary> summaries_;
+  std::vector<std::vector<Row>> pages_;
+  std::size_t page_ = 0;
+  std::optional<std::string> notice_;
+};
+
+}  // namespace quillon

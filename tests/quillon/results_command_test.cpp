@@ -1,0 +1,125 @@
+// quillon --results against results files: the table, CSV, --since, and
+// --all over a class directory with a file the caller cannot read.
+#include "quillon/results_command.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/quillon/results_fixture.h"
+#include "tests/quillon/temp_config_dir.h"
+#include "tests/results/unprivileged.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+ResultsOptions options(bool csv, bool all, std::optional<std::string> since = std::nullopt) {
+  return ResultsOptions{csv, all, std::move(since)};
+}
+
+struct ResultsCommand : ::testing::Test {
+  TempConfigDir dir;
+  fs::path own = dir.root / "data" / "quillon" / "results";
+  fs::path conf = dir.root / "quillon.conf";
+  fs::path class_dir = dir.root / "class";
+  std::ostringstream out;
+  std::ostringstream err;
+
+  void SetUp() override {
+    use_utc_as_local_time();
+    write_results(own, {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80),
+                        result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)},
+                  "garbage\n");
+    std::ofstream(conf) << "results_directory = " << class_dir.string() << "\n";
+  }
+  int run(ResultsOptions options, std::optional<fs::path> own_file) {
+    return print_results(options, {std::move(own_file), conf}, out, err);
+  }
+};
+
+TEST_F(ResultsCommand, TheStudentsOwnAsATableAndAsCsv) {
+  EXPECT_EQ(run(options(false, false), own), 0);
+  EXPECT_EQ(out.str(),
+            "When              Program          Topic              Answered  Correct  Score  Seconds  Limit\n"
+            "2026-12-21 15:02  geometry-drills  1 Circles                10        8   80 %       60      0\n"
+            "2026-12-22 09:40  trig-drills      2 Right Triangles         4        1   25 %       60      0\n");
+  EXPECT_EQ(err.str(), "");
+
+  out.str("");
+  EXPECT_EQ(run(options(true, false), own), 0);
+  EXPECT_EQ(out.str(),
+            "when,user,program,topic_number,topic,answered,correct,percent,seconds,time_limit\n"
+            "2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,8,80,60,0\n"
+            "2026-12-22T09:40:00Z,ana,trig-drills,2,Right Triangles,4,1,25,60,0\n");
+
+  out.str("");
+  EXPECT_EQ(run(options(true, false, "2026-12-22"), own), 0);
+  EXPECT_EQ(out.str(),
+            "when,user,program,topic_number,topic,answered,correct,percent,seconds,time_limit\n"
+            "2026-12-22T09:40:00Z,ana,trig-drills,2,Right Triangles,4,1,25,60,0\n");
+}
+
+TEST_F(ResultsCommand, ATextASpreadsheetWouldRunStaysText) {
+  write_results(own, {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "=HYPERLINK(\"x\"),1", 1, 1, 100)});
+  EXPECT_EQ(run(options(true, false), own), 0);
+  EXPECT_NE(out.str().find(",\"'=HYPERLINK(\"\"x\"\"),1\","), std::string::npos) << out.str();
+}
+
+TEST_F(ResultsCommand, NothingToReadIsExitStatusOne) {
+  EXPECT_EQ(run(options(false, false), dir.root / "none"), 1);
+  EXPECT_NE(err.str().find("none: No such file or directory"), std::string::npos) << err.str();
+  EXPECT_EQ(run(options(false, false), std::nullopt), 1);
+  EXPECT_EQ(run(options(false, true), own), 1) << "no class directory there";
+  std::ofstream(conf) << "# no directory named\n";
+  EXPECT_EQ(run(options(false, true), own), 1);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClass) {
+  fs::create_directories(class_dir);
+  write_results(class_dir / "bea", {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100, "bea")});
+  // The user is the file's name, whatever a line says.
+  write_results(class_dir / "ana", {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80, "bea"),
+                                    result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)});
+  write_results(class_dir / "cyd", {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0, "cyd")});
+  write_results(class_dir / ".hidden", {});
+  fs::permissions(class_dir / "cyd", fs::perms(0600));
+  for (const char* f : {"ana", "bea"}) fs::permissions(class_dir / f, fs::perms(0644));
+  fs::permissions(dir.root, fs::perms(0755));
+  fs::permissions(class_dir, fs::perms(0755));
+  fs::permissions(dir.root / "quillon.conf", fs::perms(0644));
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((class_dir / "cyd").c_str(), 0, 0), 0);
+  }
+
+  // As a teacher who cannot read cyd's file.
+  const testing_support::ChildRun child = testing_support::run_unprivileged([&](int fd) {
+    std::ostringstream o, e;
+    const int status = print_results(options(true, true), {std::nullopt, conf}, o, e);
+    const std::string text = o.str() + "--\n" + e.str();
+    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? status : 100;
+  });
+  EXPECT_EQ(child.status, 0);
+  EXPECT_EQ(child.out,
+            "when,user,program,topic_number,topic,answered,correct,percent,seconds,time_limit\n"
+            "2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,8,80,60,0\n"
+            "2026-12-22T08:00:00Z,bea,intro-drills,4,Integers,6,6,100,60,0\n"
+            "2026-12-22T09:40:00Z,ana,trig-drills,2,Right Triangles,4,1,25,60,0\n"
+            "--\n"
+            "quillon: " + (class_dir / "cyd").string() + ": Permission denied\n");
+
+  EXPECT_EQ(run(options(false, true, "2026-12-22"), std::nullopt), 0);
+  EXPECT_EQ(out.str(),
+            "When              User  Program       Topic              Answered  Correct  Score  Seconds  Limit\n"
+            "2026-12-22 07:00  cyd   intro-drills  1 Inverses                1        0    0 %       60      0\n"
+            "2026-12-22 08:00  bea   intro-drills  4 Integers                6        6  100 %       60      0\n"
+            "2026-12-22 09:40  ana   trig-drills   2 Right Triangles         4        1   25 %       60      0\n");
+}
+
+}  // namespace
+}  // namespace quillon
