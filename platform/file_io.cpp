@@ -17,11 +17,12 @@ FileDescriptor::~FileDescriptor() {
 bool FileDescriptor::close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
 ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_size, std::string& text,
-                             int extra_flags) {
+                             int extra_flags, struct stat* info) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | extra_flags));
   if (fd.get() < 0) return errno == ENOENT ? ReadStatus::missing : ReadStatus::unusable;
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return ReadStatus::unusable;
+  if (info != nullptr) *info = st;
   if (!S_ISREG(st.st_mode)) {
     errno = EINVAL;
     return ReadStatus::unusable;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace platform {
 
 // Owns a file descriptor (negative: none) and closes it when it goes.
@@ -32,9 +34,10 @@ enum class ReadStatus { missing, read, unusable };
 // without blocking and checked on the descriptor itself, so a pipe or device
 // put there, even between a check and the open, never holds a program up;
 // extra_flags are added to the open (O_NOFOLLOW, say). When it is unusable,
-// errno says why (EFBIG: too large; EINVAL: not a regular file).
+// errno says why (EFBIG: too large; EINVAL: not a regular file). `info`,
+// when given, gets the file's status as read on its descriptor.
 ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_size, std::string& text,
-                             int extra_flags = 0);
+                             int extra_flags = 0, struct stat* info = nullptr);
 
 // Writes all of `text`, again after an interruption; false on any failure.
 bool write_all(int fd, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,8 +48,9 @@ bool is_user_file_name(std::string_view name) {
   return true;
 }
 
-std::string current_user_name() {
-  const uid_t uid = ::geteuid();
+std::string current_user_name() { return user_name(::geteuid()); }
+
+std::string user_name(unsigned uid) {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
@@ -61,10 +63,11 @@ std::string current_user_name() {
 
 ResultsRead read_results_file(const fs::path& file) {
   std::string text;
-  if (read_regular_file(file, max_results_file_size, text, O_NOFOLLOW) != ReadStatus::read) {
-    return ResultsRead{std::nullopt, errno};
+  struct stat info {};
+  if (read_regular_file(file, max_results_file_size, text, O_NOFOLLOW, &info) != ReadStatus::read) {
+    return ResultsRead{std::nullopt, errno, 0};
   }
-  return ResultsRead{parse_results(text), 0};
+  return ResultsRead{parse_results(text), 0, info.st_uid};
 }
 
 }  // namespace platform

@@ -30,11 +30,14 @@ std::optional<std::filesystem::path> class_results_directory(const std::filesyst
 std::string current_user_name();
 // Whether `name` can name a user's file in the results directory.
 bool is_user_file_name(std::string_view name);
+// The name of the user with this number, as current_user_name() gives it.
+std::string user_name(unsigned uid);
 
 // A results file read back: its results, or why it could not be read.
 struct ResultsRead {
   std::optional<ResultsText> text;
-  int error = 0;  // errno when there is no text
+  int error = 0;     // errno when there is no text
+  unsigned owner = 0;  // the file's owner, as a user number
 };
 
 // Files are read whole up to this size; a larger one is not read.

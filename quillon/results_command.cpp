@@ -23,8 +23,11 @@ struct DirCloser {
   void operator()(DIR* d) const { ::closedir(d); }
 };
 
-// The records of one file, or nothing (with the reason on `err`).
-std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err) {
+// The records of one file, or nothing (with the reason on `err`). In the
+// class directory a file counts only when the user it is named after owns
+// it: anyone else's is a file planted under that name.
+std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err,
+                                                   const std::string* owner_name = nullptr) {
   const platform::ResultsRead read = platform::read_results_file(file);
   if (!read.text) {
     err << "quillon: " << file.string() << ": " << std::strerror(read.error) << '\n';
@@ -32,6 +35,11 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::os
   }
   if (read.text->other_version) {
     err << "quillon: " << file.string() << ": written by a newer release of Quillon Drills\n";
+    return std::nullopt;
+  }
+  if (owner_name && platform::user_name(read.owner) != *owner_name) {
+    err << "quillon: " << file.string() << ": owned by " << platform::user_name(read.owner) << ", not by "
+        << *owner_name << "; left out\n";
     return std::nullopt;
   }
   return read.text->records;
@@ -52,7 +60,7 @@ std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::os
   std::sort(names.begin(), names.end());
   std::optional<std::vector<ResultRecord>> all;
   for (const std::string& name : names) {
-    std::optional<std::vector<ResultRecord>> records = read_file(dir / name, err);
+    std::optional<std::vector<ResultRecord>> records = read_file(dir / name, err, &name);
     if (!records) continue;
     if (!all) all.emplace();
     for (ResultRecord& r : *records) {

@@ -80,45 +80,49 @@ TEST_F(ResultsCommand, NothingToReadIsExitStatusOne) {
   EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClass) {
+TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the files of several users take root to make";
+  // root's and nobody's files, daemon's that the teacher (here: nobody)
+  // cannot read, and one under bin's name that root planted.
   fs::create_directories(class_dir);
-  write_results(class_dir / "bea", {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100, "bea")});
-  // The user is the file's name, whatever a line says.
-  write_results(class_dir / "ana", {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80, "bea"),
-                                    result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)});
-  write_results(class_dir / "cyd", {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0, "cyd")});
+  const auto add = [&](const char* name, uid_t owner, unsigned mode, std::vector<platform::ResultRecord> records) {
+    write_results(class_dir / name, records);
+    ASSERT_EQ(::chown((class_dir / name).c_str(), owner, owner), 0);
+    ASSERT_EQ(::chmod((class_dir / name).c_str(), mode), 0);
+  };
+  // The user shown is the file's name, whatever a line says.
+  add("root", 0, 0644,
+      {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80, "someone"),
+       result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)});
+  add("nobody", testing_support::nobody, 0640,
+      {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100)});
+  add("daemon", 1, 0600, {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0)});
+  add("bin", 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
   write_results(class_dir / ".hidden", {});
-  fs::permissions(class_dir / "cyd", fs::perms(0600));
-  for (const char* f : {"ana", "bea"}) fs::permissions(class_dir / f, fs::perms(0644));
-  fs::permissions(dir.root, fs::perms(0755));
-  fs::permissions(class_dir, fs::perms(0755));
-  fs::permissions(dir.root / "quillon.conf", fs::perms(0644));
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown((class_dir / "cyd").c_str(), 0, 0), 0);
-  }
+  for (const fs::path& p : {dir.root, class_dir, conf}) ::chmod(p.c_str(), 0755);
 
-  // As a teacher who cannot read cyd's file.
-  const testing_support::ChildRun child = testing_support::run_unprivileged([&](int fd) {
+  const testing_support::ChildRun teacher = testing_support::run_unprivileged([&](int fd) {
     std::ostringstream o, e;
     const int status = print_results(options(true, true), {std::nullopt, conf}, o, e);
     const std::string text = o.str() + "--\n" + e.str();
     return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? status : 100;
   });
-  EXPECT_EQ(child.status, 0);
-  EXPECT_EQ(child.out,
+  EXPECT_EQ(teacher.status, 0);
+  EXPECT_EQ(teacher.out,
             "when,user,program,topic_number,topic,answered,correct,percent,seconds,time_limit\n"
-            "2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,8,80,60,0\n"
-            "2026-12-22T08:00:00Z,bea,intro-drills,4,Integers,6,6,100,60,0\n"
-            "2026-12-22T09:40:00Z,ana,trig-drills,2,Right Triangles,4,1,25,60,0\n"
+            "2026-12-21T15:02:09Z,root,geometry-drills,1,Circles,10,8,80,60,0\n"
+            "2026-12-22T08:00:00Z,nobody,intro-drills,4,Integers,6,6,100,60,0\n"
+            "2026-12-22T09:40:00Z,root,trig-drills,2,Right Triangles,4,1,25,60,0\n"
             "--\n"
-            "quillon: " + (class_dir / "cyd").string() + ": Permission denied\n");
+            "quillon: " + (class_dir / "bin").string() + ": owned by root, not by bin; left out\n"
+            "quillon: " + (class_dir / "daemon").string() + ": Permission denied\n");
 
   EXPECT_EQ(run(options(false, true, "2026-12-22"), std::nullopt), 0);
   EXPECT_EQ(out.str(),
-            "When              User  Program       Topic              Answered  Correct  Score  Seconds  Limit\n"
-            "2026-12-22 07:00  cyd   intro-drills  1 Inverses                1        0    0 %       60      0\n"
-            "2026-12-22 08:00  bea   intro-drills  4 Integers                6        6  100 %       60      0\n"
-            "2026-12-22 09:40  ana   trig-drills   2 Right Triangles         4        1   25 %       60      0\n");
+            "When              User    Program       Topic              Answered  Correct  Score  Seconds  Limit\n"
+            "2026-12-22 07:00  daemon  intro-drills  1 Inverses                1        0    0 %       60      0\n"
+            "2026-12-22 08:00  nobody  intro-drills  4 Integers                6        6  100 %       60      0\n"
+            "2026-12-22 09:40  root    trig-drills   2 Right Triangles         4        1   25 %       60      0\n");
 }
 
 }  // namespace
