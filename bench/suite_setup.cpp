@@ -18,8 +18,10 @@ namespace {
 
 // Settings of the environment that would change what the programs do.
 bool replaced(std::string_view entry) {
-  static constexpr std::string_view names[] = {"TERM=",  "LANG=",    "LC_",      "QUILLON_BLOCK=", "XDG_CONFIG_HOME=",
-                                               "LINES=", "COLUMNS=", "TERMINFO", "NCURSES_",       "ESCDELAY="};
+  static constexpr std::string_view names[] = {"TERM=",           "LANG=",          "LC_",
+                                               "QUILLON_BLOCK=",  "XDG_CONFIG_HOME=", "XDG_STATE_HOME=",
+                                               "XDG_DATA_HOME=",  "LINES=",          "COLUMNS=",
+                                               "TERMINFO",        "NCURSES_",        "ESCDELAY="};
   for (std::string_view name : names) {
     if (entry.substr(0, name.size()) == name) return true;
   }
@@ -53,7 +55,10 @@ std::vector<std::string> Suite::environment() const {
   }
   env.emplace_back("TERM=xterm-256color");
   env.emplace_back("LC_ALL=C.UTF-8");
-  env.emplace_back("XDG_CONFIG_HOME=" + config_dir_);
+  // The settings, the error log and the results of the topics the runs end.
+  for (const char* place : {"XDG_CONFIG_HOME=", "XDG_STATE_HOME=", "XDG_DATA_HOME="}) {
+    env.emplace_back(place + config_dir_);
+  }
   return env;
 }
 
