@@ -33,6 +33,7 @@ void measure_student_path(const Suite& suite, const Options& options, ResultTabl
   std::vector<double> path_times;
   std::vector<double> path_processor;
   std::vector<double> floor_times;
+  std::vector<double> floor_processor;
   std::vector<double> menu_processor;
   // Taken in turns, so that whatever else the machine does falls on both alike.
   for (int i = 0; i < options.start_ups; ++i) {
@@ -56,6 +57,7 @@ void measure_student_path(const Suite& suite, const Options& options, ResultTabl
         return;
       }
       floor_times.push_back(Millis(*shown - p.child().started()).count());
+      if (const auto ms = processor_ms(p.child().pid())) floor_processor.push_back(*ms);
     }
     {
       DrivenProgram p(suite.program("quillon"), suite.environment(), terminal_rows, terminal_cols);
@@ -73,6 +75,7 @@ void measure_student_path(const Suite& suite, const Options& options, ResultTabl
   if (!path_processor.empty()) {
     table.info("  processor time of both programs until then", median(path_processor), "ms", 2);
   }
+  if (!floor_processor.empty()) table.info("  processor time of the floor until then", median(floor_processor), "ms", 2);
   if (!menu_processor.empty()) {
     table.below("processor time of quillon until its menu, median", median(menu_processor), 2.0, "ms", 2);
   }

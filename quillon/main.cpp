@@ -1,7 +1,8 @@
 // The main menu program: read the command line and what a drill program
 // handed back before the terminal is touched, then run the menu on the real
 // terminal. A start hands the terminal over to the drill program and never
-// comes back here.
+// comes back here; a start asked for with --module is made before the
+// terminal is touched at all.
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -11,13 +12,39 @@
 
 #include "platform/real/file_results_journal.h"
 #include "platform/real/handover/exec_handover.h"
-#include "platform/results_file.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/standard_descriptors.h"
+#include "platform/results_file.h"
 #include "quillon/command_line.h"
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
+#include "quillon/program_start.h"
 #include "quillon/session.h"
+
+namespace {
+
+// For --module: the drill program started before this program takes the
+// terminal over, so that the student waits for one start-up rather than two
+// and the drill program draws the first screen. Returns only when that could
+// not be done, with the state as it was; the menu then starts it again on
+// the terminal and shows why it failed.
+void start_before_the_terminal(quillon::Session& session, const quillon::ConfigStore& store) {
+  if (!session.start_program) return;
+  const std::optional<int> started_before = session.state.started;
+  try {
+    // No terminal to give back before the exec, nor to take again after it.
+    platform::ExecHandover handover(platform::suite_directory(), {}, {});
+    quillon::start_drill_program(handover, session, store, *session.start_program, session.start_topic, {});
+  } catch (const std::exception&) {
+    // Told by the menu's own attempt.
+  }
+  if (session.state.started != started_before) {
+    session.state.started = started_before;
+    store.save_state(session.state);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::open_standard_descriptors();
@@ -54,6 +81,7 @@ int main(int argc, char** argv) {
   const quillon::ConfigStore store(quillon::config_directory_from_environment());
   quillon::Session session = quillon::begin_session(*parsed.line, returned, store, results_lost);
   session.results_file = platform::results_file_path_from_environment();
+  start_before_the_terminal(session, store);
 
   std::unique_ptr<platform::RealPlatform> real;
   try {

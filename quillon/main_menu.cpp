@@ -3,10 +3,10 @@
 #include "platform/error.h"
 #include "platform/error_log.h"
 #include "quillon/drill_programs.h"
+#include "quillon/program_start.h"
 #include "quillon/results_screen.h"
 #include "quillon/screen_style.h"
 #include "quillon/settings_screen.h"
-#include "quillon/start_block.h"
 
 namespace quillon {
 
@@ -77,7 +77,8 @@ void MainMenu::show_menu() {
   if (!session_.notice && session_.settings_damaged) {
     session_.settings_damaged = false;
     const std::optional<std::string> kept = store_.keep_damaged_settings();
-    session_.notice = kept ? "Settings damaged, kept as " + *kept + "; defaults used" : "Settings damaged, defaults used";
+    session_.notice =
+        kept ? "Settings damaged, kept as " + *kept + "; defaults used" : "Settings damaged, defaults used";
   }
   if (session_.notice) {
     style.report(*session_.notice);
@@ -89,20 +90,17 @@ void MainMenu::show_menu() {
 }
 
 bool MainMenu::start(int program, int topic) {
-  const DrillProgram& p = drill_programs[static_cast<std::size_t>(program)];
   try {
-    if (!platform_.handover.file_exists(p.program)) {
-      session_.notice = start_failure(platform::ErrorKind::file_not_found, p.program);
-      return false;
-    }
-    // Remembered so that the next run knows which program handed back.
-    session_.state.started = program;
-    store_.save_state(session_.state);
     // A blank screen until the drill program draws its own.
-    ScreenStyle(screen_, session_.settings).blank();
-    platform_.terminal.present(screen_);
-    platform_.handover.start(p.program, start_block(session_.settings, topic, session_.carried));
-    return true;
+    const bool started = start_drill_program(platform_.handover, session_, store_, program, topic, [this] {
+      ScreenStyle(screen_, session_.settings).blank();
+      platform_.terminal.present(screen_);
+    });
+    if (!started) {
+      session_.notice =
+          start_failure(platform::ErrorKind::file_not_found, drill_programs[static_cast<std::size_t>(program)].program);
+    }
+    return started;
   } catch (const platform::SuiteError& e) {
     failed_start(program, e.kind(), e);
   } catch (const std::exception& e) {

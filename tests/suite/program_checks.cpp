@@ -8,34 +8,22 @@
 
 #include "tests/suite/pty_program.h"
 
-namespace {
-
 bool same_modes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
 }
 
-// A configuration, state and data directory of the test's own, removed
-// afterwards.
-class Places {
- public:
-  Places() : dir_(std::filesystem::temp_directory_path() / ("suite-test-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  ~Places() { std::filesystem::remove_all(dir_); }
-  Places(const Places&) = delete;
-  Places& operator=(const Places&) = delete;
+Places::Places() : dir_(std::filesystem::temp_directory_path() / ("suite-test-" + std::to_string(::getpid()))) {
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(dir_);
+}
 
-  std::vector<std::string> environment() const {
-    return {"XDG_CONFIG_HOME=" + dir_.string(), "XDG_STATE_HOME=" + dir_.string(), "XDG_DATA_HOME=" + dir_.string()};
-  }
-  bool empty() const { return std::filesystem::is_empty(dir_); }
+Places::~Places() { std::filesystem::remove_all(dir_); }
 
- private:
-  std::filesystem::path dir_;
-};
+std::vector<std::string> Places::environment() const {
+  return {"XDG_CONFIG_HOME=" + dir_.string(), "XDG_STATE_HOME=" + dir_.string(), "XDG_DATA_HOME=" + dir_.string()};
+}
 
-}  // namespace
+bool Places::empty() const { return std::filesystem::is_empty(dir_); }
 
 void expect_ends_at_once_untouched(const std::string& program) {
   const Places places;

@@ -3,7 +3,31 @@
 // program: a name in the build tree or a path.
 #pragma once
 
+#include <termios.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
+
+bool same_modes(const termios& a, const termios& b);
+
+// A configuration, state and data directory of the test's own, removed
+// afterwards.
+class Places {
+ public:
+  Places();
+  ~Places();
+  Places(const Places&) = delete;
+  Places& operator=(const Places&) = delete;
+
+  // XDG_CONFIG_HOME, XDG_STATE_HOME and XDG_DATA_HOME all in it.
+  std::vector<std::string> environment() const;
+  bool empty() const;
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
 
 // Started by hand, without a block: it ends at once with status 0, writes
 // nothing, leaves the terminal's modes and makes no file in its

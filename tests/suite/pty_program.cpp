@@ -2,11 +2,11 @@
 
 #include <poll.h>
 #include <pty.h>
-#include <utmp.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,7 +17,7 @@ constexpr auto deadline = std::chrono::seconds(10);
 }
 
 PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& environment,
-                       std::optional<int> closed) {
+                       std::optional<int> closed, const std::vector<std::string>& arguments) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -38,7 +38,10 @@ PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string
     unsetenv("QUILLON_BLOCK");
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     if (closed) close(*closed);
-    execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(name.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   close(slave);

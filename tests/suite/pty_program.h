@@ -16,8 +16,9 @@ class PtyProgram {
   // Starts build/bin/<program> (or `program` itself when it is a path, one
   // with a '/') with these settings added to the environment,
   // and with descriptor `closed` (0, 1 or 2) closed, as `2>&-` would.
+  // `arguments` follow the program's name on its command line.
   PtyProgram(const std::string& program, const std::vector<std::string>& environment,
-             std::optional<int> closed = std::nullopt);
+             std::optional<int> closed = std::nullopt, const std::vector<std::string>& arguments = {});
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;

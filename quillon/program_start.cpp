@@ -1,0 +1,19 @@
+#include "quillon/program_start.h"
+
+#include "quillon/drill_programs.h"
+#include "quillon/start_block.h"
+
+namespace quillon {
+
+bool start_drill_program(platform::Handover& handover, Session& session, const ConfigStore& store, int program,
+                         int topic, const std::function<void()>& before_start) {
+  const DrillProgram& p = drill_programs[static_cast<std::size_t>(program)];
+  if (!handover.file_exists(p.program)) return false;
+  session.state.started = program;
+  store.save_state(session.state);
+  if (before_start) before_start();
+  handover.start(p.program, start_block(session.settings, topic, session.carried));
+  return true;
+}
+
+}  // namespace quillon
