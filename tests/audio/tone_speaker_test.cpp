@@ -1,7 +1,6 @@
 #include "platform/real/audio/tone_speaker.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -215,15 +214,18 @@ TEST(ToneSpeaker, StopSilencesReleasesAndReopensOnDemand) {
 }
 
 // The signals of the terminal (resize, hang-up, end) go to the main thread,
-// where the terminal is looked after; the worker blocks them all.
+// where the terminal is looked after; the worker, found by its name among
+// whatever other threads the process has, blocks them all.
 TEST(ToneSpeaker, TheWorkerLeavesSignalsToTheMainThread) {
   Fixture f;
   f.start();
   f.speaker->wait_until_quiet();
-  int others = 0;
+  int workers = 0;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    if (task.path().filename() == std::to_string(getpid())) continue;
-    ++others;
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name != platform::ToneSpeaker::worker_name) continue;
+    ++workers;
     std::ifstream status(task.path() / "status");
     std::string line;
     unsigned long long blocked = 0;
@@ -234,7 +236,7 @@ TEST(ToneSpeaker, TheWorkerLeavesSignalsToTheMainThread) {
       EXPECT_TRUE(blocked & (1ULL << (sig - 1))) << "signal " << sig;
     }
   }
-  EXPECT_EQ(others, 1);
+  EXPECT_EQ(workers, 1);
 }
 
 enum class Moment { never_sounded, at_once, after_opening, mid_tone, after_stop, without_output };

@@ -91,6 +91,7 @@ void ToneSpeaker::start_worker() {
   busy_ = true;
   SignalsBlocked blocked;
   worker_ = std::thread(&ToneSpeaker::run, this);
+  pthread_setname_np(worker_.native_handle(), worker_name);
 }
 
 void ToneSpeaker::run() {

@@ -18,6 +18,9 @@ namespace platform {
 
 class ToneSpeaker : public Speaker {
  public:
+  // The worker's thread name, as ps, top and a debugger list it.
+  static constexpr const char* worker_name = "quillon-tones";
+
   // Opens nothing yet: `output` is opened on the worker when the first tone
   // is to sound, so that a program that sounds none never touches the audio
   // device or its library. `bell` is rung on the caller's thread.
