@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -152,16 +153,35 @@ void PtySession::type(std::string_view bytes) {
   }
 }
 
+// A signal is sent once the probe sleeps waiting for a key, which is the
+// moment every test means. Under the thread checker this matters: a signal
+// that lands between two calls is held back by the checker and may be lost.
+void PtySession::wait_until_waiting() const {
+  const auto end = Clock::now() + std::chrono::seconds(2);
+  const std::string wchan = "/proc/" + std::to_string(pid_) + "/wchan";
+  while (Clock::now() < end) {
+    std::string where;
+    std::getline(std::ifstream(wchan), where);
+    if (where.find("poll") != std::string::npos) return;
+    ::poll(nullptr, 0, 1);
+  }
+}
+
 void PtySession::resize(unsigned short rows, unsigned short cols) {
+  wait_until_waiting();
   winsize size{};
   size.ws_row = rows;
   size.ws_col = cols;
   ::ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the probe
 }
 
-void PtySession::signal(int sig) { ::kill(pid_, sig); }
+void PtySession::signal(int sig) {
+  wait_until_waiting();
+  ::kill(pid_, sig);
+}
 
 void PtySession::hang_up() {
+  wait_until_waiting();
   ::close(master_);
   master_ = -1;
 }

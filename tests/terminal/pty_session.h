@@ -62,6 +62,8 @@ class PtySession {
   const std::string& output() const { return output_; }
 
  private:
+  // Returns once the probe sleeps in poll(2), or after two seconds.
+  void wait_until_waiting() const;
   // Takes what the master has within `timeout`; false when nothing came.
   bool read_output(std::chrono::milliseconds timeout);
 
