@@ -12,9 +12,13 @@ TEST(ManualPage, RendersWithoutAWarning) {
   const Printed p = run("LC_ALL=C.UTF-8 groff -man -ww -z '" MANUAL_PAGE "'");
   EXPECT_EQ(p.status, 0);
   EXPECT_EQ(p.text, "");
-  const Printed man = run("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '" MANUAL_PAGE "' >/dev/null");
-  EXPECT_EQ(man.status, 0);
-  EXPECT_EQ(man.text, "");
+  // As man shows it in terminals of several widths, the narrowest the suite runs in first.
+  for (const char* width : {"80", "100", "132"}) {
+    const Printed man =
+        run(std::string("LC_ALL=C.UTF-8 MANWIDTH=") + width + " man --warnings -l '" MANUAL_PAGE "' >/dev/null");
+    EXPECT_EQ(man.status, 0);
+    EXPECT_EQ(man.text, "") << "at " << width << " columns";
+  }
 }
 
 TEST(ManualPage, NamesEveryOptionOfTheHelp) {

@@ -13,7 +13,8 @@
 
 Printed run(const std::string& command) {
   Printed out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  // Grouped, so that the command's own redirections leave its stderr here.
+  FILE* pipe = ::popen(("{ " + command + "; } 2>&1").c_str(), "r");
   if (pipe == nullptr) return out;
   char buffer[4096];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.text.append(buffer, n);
