@@ -73,15 +73,23 @@ FileResultsJournal::FileResultsJournal(std::optional<fs::path> own_file, std::op
       program_(std::move(program)) {}
 
 FileResultsJournal FileResultsJournal::for_user(std::string program) {
-  std::string user = current_user_name();
-  std::optional<fs::path> class_file;
-  if (const auto dir = class_results_directory(suite_config_file)) class_file = *dir / user;
-  return FileResultsJournal(results_file_path_from_environment(), std::move(class_file), std::move(user),
-                            std::move(program));
+  // The user's name (a look-up in the user database) and the class file are
+  // settled at the first result: most starts of a program record none, and
+  // every start-up and hand-over would pay for the look-up.
+  FileResultsJournal journal(results_file_path_from_environment(), std::nullopt, {}, std::move(program));
+  journal.user_unsettled_ = true;
+  return journal;
+}
+
+void FileResultsJournal::settle_user() {
+  user_unsettled_ = false;
+  user_ = current_user_name();
+  if (const auto dir = class_results_directory(suite_config_file)) class_file_ = *dir / user_;
 }
 
 void FileResultsJournal::record(const TopicResult& result) noexcept {
   try {
+    if (user_unsettled_) settle_user();
     const ResultRecord record{utc_now(),      user_,          program_,       result.topic_number,
                               cp437_to_utf8(result.topic), result.answered, result.correct, result.percent,
                               result.seconds, result.time_limit};

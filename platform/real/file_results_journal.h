@@ -37,7 +37,8 @@ class FileResultsJournal : public ResultsJournal {
   // is lost); `class_file`: the user's file in the results directory, if any.
   FileResultsJournal(std::optional<std::filesystem::path> own_file, std::optional<std::filesystem::path> class_file,
                      std::string user, std::string program);
-  // From the environment and the suite's configuration file.
+  // From the environment and, at the first result, the user database and
+  // the suite's configuration file.
   static FileResultsJournal for_user(std::string program);
 
   void record(const TopicResult& result) noexcept override;
@@ -49,6 +50,9 @@ class FileResultsJournal : public ResultsJournal {
   std::string user_;
   std::string program_;
   bool lost_ = false;
+  bool user_unsettled_ = false;  // user_ and class_file_ still to be found
+
+  void settle_user();
 };
 
 }  // namespace platform
