@@ -13,7 +13,7 @@
 #include "tests/monkey/monkey.h"
 #include "tests/quillon/menu_fixture.h"
 #include "tests/support/drill_harness.h"
-#include "tests/support/drill_modules.h"
+#include "modules/drill_modules.h"
 
 namespace {
 
@@ -67,10 +67,10 @@ bool check_drill(const testing_support::DrillHarness& h, const Screen& shown) {
   return true;
 }
 
-class DrillMonkey : public ::testing::TestWithParam<testing_support::DrillModule> {};
+class DrillMonkey : public ::testing::TestWithParam<suite::DrillModule> {};
 
 TEST_P(DrillMonkey, RandomKeysBreakNothing) {
-  const testing_support::DrillModule& entry = GetParam();
+  const suite::DrillModule& entry = GetParam();
   monkey::Monkey m(first_seed(), keys_per_program());
   const auto started = std::chrono::steady_clock::now();
   long in_answer_fields = 0;
@@ -100,7 +100,7 @@ TEST_P(DrillMonkey, RandomKeysBreakNothing) {
   EXPECT_GT(in_answer_fields, m.keys_typed() / 10) << entry.program;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProgram, DrillMonkey, ::testing::ValuesIn(testing_support::drill_modules()),
+INSTANTIATE_TEST_SUITE_P(EveryProgram, DrillMonkey, ::testing::ValuesIn(suite::drill_modules()),
                          [](const auto& param_info) {
                            std::string name(param_info.param.program);
                            for (char& c : name) c = c == '-' ? '_' : c;

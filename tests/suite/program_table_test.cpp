@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "quillon/drill_programs.h"
-#include "tests/support/drill_modules.h"
+#include "modules/drill_modules.h"
 
 namespace {
 
 TEST(ProgramTable, EveryModuleHasTheTopicsTheMainMenuOffers) {
-  for (const testing_support::DrillModule& entry : testing_support::drill_modules()) {
+  for (const suite::DrillModule& entry : suite::drill_modules()) {
     const auto index = quillon::find_program(entry.program);
     ASSERT_TRUE(index) << entry.program << " is not in the main menu's table";
     const quillon::DrillProgram& listed = quillon::drill_programs[static_cast<std::size_t>(*index)];

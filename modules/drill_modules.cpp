@@ -1,4 +1,4 @@
-#include "tests/support/drill_modules.h"
+#include "modules/drill_modules.h"
 
 #include "modules/fraction/fraction_module.h"
 #include "modules/geometry/geometry_module.h"
@@ -7,7 +7,7 @@
 #include "modules/polynomial/polynomial_module.h"
 #include "modules/trig/trig_module.h"
 
-namespace testing_support {
+namespace suite {
 
 const std::vector<DrillModule>& drill_modules() {
   static const std::vector<DrillModule> modules{
@@ -21,4 +21,11 @@ const std::vector<DrillModule>& drill_modules() {
   return modules;
 }
 
-}  // namespace testing_support
+const DrillModule* find_drill_module(std::string_view program) {
+  for (const DrillModule& entry : drill_modules()) {
+    if (entry.program == program) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace suite

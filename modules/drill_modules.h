@@ -1,5 +1,5 @@
-// Every drill program's module by its program name, for the tests that run
-// each program the same way (the table check, the monkey).
+// Every drill program's module by its program name: for what runs each
+// program the same way (the worksheet program, the table check, the monkey).
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@
 
 #include "drillkit/module.h"
 
-namespace testing_support {
+namespace suite {
 
 struct DrillModule {
   std::string_view program;  // as the main menu program names it: "geometry-drills"
@@ -18,4 +18,7 @@ struct DrillModule {
 // One line per program, in the main menu's order.
 const std::vector<DrillModule>& drill_modules();
 
-}  // namespace testing_support
+// The line of a program, or none.
+const DrillModule* find_drill_module(std::string_view program);
+
+}  // namespace suite

@@ -1,0 +1,29 @@
+// The paper platform: a drill program run with no student at a terminal, for
+// printing its problems. The terminal is a PaperTerminal; the clock, the
+// speaker, the hand-over and the error log are the test fakes' (a settable
+// clock, tones only noted, a suite directory without programs, errors kept
+// in memory), so that nothing is played, started or written anywhere.
+#pragma once
+
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_error_log.h"
+#include "platform/fake/fake_handover.h"
+#include "platform/fake/fake_speaker.h"
+#include "platform/paper/paper_terminal.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+struct PaperPlatform {
+  explicit PaperPlatform(PaperTerminal::Typist typist) : terminal(clock, std::move(typist)) { handover.files.clear(); }
+
+  FakeClock clock;
+  PaperTerminal terminal;
+  FakeSpeaker speaker;
+  FakeHandover handover;
+  FakeErrorLog error_log;
+
+  Platform bundle() { return Platform{terminal, clock, speaker, handover, error_log}; }
+};
+
+}  // namespace platform
