@@ -59,6 +59,21 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced) {
+  std::string temp = target.string() + ".new.XXXXXX";
+  FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  const bool written = ::fchmod(fd.get(), static_cast<mode_t>(mode)) == 0 && write_all(fd.get(), text) &&
+                       (!synced || ::fsync(fd.get()) == 0);
+  if (!fd.close() || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    errno = error;
+    return false;
+  }
+  return true;
+}
+
 bool make_private_directories(const std::filesystem::path& dir) {
   std::filesystem::path at;
   for (const std::filesystem::path& part : dir) {

@@ -42,6 +42,13 @@ ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_
 // Writes all of `text`, again after an interruption; false on any failure.
 bool write_all(int fd, std::string_view text);
 
+// Writes `text` into a new file of its own beside `target` (named after it,
+// with ".new.XXXXXX"), with permissions `mode`, synced to the disk first when
+// `synced`, and renames it over `target`: a reader sees the old file or the
+// new one, never half of one. On any failure the new file is removed and the
+// answer is false, with errno saying why.
+bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced);
+
 // The directory and any missing parents, each created for the user alone
 // (0700, as the XDG base directories are); true when it is a directory.
 bool make_private_directories(const std::filesystem::path& dir);

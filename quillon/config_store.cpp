@@ -56,18 +56,10 @@ bool write_file_atomically(const fs::path& dir, const char* name, std::string_vi
   const std::optional<fs::path> target = write_target(dir / name);
   if (!target) return false;
   const fs::path target_dir = target->parent_path();
-  std::string temp = (target_dir / (target->filename().string() + ".new.XXXXXX")).string();
-  platform::FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) return false;
   // A file replaced keeps its permissions; a new one is the user's alone.
   struct stat st {};
   const mode_t mode = ::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
-  const bool written = ::fchmod(fd.get(), mode) == 0 && platform::write_all(fd.get(), text) &&
-                       (durability == Durability::unsynced || ::fsync(fd.get()) == 0);
-  if (!fd.close() || !written || ::rename(temp.c_str(), target->c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  if (!platform::replace_file(*target, text, mode, durability == Durability::synced)) return false;
   return durability == Durability::unsynced || sync_directory(target_dir);
 }
 

@@ -1,0 +1,173 @@
+#include "worksheet/command_line.h"
+
+#include <charconv>
+#include <set>
+
+#include "quillon/drill_programs.h"
+
+namespace worksheet {
+
+namespace {
+
+struct Failure {
+  std::string message;
+};
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+int number_in(std::string_view option, std::string_view value, int low, int high) {
+  int n = 0;
+  const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (!digits || error != std::errc{} || end != value.data() + value.size() || n < low || n > high) {
+    throw Failure{std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
+                  std::to_string(high) + ", not " + quoted(value)};
+  }
+  return n;
+}
+
+// Printable UTF-8 of at most max_title_length characters.
+std::string title_in(std::string_view value) {
+  const Failure bad{"--title takes printable text of at most " + std::to_string(max_title_length) + " characters"};
+  int characters = 0;
+  for (std::size_t i = 0; i < value.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(value[i]);
+    const int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > value.size()) throw bad;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(value[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) throw bad;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || control) throw bad;
+    i += static_cast<std::size_t>(length);
+  }
+  if (characters > max_title_length) throw bad;
+  return std::string(value);
+}
+
+Request parse_or_throw(const std::vector<std::string_view>& args) {
+  Request request;
+  std::set<std::string, std::less<>> seen;
+  bool help = false;
+  bool version = false;
+  std::optional<int> program;
+  std::optional<std::string_view> topic;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> inline_value;
+    if (arg.substr(0, 2) == "--") {
+      if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
+        name = arg.substr(0, equals);
+        inline_value = arg.substr(equals + 1);
+      }
+    } else if (arg != "-o") {
+      throw Failure{"unexpected argument " + quoted(arg)};
+    }
+    if (name == "--output") name = "-o";
+    if (!seen.insert(std::string(name)).second) throw Failure{std::string(name) + " is given twice"};
+    static const std::set<std::string_view> without_value{"--help", "--version", "--key-only", "--no-key"};
+    if (without_value.count(name)) {
+      if (inline_value) throw Failure{std::string(name) + " takes no value"};
+      if (name == "--help") help = true;
+      if (name == "--version") version = true;
+      if (name == "--key-only") request.key = KeyPages::only_key;
+      if (name == "--no-key") request.key = KeyPages::no_key;
+      continue;
+    }
+    static const std::set<std::string_view> with_value{"--module", "--topic", "--problems", "--seed",
+                                                       "--title",  "--paper", "-o"};
+    if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
+    std::string_view value;
+    if (inline_value) {
+      value = *inline_value;
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      throw Failure{std::string(name) + " needs a value"};
+    }
+    if (name == "--module") {
+      program = quillon::find_program(value);
+      if (!program) {
+        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry, not " + quoted(value)};
+      }
+    } else if (name == "--topic") {
+      topic = value;
+    } else if (name == "--problems") {
+      request.problems = number_in(name, value, 1, max_problems);
+    } else if (name == "--seed") {
+      request.seed = number_in(name, value, 0, 2147483647);
+    } else if (name == "--title") {
+      request.title = title_in(value);
+    } else if (name == "--paper") {
+      if (value == "a4" || value == "A4") {
+        request.paper = Paper::a4;
+      } else if (value == "letter" || value == "Letter") {
+        request.paper = Paper::letter;
+      } else {
+        throw Failure{"--paper takes a4 or letter, not " + quoted(value)};
+      }
+    } else {
+      if (value.empty()) throw Failure{"-o needs a file name"};
+      request.output = std::string(value);
+    }
+  }
+  if (help || version) {
+    request.action = help ? Request::Action::help : Request::Action::version;
+    return request;
+  }
+  if (seen.count("--key-only") && seen.count("--no-key")) throw Failure{"--key-only and --no-key exclude each other"};
+  if (!program) throw Failure{"--module NAME is needed"};
+  const quillon::DrillProgram& p = quillon::drill_programs[static_cast<std::size_t>(*program)];
+  request.program = std::string(p.program);
+  request.subject = std::string(p.subject);
+  if (!topic) throw Failure{"--topic N is needed"};
+  request.topic = number_in("--topic for " + std::string(p.short_name), *topic, 1, p.topic_count);
+  if (request.output.empty()) throw Failure{"-o FILE.pdf is needed"};
+  return request;
+}
+
+}  // namespace
+
+ParsedRequest parse_request(const std::vector<std::string_view>& args) {
+  try {
+    return {parse_or_throw(args), {}};
+  } catch (const Failure& failure) {
+    return {std::nullopt, failure.message};
+  }
+}
+
+std::string usage_text() {
+  return "Usage: quillon-worksheet --module NAME --topic N [--problems K] [--seed S]\n"
+         "                         [--title TEXT] [--key-only | --no-key] [--paper a4|letter]\n"
+         "                         -o FILE.pdf\n"
+         "       quillon-worksheet --help | --version\n"
+         "\n"
+         "Prints a topic's problems as a PDF worksheet, with an answer key on a page of\n"
+         "its own, from the same problems the drill program asks.\n"
+         "\n"
+         "  --module NAME   the drill program: intro, polynomial, linear, fraction, trig,\n"
+         "                  geometry, or the full program name\n"
+         "  --topic N       the topic's number, as on the program's topic menu\n"
+         "  --problems K    how many problems, 1 to 200 (20)\n"
+         "  --seed S        the seed of the random problems, 0 to 2147483647: the same\n"
+         "                  seed makes the same sheet again (without it, a new sheet; the\n"
+         "                  sheet shows its seed in small print)\n"
+         "  --title TEXT    the heading (the subject and topic name)\n"
+         "  --key-only      only the answer key\n"
+         "  --no-key        no answer key\n"
+         "  --paper SIZE    a4 or letter (the locale's paper size, else a4)\n"
+         "  -o FILE.pdf     the file to write (also --output)\n"
+         "\n"
+         "Example: quillon-worksheet --module fraction --topic 2 --problems 12 -o ratios.pdf\n"
+         "\n"
+         "Exit status: 0 when the sheet is written; 2 for a bad option, a topic that\n"
+         "cannot be printed or a file that cannot be written; 1 when the font or the PDF\n"
+         "library fails. Nothing is left behind on failure.\n";
+}
+
+}  // namespace worksheet

@@ -1,0 +1,33 @@
+#include "worksheet/sheet_problem.h"
+
+#include "platform/cp437.h"
+
+namespace worksheet {
+
+namespace {
+bool is_blank(const std::u32string& row) { return row.find_first_not_of(U' ') == std::u32string::npos; }
+}  // namespace
+
+int SheetProblem::first_row() const {
+  for (int r = 1; r <= platform::screen_rows; ++r) {
+    if (!is_blank(rows[static_cast<std::size_t>(r - 1)]) || (blank && blank->row == r)) return r;
+  }
+  return 1;
+}
+
+int SheetProblem::last_row() const {
+  for (int r = platform::screen_rows; r >= 1; --r) {
+    if (!is_blank(rows[static_cast<std::size_t>(r - 1)]) || (blank && blank->row == r)) return r;
+  }
+  return 1;
+}
+
+std::string row_utf8(const std::u32string& row) {
+  const std::size_t end = row.find_last_not_of(U' ');
+  std::string out;
+  if (end == std::u32string::npos) return out;
+  for (std::size_t i = 0; i <= end; ++i) out += platform::utf8_encode(row[i]);
+  return out;
+}
+
+}  // namespace worksheet
