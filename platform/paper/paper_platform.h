@@ -2,7 +2,8 @@
 // printing its problems. The terminal is a PaperTerminal; the clock, the
 // speaker, the hand-over and the error log are the test fakes' (a settable
 // clock, tones only noted, a suite directory without programs, errors kept
-// in memory), so that nothing is played, started or written anywhere.
+// in memory), and a results journal that keeps nothing: nothing is played,
+// started or written anywhere, and no student's result is made up.
 #pragma once
 
 #include "platform/fake/fake_clock.h"
@@ -11,6 +12,7 @@
 #include "platform/fake/fake_speaker.h"
 #include "platform/paper/paper_terminal.h"
 #include "platform/platform.h"
+#include "platform/results_journal.h"
 
 namespace platform {
 
@@ -22,8 +24,9 @@ struct PaperPlatform {
   FakeSpeaker speaker;
   FakeHandover handover;
   FakeErrorLog error_log;
+  NoResultsJournal results;
 
-  Platform bundle() { return Platform{terminal, clock, speaker, handover, error_log}; }
+  Platform bundle() { return Platform{terminal, clock, speaker, handover, error_log, results}; }
 };
 
 }  // namespace platform
