@@ -39,13 +39,7 @@ std::optional<std::string> newest_lines(int fd, off_t size, std::size_t budget) 
 
 // Writes the kept lines and the new one into a new file beside the log and
 // renames it over the log, so that a reader never sees half a log.
-void rewrite_with(const fs::path& file, std::string text) {
-  std::string temp = file.string() + ".XXXXXX";
-  FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.get() < 0) return;
-  const bool written = write_all(fd.get(), text);
-  if (!fd.close() || !written || ::rename(temp.c_str(), file.c_str()) != 0) ::unlink(temp.c_str());
-}
+void rewrite_with(const fs::path& file, const std::string& text) { platform::replace_file(file, text, 0600, false); }
 
 }  // namespace
 
