@@ -1,5 +1,6 @@
-// The manual page quillon(6): it renders without a warning, and it answers
-// for every option the program's own help names.
+// The manual pages, quillon(6) and quillon-worksheet(1): each renders
+// without a warning, and answers for every option its program's own help
+// names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,37 +9,54 @@
 
 namespace {
 
+struct ManualPage {
+  const char* page;
+  const char* program;
+  int least_options;  // how many options the help names at least
+};
+
+const ManualPage pages[] = {
+    {MANUAL_PAGE, QUILLON_BUILT, 10},
+    {WORKSHEET_MANUAL_PAGE, WORKSHEET_BUILT, 9},
+};
+
 TEST(ManualPage, RendersWithoutAWarning) {
-  const Printed p = run("LC_ALL=C.UTF-8 groff -man -ww -z '" MANUAL_PAGE "'");
-  EXPECT_EQ(p.status, 0);
-  EXPECT_EQ(p.text, "");
-  // As man shows it in terminals of several widths, the narrowest the suite runs in first.
-  for (const char* width : {"80", "100", "132"}) {
-    const Printed man =
-        run(std::string("LC_ALL=C.UTF-8 MANWIDTH=") + width + " man --warnings -l '" MANUAL_PAGE "' >/dev/null");
-    EXPECT_EQ(man.status, 0);
-    EXPECT_EQ(man.text, "") << "at " << width << " columns";
+  for (const ManualPage& m : pages) {
+    SCOPED_TRACE(m.page);
+    const Printed p = run(std::string("LC_ALL=C.UTF-8 groff -man -ww -z '") + m.page + "'");
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.text, "");
+    // As man shows it in terminals of several widths, the narrowest the suite runs in first.
+    for (const char* width : {"80", "100", "132"}) {
+      const Printed man = run(std::string("LC_ALL=C.UTF-8 MANWIDTH=") + width + " man --warnings -l '" + m.page +
+                              "' >/dev/null");
+      EXPECT_EQ(man.status, 0);
+      EXPECT_EQ(man.text, "") << "at " << width << " columns";
+    }
   }
 }
 
 TEST(ManualPage, NamesEveryOptionOfTheHelp) {
-  const Printed help = run("'" QUILLON_BUILT "' --help");
-  ASSERT_EQ(help.status, 0) << help.text;
-  const Printed page = run("LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou '" MANUAL_PAGE "'");
-  ASSERT_EQ(page.status, 0) << page.text;
-  int options = 0;
-  for (std::size_t at = help.text.find("--"); at != std::string::npos; at = help.text.find("--", at + 2)) {
-    std::size_t end = at + 2;
-    while (end < help.text.size() &&
-           (std::isalnum(static_cast<unsigned char>(help.text[end])) || help.text[end] == '-')) {
-      ++end;
+  for (const ManualPage& m : pages) {
+    SCOPED_TRACE(m.page);
+    const Printed help = run(std::string("'") + m.program + "' --help");
+    ASSERT_EQ(help.status, 0) << help.text;
+    const Printed page = run(std::string("LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou '") + m.page + "'");
+    ASSERT_EQ(page.status, 0) << page.text;
+    int options = 0;
+    for (std::size_t at = help.text.find("--"); at != std::string::npos; at = help.text.find("--", at + 2)) {
+      std::size_t end = at + 2;
+      while (end < help.text.size() &&
+             (std::isalnum(static_cast<unsigned char>(help.text[end])) || help.text[end] == '-')) {
+        ++end;
+      }
+      const std::string option = help.text.substr(at, end - at);
+      ++options;
+      EXPECT_NE(page.text.find(option), std::string::npos) << option << " is not in the manual page";
+      at = end - 2;
     }
-    const std::string option = help.text.substr(at, end - at);
-    ++options;
-    EXPECT_NE(page.text.find(option), std::string::npos) << option << " is not in the manual page";
-    at = end - 2;
+    EXPECT_GE(options, m.least_options);
   }
-  EXPECT_GE(options, 10);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::string field(const std::string& name) {
   return p.text;
 }
 
-TEST(DebianPackage, HoldsThePrograms_TheLink_TheManualPageAndTheDesktopEntryOnly) {
+TEST(DebianPackage, HoldsThePrograms_TheLinks_TheManualPagesAndTheDesktopEntryOnly) {
   ASSERT_FALSE(package().empty()) << "no quillon_*.deb in " << PACKAGE_DIR;
   const Printed listing = run("dpkg-deb --contents '" + package().string() + "'");
   ASSERT_EQ(listing.status, 0) << listing.text;
@@ -58,7 +58,9 @@ TEST(DebianPackage, HoldsThePrograms_TheLink_TheManualPageAndTheDesktopEntryOnly
   }
   std::set<std::string> expected = {
       "./usr/bin/quillon -> ../libexec/quillon/quillon",
+      "./usr/bin/quillon-worksheet -> ../libexec/quillon/quillon-worksheet",
       "./usr/share/man/man6/quillon.6.gz",
+      "./usr/share/man/man1/quillon-worksheet.1.gz",
       "./usr/share/applications/quillon.desktop",
       // Every Debian package carries its copyright and changelog.
       "./usr/share/doc/quillon/copyright",
@@ -78,6 +80,8 @@ TEST(DebianPackage, DependsOnWhatTheProgramsLinkAndOnlyRecommendsTheTones) {
   const std::string depends = field("Depends");
   EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
   EXPECT_NE(depends.find("libtinfo6"), std::string::npos) << depends;
+  EXPECT_NE(depends.find("libcairo2"), std::string::npos) << depends;
+  EXPECT_NE(depends.find("fonts-dejavu-core"), std::string::npos) << "the worksheets' font: " << depends;
   EXPECT_EQ(depends.find("libasound"), std::string::npos) << "the tones are loaded at the first tone: " << depends;
   EXPECT_NE(field("Recommends").find("libasound2"), std::string::npos);
   EXPECT_EQ(field("Package"), "quillon\n");
