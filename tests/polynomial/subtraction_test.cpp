@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                          {4, 3}, {4, 1}, {9, 5}},
                         "Subtracting 2x² + 3x + 4  from", "2x² + 5x + 4  is",
                         {" 2x ", "-2x ", "-5x ", " 4x² + 8x + 8"}},
+        // Only the constants differ: the first draw of 4 is made all the
+        // same, and no second one.
+        SubtractionCase{"three_terms_differing_in_the_constants_only",
+                        {{2, 2}, {9, 2}, {9, 3}, {9, 4}, {9, 2}, {9, 3}, {9, 7}, {2, 1}, {2, 1}, {2, 1}, {2, 1},
+                         {4, 1}, {9, 3}, {9, 5}},
+                        "Subtracting 2x² + 3x + 4  from", "2x² + 3x + 7  is",
+                        {" 3", "-3", "-5", " 4x² + 6x + 11"}},
         // The last digit of choice 2 stands before the ² (a byte above 127).
         SubtractionCase{"three_terms_differing_in_the_squares_only",
                         {{2, 2}, {9, 7}, {9, 3}, {9, 4}, {9, 2}, {9, 3}, {9, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1},
