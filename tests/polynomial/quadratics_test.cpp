@@ -125,6 +125,34 @@ TEST(SolutionSet, ShowsTheEquationAndFourSetsAndDrawsAgainForOppositeRoots) {
   EXPECT_TRUE(h->random.done());
 }
 
+// A solution set hands over a choice; the typed root after it a field of
+// five columns for digits and signs again, so a negative root can be typed.
+TEST(SolutionSet, TheNextTypedRootHandsOverItsOwnField) {
+  auto h = polynomial_testing::open_topic(3);
+  h->random.script({{5, 5}, {20, 4}, {20, 3}, {2, 2}, {2, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
+                    {5, 3}, {20, 3}, {20, 4}, {2, 2}, {2, 1}, {2, 1}});
+  auto hand_over = [&](int mode, int expected, int width, char low, char high, int set) {
+    EXPECT_EQ(h->drill.answer_mode, mode);
+    EXPECT_EQ(h->drill.expected_answer, expected);
+    EXPECT_EQ(h->drill.answer_field.field_width, width);
+    EXPECT_EQ(h->drill.answer_field.key_low, low);
+    EXPECT_EQ(h->drill.answer_field.key_high, high);
+    EXPECT_EQ(h->drill.answer_field.key_set, set);
+  };
+  h->keys()
+      .check([&](const platform::Screen&) { hand_over(1, 1, 1, '1', '4', 2); })
+      .type("1")
+      .enter()
+      .check([&](const platform::Screen&) { polynomial_testing::expect_correct_verdict(*h); })
+      .enter()
+      .check([&](const platform::Screen&) { hand_over(2, -3, 5, '0', '9', 1); })
+      .type("-3")
+      .enter();
+  h->run();
+  polynomial_testing::expect_correct_verdict(*h);
+  EXPECT_TRUE(h->random.done());
+}
+
 TEST(SolutionSet, ADoubleRootGivesTwoEqualDistractors) {
   EXPECT_EQ(polynomial::solution_set_choices(polynomial::roots_of(-7, -7)),
             (drillkit::ChoiceTexts{"{ 7, 7}", "{-7, 7}", "{ 7,-7}", "{-7,-7}"}));
