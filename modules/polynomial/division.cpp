@@ -57,6 +57,19 @@ drillkit::ChoiceTexts remainder_choices(int k, int a, int c, int n, int d, int e
           number_text(e * n - s * k * (c * d + s * a * k)), number_text(e * n + s * k * (c * d - s * a * k))};
 }
 
+QuestionRows quotient_rows(int k, int a, int c, int h, int d, int e, int t) {
+  return {"When " + coefficient_field(a * k) + "x" + chars::superscript_n + " " + sign_blank(d == 1) +
+              coefficient_field(c * k) + "x" + chars::superscript_2 + " " + sign_blank(e == 1) +
+              coefficient_field(h * k) + "x (where n = " + drillkit::picture("#)", t),
+          "is divided by " + coefficient_field(k) + "x, the quotient is"};
+}
+
+QuestionRows remainder_rows(int k, int a, int c, int n, int d, int e, int s) {
+  return {"When " + coefficient_field(a) + "x" + chars::superscript_2 + " " + sign_blank(d == 1) + coefficient_field(c) +
+              "x " + sign(e == 1) + drillkit::printed_number(n) + " is divided",
+          "by x " + sign(s == 1) + drillkit::printed_number(k) + " the remainder is"};
+}
+
 namespace {
 
 drillkit::ChoiceTexts quotient_division(drillkit::Drill& drill) {
@@ -67,11 +80,9 @@ drillkit::ChoiceTexts quotient_division(drillkit::Drill& drill) {
   const int t = drill.random_int(7) + 2;
   const int d = sign_of_draw(drill.random_int(2));
   const int e = sign_of_draw(drill.random_int(2));
-  drill.print_at(7, 1,
-                 "When " + coefficient_field(a * k) + "x" + chars::superscript_n + " " + sign_blank(d == 1) +
-                     coefficient_field(c * k) + "x" + chars::superscript_2 + " " + sign_blank(e == 1) +
-                     coefficient_field(h * k) + "x (where n = " + drillkit::picture("#)", t));
-  drill.print_at(8, 1, "is divided by " + coefficient_field(k) + "x, the quotient is");
+  const QuestionRows rows = quotient_rows(k, a, c, h, d, e, t);
+  drill.print_at(7, 1, rows[0]);
+  drill.print_at(8, 1, rows[1]);
   return quotient_choices(k, a, c, h, d, e, t, [&drill](int r) { return drill.random_int(r); });
 }
 
@@ -88,10 +99,9 @@ drillkit::ChoiceTexts remainder_division(drillkit::Drill& drill) {
   const int d = sign_of_draw(drill.random_int(2));
   const int e = sign_of_draw(drill.random_int(2));
   const int s = sign_of_draw(drill.random_int(2));
-  drill.print_at(7, 2,
-                 "When " + coefficient_field(a) + "x" + chars::superscript_2 + " " + sign_blank(d == 1) +
-                     coefficient_field(c) + "x " + sign(e == 1) + drillkit::printed_number(n) + " is divided");
-  drill.print_at(8, 2, "by x " + sign(s == 1) + drillkit::printed_number(k) + " the remainder is");
+  const QuestionRows rows = remainder_rows(k, a, c, n, d, e, s);
+  drill.print_at(7, 2, rows[0]);
+  drill.print_at(8, 2, rows[1]);
   return remainder_choices(k, a, c, n, d, e, s);
 }
 

@@ -21,6 +21,13 @@ namespace polynomial {
 // column).
 std::string quotient_head(int a, int c, int h, int d, int e, int shift);
 
+// Rows 7 and 8 of 5a, from the divisor's and the quotient's coefficients:
+// "When 6xⁿ + 4x² - 8x (where n = 5)", "is divided by 2x, the quotient is".
+QuestionRows quotient_rows(int k, int a, int c, int h, int d, int e, int t);
+// Rows 7 and 8 of 5b: "When 3x² + 4x - 5  is divided", "by x + 2  the
+// remainder is".
+QuestionRows remainder_rows(int k, int a, int c, int n, int d, int e, int s);
+
 // The choices of 5a, from the divisor's coefficient k, the quotient's
 // coefficients a, c, h (1 to 9), the signs and the exponent t of the
 // dividend: the quotient with the exponent t - 1; with t - 2; with all signs

@@ -3,6 +3,7 @@
 // distractors are made with.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace polynomial {
 
 // A draw of random_int(n): the drill's own in the program, any source in tests.
 using Draw = std::function<int(int)>;
+
+// Rows 7 and 8 of a question.
+using QuestionRows = std::array<std::string, 2>;
 
 // A sign drawn with random_int(2): +1 for a draw of 1, -1 for a draw of 2.
 inline int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }

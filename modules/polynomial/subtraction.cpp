@@ -104,6 +104,19 @@ drillkit::ChoiceTexts three_term_choices(int a, int c, int n, int m, int o, int 
   return texts;
 }
 
+QuestionRows two_term_rows(int a, int c, int n, int m, int d, int e) {
+  return {"Subtracting " + coefficient_field(a) + "x " + sign_blank(d == 1) + field(c) + "y  from",
+          coefficient_field(n) + "x " + sign_blank(e == 1) + field(m) + "y is"};
+}
+
+QuestionRows three_term_rows(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2) {
+  const std::string squared = std::string("x") + chars::superscript_2 + " ";
+  return {"Subtracting " + coefficient_field(a) + squared + sign_blank(d == 1) + field(c) + "x " + sign(s1 == 1) +
+              drillkit::printed_number(n) + " from",
+          coefficient_field(m) + squared + sign_blank(e == 1) + field(o) + "x " + sign(s2 == 1) +
+              drillkit::printed_number(q) + " is"};
+}
+
 namespace {
 
 drillkit::ChoiceTexts two_term_subtraction(drillkit::Drill& drill) {
@@ -114,8 +127,9 @@ drillkit::ChoiceTexts two_term_subtraction(drillkit::Drill& drill) {
   int d = sign_of_draw(drill.random_int(2));
   const int e = sign_of_draw(drill.random_int(2));
   if (n == a && m == c && e == d) d = -d;  // the difference is never zero
-  drill.print_at(7, 4, "Subtracting " + coefficient_field(a) + "x " + sign_blank(d == 1) + field(c) + "y  from");
-  drill.print_at(8, 4, coefficient_field(n) + "x " + sign_blank(e == 1) + field(m) + "y is");
+  const QuestionRows rows = two_term_rows(a, c, n, m, d, e);
+  drill.print_at(7, 4, rows[0]);
+  drill.print_at(8, 4, rows[1]);
   return two_term_choices(a, c, n, m, d, e, [&drill](int k) { return drill.random_int(k); });
 }
 
@@ -131,13 +145,9 @@ drillkit::ChoiceTexts three_term_subtraction(drillkit::Drill& drill) {
   const int s1 = sign_of_draw(drill.random_int(2));
   const int s2 = sign_of_draw(drill.random_int(2));
   if (m == a && o == c && q == n && e == d && s2 == s1) d = -d;
-  const std::string squared = std::string("x") + chars::superscript_2 + " ";
-  drill.print_at(7, 3,
-                 "Subtracting " + coefficient_field(a) + squared + sign_blank(d == 1) + field(c) + "x " + sign(s1 == 1) +
-                     drillkit::printed_number(n) + " from");
-  drill.print_at(8, 3,
-                 coefficient_field(m) + squared + sign_blank(e == 1) + field(o) + "x " + sign(s2 == 1) +
-                     drillkit::printed_number(q) + " is");
+  const QuestionRows rows = three_term_rows(a, c, n, m, o, q, d, e, s1, s2);
+  drill.print_at(7, 3, rows[0]);
+  drill.print_at(8, 3, rows[1]);
   return three_term_choices(a, c, n, m, o, q, d, e, s1, s2, [&drill](int k) { return drill.random_int(k); });
 }
 

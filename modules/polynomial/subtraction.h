@@ -20,6 +20,11 @@ std::string two_terms(int u, int v);
 // u·x² + v·x + w: " 2x² - 3x + 5", "-1x² + 3x - 2", "-3x + 5", " 7".
 std::string three_terms(int u, int v, int w);
 
+// Rows 7 and 8 of 4a: "Subtracting 3x + 4y  from", "5x - 2y is".
+QuestionRows two_term_rows(int a, int c, int n, int m, int d, int e);
+// Rows 7 and 8 of 4b: "Subtracting 3x² + 4x - 5  from", "2x² - 7x + 3  is".
+QuestionRows three_term_rows(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2);
+
 // The choices of 4a: the difference; the y terms in the wrong order (and
 // the x terms too unless a draw of 4 gives 1 or the y terms agree); that
 // without its last letter; the sum.

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <set>
+#include <string>
 
 #include "platform/cp437.h"
 #include "tests/polynomial/polynomial_text.h"
@@ -99,6 +100,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::string utf8(const std::string& cp437) { return platform::cp437_to_utf8(cp437); }
 
+// The quotient asked on rows 7 and 8: the dividend, its xⁿ read with the n
+// the row gives, divided term by term by the monomial of the second row.
+Poly asked_quotient(const polynomial::QuestionRows& rows) {
+  const std::size_t where = rows[0].find(" (where n = ");
+  const std::string before_n = rows[0].substr(0, where);
+  const auto dividend_text = polynomial_testing::between(before_n, "When ", "");
+  const auto divisor_text = polynomial_testing::between(rows[1], "is divided by ", ", the quotient is");
+  const std::string n = rows[0].substr(where + 12, rows[0].size() - where - 13);
+  const auto dividend = dividend_text ? polynomial_testing::read_polynomial(*dividend_text, std::stoi(n)) : std::nullopt;
+  const auto divisor = divisor_text ? polynomial_testing::read_polynomial(*divisor_text) : std::nullopt;
+  EXPECT_TRUE(dividend && divisor && divisor->size() == 1 && (divisor->begin()->first == std::pair{1, 0}))
+      << utf8(rows[0]) << " / " << utf8(rows[1]);
+  if (!dividend || !divisor || divisor->size() != 1) return {};
+  const long long k = divisor->begin()->second;
+  Poly quotient;
+  for (const auto& [powers, c] : *dividend) {
+    EXPECT_TRUE(c % k == 0 && powers.first >= 1) << utf8(rows[0]);
+    quotient = quotient + term(c / k, powers.first - 1);
+  }
+  return quotient;
+}
+
+// The remainder asked on rows 7 and 8: the polynomial's value where the
+// divisor x + s·k is 0.
+long long asked_remainder(const polynomial::QuestionRows& rows) {
+  const auto polynomial_text = polynomial_testing::between(rows[0], "When ", " is divided");
+  const auto divisor_text = polynomial_testing::between(rows[1], "by ", " the remainder is");
+  const auto p = polynomial_text ? polynomial_testing::read_polynomial(*polynomial_text) : std::nullopt;
+  const auto divisor = divisor_text ? polynomial_testing::read_polynomial(*divisor_text) : std::nullopt;
+  EXPECT_TRUE(p && divisor && divisor->size() == 2 && divisor->at({1, 0}) == 1)
+      << utf8(rows[0]) << " / " << utf8(rows[1]);
+  if (!p || !divisor || divisor->size() != 2) return 0;
+  return polynomial_testing::value_at(*p, -divisor->at({0, 0}));
+}
+
 // Every quotient the variant can ask, with every path of the draws of its
 // choices up to six draws (a coefficient drawn again repeats the draws
 // before it): the first choice is the quotient, no other choice is.
@@ -110,8 +146,7 @@ TEST(DivisionChoices, EveryQuotientIsTheFirstChoiceAndNoOther) {
           for (int t = 3; t <= 9; ++t) {
             for (int d : {1, -1}) {
               for (int e : {1, -1}) {
-                // (a·k·xⁿ + d·c·k·x² + e·h·k·x) / (k·x)
-                const Poly right = term(a, t - 1) + term(d * c, 1) + term(e * h);
+                const Poly right = asked_quotient(polynomial::quotient_rows(k, a, c, h, d, e, t));
                 std::set<std::string> judged;  // the paths share most of their texts
                 const double played =
                     polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
@@ -150,14 +185,13 @@ TEST(DivisionChoices, EveryRemainderIsTheFirstChoiceAndNoOther) {
           for (int d : {1, -1}) {
             for (int e : {1, -1}) {
               for (int s : {1, -1}) {
-                const int x = -s * k;  // x + s·k = 0
-                const int right = a * x * x + d * c * x + e * n;
+                const long long right = asked_remainder(polynomial::remainder_rows(k, a, c, n, d, e, s));
                 const auto texts = polynomial::remainder_choices(k, a, c, n, d, e, s);
-                std::set<int> values;
+                std::set<long long> values;
                 for (const std::string& text : texts) {
                   const auto value = polynomial_testing::read_polynomial(text);
                   ASSERT_TRUE(value) << text;
-                  values.insert(value->empty() ? 0 : static_cast<int>(value->begin()->second));
+                  values.insert(value->empty() ? 0 : value->begin()->second);
                 }
                 EXPECT_EQ(values.size(), 4u) << texts[0];
                 const auto first = polynomial_testing::read_polynomial(texts[0]);

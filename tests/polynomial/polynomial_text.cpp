@@ -164,6 +164,23 @@ std::optional<std::set<int>> read_solution_set(std::string_view cp437) {
   return std::set<int>{*first, *second};
 }
 
+std::optional<std::string_view> between(std::string_view text, std::string_view start, std::string_view end) {
+  if (!text.starts_with(start) || !text.ends_with(end) || text.size() < start.size() + end.size()) {
+    return std::nullopt;
+  }
+  return text.substr(start.size(), text.size() - start.size() - end.size());
+}
+
+long long value_at(const Poly& p, long long x) {
+  long long value = 0;
+  for (const auto& [powers, c] : p) {
+    long long power = 1;
+    for (int i = 0; i < powers.first; ++i) power *= x;
+    value += c * power;
+  }
+  return value;
+}
+
 namespace {
 
 struct CutOff {};

@@ -29,6 +29,12 @@ std::optional<Poly> read_quotient(std::string_view cp437);
 // A solution set "{ 4,-3}" as a set of numbers.
 std::optional<std::set<int>> read_solution_set(std::string_view cp437);
 
+// The text between a given start and end (both must be there; nothing
+// otherwise): between("Subtracting 3x + 4y  from", "Subtracting ", "from").
+std::optional<std::string_view> between(std::string_view text, std::string_view start, std::string_view end);
+// The value of a polynomial in x at a whole x.
+long long value_at(const Poly& p, long long x);
+
 // p·x^i·y^j built up, and the difference of two polynomials.
 Poly term(long long coefficient, int x_power = 0, int y_power = 0);
 Poly operator+(const Poly& p, const Poly& q);

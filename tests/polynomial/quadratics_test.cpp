@@ -171,13 +171,7 @@ std::set<int> whole_roots(const std::string& equation) {
   if (!left || !right) return roots;
   const polynomial_testing::Poly p = *left - *right;
   for (int x = -40; x <= 40; ++x) {
-    long long value = 0;
-    for (const auto& [powers, c] : p) {
-      long long power = 1;
-      for (int i = 0; i < powers.first; ++i) power *= x;
-      value += c * power;
-    }
-    if (value == 0) roots.insert(x);
+    if (polynomial_testing::value_at(p, x) == 0) roots.insert(x);
   }
   return roots;
 }

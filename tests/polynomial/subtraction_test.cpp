@@ -123,6 +123,17 @@ TEST(SubtractionTerms, TwoAndThreeTermTexts) {
 
 std::string utf8(const std::string& cp437) { return platform::cp437_to_utf8(cp437); }
 
+// The difference asked on rows 7 and 8: the second row's polynomial less
+// the first's.
+Poly asked_difference(const polynomial::QuestionRows& rows) {
+  const auto subtrahend = polynomial_testing::between(rows[0], "Subtracting ", " from");
+  const auto minuend = polynomial_testing::between(rows[1], "", " is");
+  const auto from = subtrahend ? polynomial_testing::read_polynomial(*subtrahend) : std::nullopt;
+  const auto to = minuend ? polynomial_testing::read_polynomial(*minuend) : std::nullopt;
+  EXPECT_TRUE(from && to) << utf8(rows[0]) << " / " << utf8(rows[1]);
+  return from && to ? *to - *from : Poly{};
+}
+
 void expect_one_right(const drillkit::ChoiceTexts& texts, const Poly& right) {
   for (std::size_t i = 0; i < 4; ++i) {
     const auto value = polynomial_testing::read_polynomial(texts[i]);
@@ -144,7 +155,7 @@ TEST(SubtractionChoices, EveryTwoTermDifferenceIsTheFirstChoiceAndNoOther) {
           for (int d0 : {1, -1}) {
             for (int e : {1, -1}) {
               const int d = n == a && m == c && e == d0 ? -d0 : d0;
-              const Poly right = (term(n, 1) + term(e * m, 0, 1)) - (term(a, 1) + term(d * c, 0, 1));
+              const Poly right = asked_difference(polynomial::two_term_rows(a, c, n, m, d, e));
               const double played = polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
                 expect_one_right(polynomial::two_term_choices(a, c, n, m, d, e, draw), right);
               });
@@ -189,7 +200,8 @@ TEST(SubtractionChoices, EveryThreeTermDifferenceIsTheFirstChoiceAndNoOther) {
         const auto [o, e] = abs_sign(x_terms.second);
         const auto [n, s1] = abs_sign(constants.first);
         const auto [q, s2] = abs_sign(constants.second);
-        const Poly right = term(lead_difference, 2) + term(x_difference, 1) + term(constant_difference);
+        const Poly right = asked_difference(polynomial::three_term_rows(a, c, n, m, o, q, d, e, s1, s2));
+        EXPECT_EQ(right, term(lead_difference, 2) + term(x_difference, 1) + term(constant_difference));
 
         int next = 0;  // any draws: 1, 2, 1, ...
         expect_one_right(polynomial::three_term_choices(a, c, n, m, o, q, d, e, s1, s2,
