@@ -91,9 +91,7 @@ std::string inequality_line(const Inequality& q, std::string_view closing) {
          std::string(relation_symbol(q.r)) + (d < 0 ? " " : "") + drillkit::printed_number(d) + std::string(closing);
 }
 
-std::string relation_text(int q, int v) {
-  return "x " + std::string(relation_symbol(q)) + number_text(v);
-}
+std::string relation_text(int q, int v) { return "x " + std::string(relation_symbol(q)) + number_text(v); }
 
 int member_choice(int i, int solved, int b, int t) {
   const bool above = solved > 2;  // x > b or x ≥ b

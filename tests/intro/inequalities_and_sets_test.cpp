@@ -179,9 +179,7 @@ int relation_of(char ch) {
   }
 }
 
-bool holds(long u, int r, long v) {
-  return r == 1 ? u < v : r == 2 ? u <= v : r == 3 ? u > v : u >= v;
-}
+bool holds(long u, int r, long v) { return r == 1 ? u < v : r == 2 ? u <= v : r == 3 ? u > v : u >= v; }
 
 ShownInequality read_inequality(const std::string& line, const std::string& closing) {
   ShownInequality q;
@@ -271,8 +269,8 @@ TEST(InequalityChoices, ExactlyOneSolvedFormHasTheSolutionsOfTheShownInequality)
                 const auto [relation, value] = read_relation(texts[static_cast<std::size_t>(i - 1)]);
                 bool same = true;
                 for (long x2 = -80; x2 <= 80; ++x2) {  // twice x
-                  same = same && holds(shown.a * x2 + 2 * shown.sc, shown.r, 2 * shown.d) ==
-                                     holds(x2, relation, 2 * value);
+                  same = same &&
+                         holds(shown.a * x2 + 2 * shown.sc, shown.r, 2 * shown.d) == holds(x2, relation, 2 * value);
                 }
                 EXPECT_EQ(same, i == 1) << platform::cp437_to_utf8(texts[static_cast<std::size_t>(i - 1)]);
               }
@@ -311,42 +309,46 @@ std::vector<long> read_values(const std::string& text) {
 TEST(ReplacementChoices, ExactlyOneChoiceIsTheSolutionSetOverEveryDraw) {
   int all_solve = 0, none_solves = 0;
   for (int p = 1; p <= 2; ++p) {
-    for (int f1 = 1; f1 <= 6; ++f1) {
-      for (int f2 = 1; f2 <= 6; ++f2) {
-        const intro::Replacements u = intro::replacement_values(f1, f2, p);
-        const std::string set_row = intro::replacement_set_text(u);
-        const std::vector<long> shown_u = read_values(set_row);
-        ASSERT_EQ(shown_u.size(), 5u);
-        for (int a = 1; a <= 9; ++a) {
-          for (int b0 = 2; b0 <= 9; ++b0) {
-            const int b = b0 == a ? b0 - 1 : b0;
-            for (int c = 4; c <= 9; ++c) {
-              for (const int s : {1, -1}) {
-                for (int r = 1; r <= 4; ++r) {
-                  if (::testing::Test::HasFailure()) return;
-                  const intro::Inequality q{a, b, c, s, r};
-                  const std::string line = "solution set for " + intro::inequality_line(q, "is");
-                  SCOPED_TRACE(platform::cp437_to_utf8(set_row + " " + line));
-                  EXPECT_LE(set_row.size() + 9, 40u);
-                  EXPECT_LE(line.size(), 40u);
-                  const ShownInequality shown = read_inequality(line.substr(17), "is");
-                  std::vector<long> solutions;
-                  for (const long v : shown_u) {
-                    if (holds(shown.a * v + shown.sc, shown.r, shown.d)) solutions.push_back(v);
+    // The draws f1 and f2 count only through u1 = f2 - f1: one pair for
+    // each u1 from -5 to 5.
+    for (int u1 = -5; u1 <= 5; ++u1) {
+      const intro::Replacements u = intro::replacement_values(u1 < 0 ? 1 - u1 : 1, u1 > 0 ? 1 + u1 : 1, p);
+      ASSERT_EQ(u[0], u1);
+      ASSERT_EQ(u[4], u1 + 4 * p);
+      const std::string set_row = intro::replacement_set_text(u);
+      const std::vector<long> shown_u = read_values(set_row);
+      ASSERT_EQ(shown_u.size(), 5u);
+      for (int a = 1; a <= 9; ++a) {
+        for (int b0 = 2; b0 <= 9; ++b0) {
+          const int b = b0 == a ? b0 - 1 : b0;
+          for (int c = 4; c <= 9; ++c) {
+            for (const int s : {1, -1}) {
+              for (int r = 1; r <= 4; ++r) {
+                if (::testing::Test::HasFailure()) return;
+                const intro::Inequality q{a, b, c, s, r};
+                const std::string line = "solution set for " + intro::inequality_line(q, "is");
+                SCOPED_TRACE(platform::cp437_to_utf8(set_row + " " + line));
+                EXPECT_LE(set_row.size() + 9, 40u);
+                EXPECT_LE(line.size(), 40u);
+                const ShownInequality shown = read_inequality(line.substr(17), "is");
+                std::vector<long> solutions;
+                for (const long v : shown_u) {
+                  if (holds(shown.a * v + shown.sc, shown.r, shown.d)) solutions.push_back(v);
+                }
+                const intro::SplitReplacements split = intro::split_replacements(u, r, b);
+                all_solve += solutions.size() == 5;
+                none_solves += solutions.empty();
+                // The pick of neighbours matters only when every value solves.
+                const int picks = split.others.empty() ? 4 : 1;
+                for (int pick = 1; pick <= picks; ++pick) {
+                  std::set<std::string> texts;
+                  for (int i = 1; i <= 4; ++i) {
+                    const std::string text = "{" + intro::replacement_choice(i, split, u, pick) + "}";
+                    texts.insert(text);
+                    EXPECT_LE(text.size() + 12, 40u);
+                    EXPECT_EQ(read_values(text) == solutions, i == 1) << text;
                   }
-                  const intro::SplitReplacements split = intro::split_replacements(u, r, b);
-                  all_solve += solutions.size() == 5;
-                  none_solves += solutions.empty();
-                  for (int pick = 1; pick <= 4; ++pick) {
-                    std::set<std::string> texts;
-                    for (int i = 1; i <= 4; ++i) {
-                      const std::string text = "{" + intro::replacement_choice(i, split, u, pick) + "}";
-                      texts.insert(text);
-                      EXPECT_LE(text.size() + 12, 40u);
-                      EXPECT_EQ(read_values(text) == solutions, i == 1) << text;
-                    }
-                    EXPECT_EQ(texts.size(), 4u);
-                  }
+                  EXPECT_EQ(texts.size(), 4u);
                 }
               }
             }

@@ -12,9 +12,9 @@ namespace {
 
 using testing_support::DrillHarness;
 
-const std::vector<std::string> topic_names = {"Number Properties", "Inverses",     "Absolute Values",
-                                              "Integers",          "Square Roots", "Evaluating Expressions",
-                                              "Inequalities and Sets"};
+const std::vector<std::string> topic_names = {
+    "Number Properties",    "Inverses", "Absolute Values", "Integers", "Square Roots", "Evaluating Expressions",
+    "Inequalities and Sets"};
 
 TEST(IntroProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
   DrillHarness h(intro::make_module());  // the block names topic 1
