@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "drillkit/field_spec.h"
+#include "drillkit/field_setup.h"
 #include "drillkit/module.h"
 #include "drillkit/random.h"
 #include "drillkit/screen_places.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "drillkit/field_spec.h"
+#include "drillkit/field_setup.h"
 #include "drillkit/module.h"
 #include "platform/common_block.h"
 #include "platform/screen.h"

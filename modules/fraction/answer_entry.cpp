@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "drillkit/drill.h"
-#include "drillkit/field_spec.h"
+#include "drillkit/field_setup.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
 #include "drillkit/screen_places.h"

@@ -21,17 +21,17 @@ struct Field {
   DrillHarness h{std::move(toy.module)};
   drillkit::Drill& d = h.drill;
 
-  drillkit::FieldSpec spec;
+  drillkit::FieldSpec setup;
 
-  explicit Field(int width) : spec(drillkit::FieldSpec::typed(14, 24, width, 1)) {
+  explicit Field(int width) : setup(drillkit::FieldSpec::typed(14, 24, width, 1)) {
     d.allowed_sets = {"1234567890+-", "", "1234567890."};
   }
-  drillkit::FieldResult edit() { return d.edit_field(spec); }
+  drillkit::FieldResult edit() { return d.edit_field(setup); }
   // The field as the edit left it on the screen, brackets included (the
   // edit has returned, so nothing has been presented since).
   std::string shown() const {
     return d.screen().row_text(14).substr(static_cast<std::size_t>(h.L + 23),
-                                          static_cast<std::size_t>(spec.field_width + 2));
+                                          static_cast<std::size_t>(setup.field_width + 2));
   }
   int cursor_pos() const { return h.drill.screen().cursor().col - (h.L + 25) + 1; }
 };
@@ -86,7 +86,7 @@ TEST(FieldEditor, TheTextIsReadBackFromTheScreenWithBracketsKeptOnRequest) {
   Field f(5);
   f.h.drill.locate(14, 25);
   f.h.drill.print("42");  // what stands between the brackets is the initial text
-  f.spec.keep_brackets = true;
+  f.setup.keep_brackets = true;
   f.h.keys().key(right).key(right).type("7").enter();
   const drillkit::FieldResult result = f.edit();
   EXPECT_EQ(result.field_text, "427  ");
@@ -153,7 +153,7 @@ TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
 
 TEST(FieldEditor, AnAllowedFunctionKeyEndsTheEditWithTheFieldsText) {
   Field f(3);
-  f.spec.fkey_count = 4;
+  f.setup.fkey_count = 4;
   f.h.keys().type("5").fkey(4);
   const drillkit::FieldResult result = f.edit();
   EXPECT_EQ(result.end, drillkit::FieldEnd::function_key);
