@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,13 +60,34 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+namespace {
+
+// Puts the new file in place of the old one. A rename over an existing file
+// makes ext4 write the new file's data out before it returns (its
+// auto_da_alloc, a guard for programs that never sync), which is most of the
+// cost of a write that need not reach the disk. Such a write swaps the two
+// names instead (as atomic for a reader) and then removes the old file under
+// the temporary name. A directory in the target's place is never swapped:
+// the rename refuses it, as it refuses any replacement it cannot make.
+bool put_in_place(const std::string& temp, const std::filesystem::path& target, bool synced) {
+  struct stat st {};
+  if (!synced && ::lstat(target.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+  return ::rename(temp.c_str(), target.c_str()) == 0;
+}
+
+}  // namespace
+
 bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced) {
   std::string temp = target.string() + ".new.XXXXXX";
   FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return false;
   const bool written = ::fchmod(fd.get(), static_cast<mode_t>(mode)) == 0 && write_all(fd.get(), text) &&
                        (!synced || ::fsync(fd.get()) == 0);
-  if (!fd.close() || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (!fd.close() || !written || !put_in_place(temp, target, synced)) {
     const int error = errno;
     ::unlink(temp.c_str());
     errno = error;

@@ -44,8 +44,9 @@ bool write_all(int fd, std::string_view text);
 
 // Writes `text` into a new file of its own beside `target` (named after it,
 // with ".new.XXXXXX"), with permissions `mode`, synced to the disk first when
-// `synced`, and renames it over `target`: a reader sees the old file or the
-// new one, never half of one. On any failure the new file is removed and the
+// `synced`, and puts it in place of `target` (renamed over it; one that need
+// not be synced is swapped with it): a reader sees the old file or the new
+// one, never half of one. On any failure the new file is removed and the
 // answer is false, with errno saying why.
 bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced);
 

@@ -159,5 +159,34 @@ TEST(ConfigStore, StatePersistsAcrossStores) {
   EXPECT_EQ(ConfigStore(dir.root / "elsewhere").load_state(), MenuState{});
 }
 
+TEST(ConfigStore, AStateSavedOverTheLastOneTakesItsPlaceAndNothingElseIsLeft) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  MenuState first;
+  first.started = 2;
+  ASSERT_TRUE(store.save_state(first));
+  fs::permissions(dir.quillon_dir() / state_file_name, fs::perms(0640));
+  MenuState second;
+  second.remember_topic(5, 3);
+  ASSERT_TRUE(store.save_state(second));
+  EXPECT_EQ(store.load_state(), second);
+  EXPECT_EQ(fs::status(dir.quillon_dir() / state_file_name).permissions(), fs::perms(0640));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.quillon_dir())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ConfigStore, ADirectoryWhereTheStateFileShouldBeStaysWhereItIs) {
+  TempConfigDir dir;
+  const fs::path in_the_way = dir.quillon_dir() / state_file_name;
+  fs::create_directories(in_the_way);
+  std::ofstream(in_the_way / "kept") << "the user's";
+  EXPECT_FALSE(ConfigStore(dir.quillon_dir()).save_state(MenuState{}));
+  EXPECT_TRUE(fs::is_regular_file(in_the_way / "kept"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.quillon_dir())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
 }  // namespace
 }  // namespace quillon
