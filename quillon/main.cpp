@@ -3,9 +3,12 @@
 // terminal. A start hands the terminal over to the drill program and never
 // comes back here; a start asked for with --module is made before the
 // terminal is touched at all.
+#include <ext/stdio_sync_filebuf.h>
+
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,25 @@
 #include "quillon/session.h"
 
 namespace {
+
+// Standard output and error as streams, made when first used: written through
+// stdio as std::cout and std::cerr are. <iostream>'s own would be built, with
+// the locale they carry, at every start of this program, also at those that
+// only hand over to a drill program (about 0.1 ms).
+struct StandardStreams {
+  __gnu_cxx::stdio_sync_filebuf<char> out_buffer{stdout};
+  __gnu_cxx::stdio_sync_filebuf<char> err_buffer{stderr};
+  std::ostream out{&out_buffer};
+  std::ostream err{&err_buffer};
+};
+
+StandardStreams& standard_streams() {
+  static StandardStreams streams;
+  return streams;
+}
+
+std::ostream& out() { return standard_streams().out; }
+std::ostream& err() { return standard_streams().err; }
 
 // For --module: the drill program started before this program takes the
 // terminal over, so that the student waits for one start-up rather than two
@@ -51,27 +73,27 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const quillon::ParsedCommandLine parsed = quillon::parse_command_line(args);
   if (!parsed.line) {
-    std::cerr << "quillon: " << parsed.error << "\nTry 'quillon --help' for more information.\n";
+    err() << "quillon: " << parsed.error << "\nTry 'quillon --help' for more information.\n";
     return 2;
   }
   switch (parsed.line->action) {
     case quillon::CommandLine::Action::help:
-      std::cout << quillon::usage_text();
+      out() << quillon::usage_text();
       return 0;
     case quillon::CommandLine::Action::version:
-      std::cout << "quillon " << QUILLON_VERSION << '\n';
+      out() << "quillon " << QUILLON_VERSION << '\n';
       return 0;
     case quillon::CommandLine::Action::results:
       return quillon::print_results(parsed.line->results,
                                     {platform::results_file_path_from_environment(), platform::suite_config_file},
-                                    std::cout, std::cerr);
+                                    out(), err());
     case quillon::CommandLine::Action::run:
       break;
   }
 
   const platform::Arrival arrival = platform::receive_block();
   if (arrival.kind == platform::Arrival::Kind::malformed) {
-    std::cerr << "quillon: " << arrival.reason << '\n';
+    err() << "quillon: " << arrival.reason << '\n';
     return 1;
   }
   std::optional<platform::CommonBlock> returned;
@@ -87,7 +109,7 @@ int main(int argc, char** argv) {
   try {
     real = platform::RealPlatform::open("quillon");
   } catch (const platform::TerminalUnavailable& e) {
-    std::cerr << "quillon: " << e.what() << '\n';
+    err() << "quillon: " << e.what() << '\n';
     return 1;
   }
   try {
@@ -95,7 +117,7 @@ int main(int argc, char** argv) {
     menu.run();
   } catch (const std::exception& e) {
     real.reset();  // the terminal back as it was before the message
-    std::cerr << "quillon: " << e.what() << '\n';
+    err() << "quillon: " << e.what() << '\n';
     return 1;
   }
   return 0;
