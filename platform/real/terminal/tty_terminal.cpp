@@ -1,14 +1,12 @@
 #include "platform/real/terminal/tty_terminal.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -47,15 +45,6 @@ bool write_all(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
-}
-
-// Characters are drawn as UTF-8 whatever the locale says: with a locale that
-// is not UTF-8 the character type is switched to C.UTF-8. Only the character
-// type is taken from the environment: the numbers the drills print and read
-// keep their decimal point whatever the student's language.
-void choose_locale() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::string_view(::nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 // A terminal left non-blocking by an earlier program would cut frames off
@@ -105,7 +94,10 @@ TtyTerminal::TtyTerminal() {
   wake_write_ = wake[1];
   terminal_restore::install_handlers(wake_write_);
 
-  choose_locale();
+  // The locale stays the C library's own: characters are drawn as UTF-8
+  // whatever the locale says, by the renderer, and typed keys are decoded
+  // here too, so nothing reads its character type; and the numbers the drills
+  // print and read keep their decimal point whatever the student's language.
   // Only the terminal's description is taken from ncurses, not its screen
   // handling: a curses screen queues start-up sequences of its own and sends
   // them when it chooses, on some terminals only as it is deleted, after the
