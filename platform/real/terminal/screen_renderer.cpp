@@ -12,11 +12,19 @@ namespace {
 
 constexpr std::string_view enlarge_request = "Please make this window at least 80 columns wide and 24 rows high.";
 
-std::string cell_text(const Cell& cell) { return utf8_encode(cp437_to_unicode(cell.code)); }
-
 }  // namespace
 
-ScreenRenderer::ScreenRenderer(TerminalCodes codes, int rows, int cols) : codes_(std::move(codes)) { resize(rows, cols); }
+ScreenRenderer::ScreenRenderer(TerminalCodes codes, int rows, int cols) : codes_(std::move(codes)) {
+  for (int fg = 0; fg < 16; ++fg) {
+    for (int bg = 0; bg < 8; ++bg) looks_[static_cast<std::size_t>(fg * 8 + bg)] = curses_look(fg, bg, codes_.colours);
+  }
+  for (int code = 0; code < 256; ++code) {
+    const std::string text = utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(code)));
+    Utf8Char& c = characters_[static_cast<std::size_t>(code)];
+    c.size = static_cast<std::uint8_t>(text.copy(c.bytes.data(), c.bytes.size()));
+  }
+  resize(rows, cols);
+}
 
 void ScreenRenderer::resize(int rows, int cols) {
   rows_ = rows;
@@ -36,6 +44,7 @@ void ScreenRenderer::forget() {
 
 std::string ScreenRenderer::frame(const Screen& wanted) {
   std::string out;
+  out.reserve(4096);  // a whole screen in one colour pair, with room to spare
   if (!layout_.fits) {
     if (!request_shown_) show_enlarge_request(out);
     return out;

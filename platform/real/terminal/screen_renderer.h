@@ -4,8 +4,11 @@
 // frame. Pure: it writes nothing itself.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/real/terminal/console_colours.h"
 #include "platform/real/terminal/cursor_shape.h"
@@ -48,9 +51,22 @@ class ScreenRenderer {
   void show_enlarge_request(std::string& out);
   void reset_attributes(std::string& out);
   std::string colour_code(const std::string& code, short colour) const;
-  CursesLook look_of(const Cell& cell) const { return curses_look(cell.fg, cell.bg, codes_.colours); }
+  // A cell's colours and character as the terminal takes them, from tables
+  // made once: every cell of a frame needs both.
+  const CursesLook& look_of(const Cell& cell) const { return looks_[(cell.fg & 15u) * 8u + (cell.bg & 7u)]; }
+  std::string_view cell_text(const Cell& cell) const {
+    const Utf8Char& c = characters_[cell.code];
+    return {c.bytes.data(), c.size};
+  }
+
+  struct Utf8Char {
+    std::array<char, 4> bytes{};
+    std::uint8_t size = 0;
+  };
 
   TerminalCodes codes_;
+  std::array<CursesLook, 16 * 8> looks_{};  // by foreground * 8 + background
+  std::array<Utf8Char, 256> characters_{};  // by code page 437 code
   int rows_ = 0;
   int cols_ = 0;
   ScreenLayout layout_;
