@@ -40,15 +40,22 @@ bool names_file(std::string_view entry, std::string_view name) {
   return entry.size() == name.size() || entry[name.size()] == '.';
 }
 
-// A program's file is its name in lower case. Only a plain file name is a
-// name of the suite's programs: nothing outside the suite's directory is run.
+// Only a plain file name is a name of the suite's programs: nothing outside
+// the suite's directory is run.
+bool plain_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+}
+
+std::string lower_case(std::string_view name) {
+  std::string out;
+  for (char c : name) out += lower(c);
+  return out;
+}
+
+// A program's file is its name in lower case.
 std::string program_file(std::string_view name) {
-  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\0", 2)) != name.npos) {
-    throw SuiteError(ErrorKind::file_not_found, "not a program name: " + std::string(name));
-  }
-  std::string file;
-  for (char c : name) file += lower(c);
-  return file;
+  if (!plain_name(name)) throw SuiteError(ErrorKind::file_not_found, "not a program name: " + std::string(name));
+  return lower_case(name);
 }
 
 struct DirCloser {
@@ -66,8 +73,14 @@ ExecHandover::ExecHandover(std::filesystem::path suite_dir, std::function<void()
       extra_environment_(std::move(extra_environment)) {}
 
 // Only whether a file is there: no listing is made or shown. A directory of
-// that name is not a file; a symbolic link counts as what it points to.
+// that name is not a file; a symbolic link counts as what it points to. The
+// program's own file, its name in lower case, is looked for first: the
+// suite's programs are found so without reading the whole directory.
 bool ExecHandover::file_exists(std::string_view name) {
+  if (plain_name(name)) {
+    struct stat info {};
+    if (::stat((dir_ / lower_case(name)).c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+  }
   const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir_.c_str()));
   if (!listing) throw errno_error(errno, FailedOn::directory, "opendir", dir_.string());
   for (;;) {
