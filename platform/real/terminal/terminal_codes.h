@@ -34,10 +34,19 @@ struct TerminalCodes {
   bool xenl = false;  // ...only with the next character
 };
 
+// The file name of terminfo's library, libtinfo, which is loaded when it is
+// first needed: a program that only hands over to another never loads it.
+inline constexpr const char* terminfo_library_name = "libtinfo.so.6";
+
+// Whether terminfo's library is there (it is loaded by this first call).
+bool terminfo_library_loaded();
+
 // Loads the terminfo entry of terminal type `term` for the terminal on `fd`,
 // writing nothing; false when the type is not known.
 bool load_terminfo(const char* term, int fd);
 void unload_terminfo();
+// A number of the terminfo entry now loaded; negative when it has none.
+int terminfo_number(const char* name);
 
 // A string of the terminfo entry now loaded, without the padding delays
 // ("$<5>") that only slow hardware terminals needed; empty when the terminal

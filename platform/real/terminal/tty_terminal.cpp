@@ -12,10 +12,6 @@
 #include <string_view>
 #include <utility>
 
-#define NCURSES_WIDECHAR 1
-#define NCURSES_NOMACROS 1
-#include <curses.h>
-
 #include "platform/real/real_platform.h"
 #include "platform/real/terminal/terminal_codes.h"
 #include "platform/real/terminal/terminal_restore.h"
@@ -58,7 +54,7 @@ void make_blocking(int fd) {
 std::pair<int, int> terminal_size(int fd) {
   winsize size{};
   if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) return {size.ws_row, size.ws_col};
-  return {std::max(::tigetnum("lines"), 0), std::max(::tigetnum("cols"), 0)};
+  return {std::max(terminfo_number("lines"), 0), std::max(terminfo_number("cols"), 0)};
 }
 
 }  // namespace
@@ -102,6 +98,9 @@ TtyTerminal::TtyTerminal() {
   // handling: a curses screen queues start-up sequences of its own and sends
   // them when it chooses, on some terminals only as it is deleted, after the
   // terminal has been given back. Everything sent here is sent by this class.
+  if (!terminfo_library_loaded()) {
+    give_up(std::string("terminfo's library ") + terminfo_library_name + " is not installed (Debian: libtinfo6).");
+  }
   if (!load_terminfo(term, out_fd_)) {
     give_up("The terminal type \"" + std::string(term) +
             "\" is not known here: set TERM to the terminal's type (for example TERM=xterm-256color).");
