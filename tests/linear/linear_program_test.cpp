@@ -91,13 +91,7 @@ TEST(LinearProgram, RunsEveryTopicAndHandsBackToTheMainMenu) {
       // Esc on the topic menu hands over to the main menu program.
       .escape();
 
-  EXPECT_TRUE(h.run());
-  EXPECT_TRUE(h.random.done());
-  EXPECT_TRUE(h.keys().script_done());
-  ASSERT_EQ(h.fake.handover.starts.size(), 1u);
-  EXPECT_EQ(h.fake.handover.starts[0].program, "QUILLON");
-  EXPECT_EQ(h.fake.handover.starts[0].block.exit_code, 7);
-  EXPECT_EQ(h.fake.handover.starts[0].block.topic_number, 4);
+  testing_support::expect_whole_run_handed_back(h, 4);
 }
 
 }  // namespace

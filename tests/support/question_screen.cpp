@@ -74,4 +74,14 @@ void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int
   EXPECT_EQ(h.row(row), std::string(80, ' ')) << "row " << row;
 }
 
+void expect_whole_run_handed_back(DrillHarness& h, int last_topic) {
+  EXPECT_TRUE(h.run());
+  EXPECT_TRUE(h.random.done());
+  EXPECT_TRUE(h.keys().script_done());
+  ASSERT_EQ(h.fake.handover.starts.size(), 1u);
+  EXPECT_EQ(h.fake.handover.starts[0].program, "QUILLON");
+  EXPECT_EQ(h.fake.handover.starts[0].block.exit_code, 7);
+  EXPECT_EQ(h.fake.handover.starts[0].block.topic_number, last_topic);
+}
+
 }  // namespace testing_support

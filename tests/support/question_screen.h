@@ -57,4 +57,9 @@ void expect_final_score(const DrillHarness& h, const std::string& topic_name, in
 void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int title_offset,
                        const std::vector<std::string>& topic_names);
 
+// Runs a whole program's script to its end and checks that every key and
+// draw was used and that Esc on the topic menu handed over to the main menu
+// program once, with exit code 7 and the topic last played.
+void expect_whole_run_handed_back(DrillHarness& h, int last_topic);
+
 }  // namespace testing_support

@@ -69,13 +69,7 @@ TEST(TrigProgram, RunsBothTopicsAndHandsBackToTheMainMenu) {
       .check([&](const platform::Screen&) { topic_menu(); })
       .escape();
 
-  EXPECT_TRUE(h.run());
-  EXPECT_TRUE(h.random.done());
-  EXPECT_TRUE(h.keys().script_done());
-  ASSERT_EQ(h.fake.handover.starts.size(), 1u);
-  EXPECT_EQ(h.fake.handover.starts[0].program, "QUILLON");
-  EXPECT_EQ(h.fake.handover.starts[0].block.exit_code, 7);
-  EXPECT_EQ(h.fake.handover.starts[0].block.topic_number, 2);
+  testing_support::expect_whole_run_handed_back(h, 2);
 }
 
 }  // namespace
