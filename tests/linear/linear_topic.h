@@ -2,10 +2,10 @@
 // the wrong verdicts of its typed answers.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "drillkit/number_text.h"
 #include "modules/linear/linear_module.h"
 #include "tests/support/question_screen.h"
 
@@ -20,9 +20,7 @@ inline testing_support::Draw draw(int n, int value) { return {n, static_cast<flo
 
 // The correct whole number in five columns ("   -3").
 inline void expect_wrong_whole_verdict(const testing_support::DrillHarness& h, int value) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%5d", value);
-  testing_support::expect_wrong_verdict(h, digits);
+  testing_support::expect_wrong_verdict(h, drillkit::picture("#####", value));
 }
 
 }  // namespace linear_testing

@@ -2,9 +2,9 @@
 // wrong verdict of a typed answer (the correct root in three columns).
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "drillkit/number_text.h"
 #include "modules/polynomial/polynomial_module.h"
 #include "tests/support/question_screen.h"
 
@@ -21,9 +21,7 @@ inline std::unique_ptr<testing_support::DrillHarness> open_topic(int topic_numbe
 }
 
 inline void expect_wrong_typed_verdict(const testing_support::DrillHarness& h, int value) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%3d", value);
-  testing_support::expect_wrong_verdict(h, digits);
+  testing_support::expect_wrong_verdict(h, drillkit::picture("###", value));
 }
 
 // The texts of a choice question: the heading, the question's rows and the
