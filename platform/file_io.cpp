@@ -60,6 +60,19 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+bool end_last_line(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  if (st.st_size == 0) return true;
+  char last = 0;
+  ssize_t n;
+  do {
+    n = ::pread(fd, &last, 1, st.st_size - 1);
+  } while (n < 0 && errno == EINTR);
+  if (n != 1) return false;
+  return last == '\n' || write_all(fd, "\n");
+}
+
 namespace {
 
 // Puts the new file in place of the old one. A rename over an existing file

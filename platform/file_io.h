@@ -1,7 +1,7 @@
 // Small pieces of careful file handling shared by the suite's own files (the
 // main menu's settings and state, the error log, the results): a descriptor
-// that closes itself, a careful read, a write that finishes, private
-// directories and the XDG places.
+// that closes itself, a careful read, a write that finishes, the line end
+// before an append, private directories and the XDG places.
 #pragma once
 
 #include <filesystem>
@@ -41,6 +41,16 @@ ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_
 
 // Writes all of `text`, again after an interruption; false on any failure.
 bool write_all(int fd, std::string_view text);
+
+// Makes sure the file open on `fd` ends with a line end before a line is
+// appended to it: when its last byte is not one (a write cut short by a full
+// disk, whose closing line end failed as well), a line end is written first,
+// so that the next line stands on a line of its own and only the torn one is
+// lost. `fd` must be open for reading and writing with O_APPEND. True when
+// the file is empty or now ends with a line end. A line another program
+// appends between the look and the write leaves only a blank line, which
+// readers skip.
+bool end_last_line(int fd);
 
 // Writes `text` into a new file of its own beside `target` (named after it,
 // with ".new.XXXXXX"), with permissions `mode`, synced to the disk first when

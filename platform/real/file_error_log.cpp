@@ -74,6 +74,7 @@ void FileErrorLog::record(std::string_view report, std::string_view details) noe
     if (fd.get() < 0) return;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (!end_last_line(fd.get()) || ::fstat(fd.get(), &info) != 0) return;
     if (static_cast<std::size_t>(info.st_size) + line.size() <= size_limit) {
       write_all(fd.get(), line);
       return;

@@ -25,7 +25,8 @@ enum class Owner { anyone, this_user };
 // Opens the file for appending, creating it with `mode` when it is missing.
 // A file this call created gets exactly `mode`, whatever the umask.
 int open_for_append(const fs::path& file, mode_t mode) {
-  constexpr int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  // Read as well: the last byte is looked at before a line is appended.
+  constexpr int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
   const int created = ::open(file.c_str(), flags | O_CREAT | O_EXCL, mode);
   if (created >= 0) {
     ::fchmod(created, mode);
@@ -43,6 +44,7 @@ bool append_line(const fs::path& file, mode_t mode, Owner owner, const std::stri
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (owner == Owner::this_user && info.st_uid != ::geteuid()) return false;
+  if (!end_last_line(fd.get())) return false;
   const std::string text =
       info.st_size == 0 ? std::string(results_version_line) + "\n" + line : line;
   ssize_t n;

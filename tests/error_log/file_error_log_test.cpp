@@ -82,6 +82,19 @@ TEST(FileErrorLog, AppendsOneLinePerErrorInPrivateDirectories) {
   EXPECT_EQ(mode_of(file), 0600u);
 }
 
+TEST(FileErrorLog, TheNextLineIsNeverGluedOntoATornOne) {
+  TempDir dir;
+  const fs::path file = dir.path() / "log";
+  FileErrorLog log(file, "quillon");
+  log.record("Disk error", "first");
+  std::ofstream(file, std::ios::app) << "2026-03-14T09:26:53Z quillon: Disk er";  // cut short by a full disk
+  log.record("Disk error", "second");
+  const std::vector<std::string> lines = lines_of(file);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "2026-03-14T09:26:53Z quillon: Disk er");
+  EXPECT_EQ(lines[2].substr(21), "quillon: Disk error: second");
+}
+
 TEST(FileErrorLog, KeepsOnlyTheNewestLinesOnceItWouldPassItsLimit) {
   TempDir dir;
   const fs::path file = dir.path() / "log";

@@ -137,6 +137,26 @@ TEST(FileResultsJournal, TwoProgramsAppendingAtOnceLeaveEveryLineWhole) {
   EXPECT_EQ(next[1], each + 1);
 }
 
+// A write cut short by a full disk whose closing line end failed too: the
+// next result, once there is room, stands on a line of its own.
+TEST(FileResultsJournal, TheNextResultIsNeverGluedOntoATornLine) {
+  TempDir dir;
+  const fs::path own = dir.path() / "results";
+  const fs::path class_file = dir.path() / "ana";
+  FileResultsJournal journal(own, class_file, "ana", "geometry-drills");
+  journal.record(circles);
+  for (const fs::path& file : {own, class_file}) {
+    std::ofstream(file, std::ios::app) << "2026-03-14T09:26:53Z\tana\tgeometry-dr";
+  }
+  journal.record(circles);
+  EXPECT_FALSE(journal.lost());
+  for (const fs::path& file : {own, class_file}) {
+    const ResultsText parsed = parse_results(text_of(file));
+    EXPECT_EQ(parsed.records.size(), 2u) << file;
+    EXPECT_EQ(parsed.damaged, 1) << file << ": only the torn line is lost";
+  }
+}
+
 TEST(FileResultsJournal, APlaceThatCannotBeWrittenLosesTheResultQuietly) {
   TempDir dir;
   fs::permissions(dir.path(), fs::perms(0755));

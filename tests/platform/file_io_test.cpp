@@ -1,0 +1,60 @@
+// The careful file handling's line end, on real files.
+#include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/handover/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string text_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A write cut short by a full disk leaves a torn line whose line end failed
+// too; the next line must not be glued onto it.
+TEST(EndLastLine, AFileThatDoesNotEndWithALineEndGetsOne) {
+  const struct {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"", ""},
+      {"whole\n", "whole\n"},
+      {"whole\ntorn li", "whole\ntorn li\n"},
+      {"x", "x\n"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const fs::path file = dir.add_file("file", false, c.before);
+    FileDescriptor fd(::open(file.c_str(), O_RDWR | O_APPEND | O_CLOEXEC));
+    ASSERT_GE(fd.get(), 0);
+    EXPECT_TRUE(end_last_line(fd.get())) << c.before;
+    EXPECT_TRUE(write_all(fd.get(), "next\n"));
+    EXPECT_EQ(text_of(file), c.after + "next\n") << c.before;
+  }
+}
+
+TEST(EndLastLine, ADescriptorItCannotReadIsRefused) {
+  TempDir dir;
+  const fs::path file = dir.add_file("file", false, "torn");
+  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  ASSERT_GE(fd.get(), 0);
+  EXPECT_FALSE(end_last_line(fd.get()));
+  EXPECT_EQ(text_of(file), "torn");
+}
+
+}  // namespace
+}  // namespace platform
