@@ -1,9 +1,10 @@
 // Small pieces of careful file handling shared by the suite's own files (the
 // main menu's settings and state, the error log, the results): a descriptor
-// that closes itself, a careful read, a write that finishes, the line end
-// before an append, private directories and the XDG places.
+// that closes itself, a careful read, a write that finishes, a lock, the
+// line end before an append, private directories and the XDG places.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,25 @@ class FileDescriptor {
 
  private:
   int fd_;
+};
+
+// An exclusive lock for a read, change and write of files that are replaced
+// by rename: a lock on such a file would go with the old file, so it is taken
+// with flock on a lock file of its own beside them (opened for writing, as
+// flock over NFS needs). The lock file is created 0600 when missing, never
+// through a symbolic link, and stays (removing it would let two programs
+// lock two different files). The lock is released when the object goes.
+class FileLock {
+ public:
+  // Tries at once, then again after growing pauses (1 ms doubling up to
+  // 32 ms, asleep in between) until `wait` has passed. held() is false when
+  // the lock was not had in that time or the lock file cannot be opened.
+  FileLock(const std::filesystem::path& lock_file, std::chrono::milliseconds wait);
+  bool held() const { return held_; }
+
+ private:
+  FileDescriptor fd_;
+  bool held_ = false;
 };
 
 enum class ReadStatus { missing, read, unusable };

@@ -122,20 +122,37 @@ std::optional<std::string> ConfigStore::keep_damaged_settings() const {
 }
 
 bool ConfigStore::save_settings(const Settings& settings) const {
-  if (!dir_) return false;
+  return save_settings_over(settings, nullptr).has_value();
+}
+
+std::optional<Settings> ConfigStore::save_changed_settings(const Settings& settings, const Settings& base) const {
+  return save_settings_over(settings, &base);
+}
+
+std::optional<Settings> ConfigStore::save_settings_over(const Settings& settings, const Settings* base) const {
+  if (!dir_ || !platform::make_private_directories(*dir_)) return std::nullopt;
+  const platform::FileLock lock(*dir_ / lock_file_name, lock_wait_);
   std::string previous;
+  Settings current;
   switch (read_small_file(*dir_ / settings_file_name, previous)) {
     case ReadStatus::missing:
       break;
     case ReadStatus::read:
-      if (parse_settings(previous)) break;
+      if (const std::optional<Settings> parsed = parse_settings(previous)) {
+        current = *parsed;
+        break;
+      }
       [[fallthrough]];
     case ReadStatus::unusable:
-      if (!keep_damaged_settings()) return false;
+      if (!keep_damaged_settings()) return std::nullopt;
       previous.clear();
       break;
   }
-  return write_file_atomically(*dir_, settings_file_name, format_settings(settings, previous), Durability::synced);
+  const Settings merged = base ? merge_changed_settings(current, settings, *base) : settings;
+  if (!write_file_atomically(*dir_, settings_file_name, format_settings(merged, previous), Durability::synced)) {
+    return std::nullopt;
+  }
+  return merged;
 }
 
 MenuState ConfigStore::load_state() const {
@@ -145,7 +162,19 @@ MenuState ConfigStore::load_state() const {
 }
 
 bool ConfigStore::save_state(const MenuState& state) const {
-  return dir_ && write_file_atomically(*dir_, state_file_name, format_menu_state(state), Durability::unsynced);
+  MenuState written = state;
+  return update_state(written, [&state](MenuState& s) { s = state; });
+}
+
+bool ConfigStore::update_state(MenuState& state, const std::function<void(MenuState&)>& change) const {
+  change(state);
+  if (!dir_ || !platform::make_private_directories(*dir_)) return false;
+  const platform::FileLock lock(*dir_ / lock_file_name, lock_wait_);
+  MenuState now = load_state();
+  change(now);
+  if (!write_file_atomically(*dir_, state_file_name, format_menu_state(now), Durability::unsynced)) return false;
+  state = now;
+  return true;
 }
 
 }  // namespace quillon

@@ -61,8 +61,7 @@ void start_before_the_terminal(quillon::Session& session, const quillon::ConfigS
     // Told by the menu's own attempt.
   }
   if (session.state.started != started_before) {
-    session.state.started = started_before;
-    store.save_state(session.state);
+    store.update_state(session.state, [started_before](quillon::MenuState& s) { s.started = started_before; });
   }
 }
 

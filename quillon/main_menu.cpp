@@ -6,6 +6,7 @@
 #include "quillon/program_start.h"
 #include "quillon/results_screen.h"
 #include "quillon/screen_style.h"
+#include "quillon/settings_file.h"
 #include "quillon/settings_screen.h"
 
 namespace quillon {
@@ -115,15 +116,22 @@ bool MainMenu::start(int program, int topic) {
 void MainMenu::failed_start(int program, platform::ErrorKind kind, const std::exception& cause) {
   session_.notice = start_failure(kind, drill_programs[static_cast<std::size_t>(program)].program);
   platform::record_error(platform_.error_log, *session_.notice, cause);
-  if (session_.state.started) {
-    session_.state.started.reset();
-    store_.save_state(session_.state);
-  }
+  if (session_.state.started) store_.update_state(session_.state, [](MenuState& s) { s.started.reset(); });
 }
 
 void MainMenu::open_settings() {
+  const Settings before = session_.saved;
   SettingsScreen settings_screen(platform_, screen_, session_.settings, session_.saved);
-  if (settings_screen.run() && !store_.save_settings(session_.saved)) session_.notice = "Settings could not be saved";
+  if (!settings_screen.run()) return;
+  // Only what this visit changed is saved; what another session saved
+  // meanwhile is taken up, under what this visit set apart from the saved.
+  const std::optional<Settings> now = store_.save_changed_settings(session_.saved, before);
+  if (!now) {
+    session_.notice = "Settings could not be saved";
+    return;
+  }
+  session_.settings = merge_changed_settings(*now, session_.settings, session_.saved);
+  session_.saved = *now;
 }
 
 }  // namespace quillon

@@ -9,8 +9,7 @@ bool start_drill_program(platform::Handover& handover, Session& session, const C
                          int topic, const std::function<void()>& before_start) {
   const DrillProgram& p = drill_programs[static_cast<std::size_t>(program)];
   if (!handover.file_exists(p.program)) return false;
-  session.state.started = program;
-  store.save_state(session.state);
+  store.update_state(session.state, [program](MenuState& s) { s.started = program; });
   if (before_start) before_start();
   handover.start(p.program, start_block(session.settings, topic, session.carried));
   return true;

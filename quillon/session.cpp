@@ -27,9 +27,12 @@ Session begin_session(const CommandLine& line, const std::optional<platform::Com
     if (auto handed_back = settings_in_block(*returned, session.settings)) session.settings = *handed_back;
     const bool came_back = returned->exit_code == exit_topic_menu || returned->exit_code == exit_final_score;
     if (came_back && session.state.started) {
-      session.state.remember_topic(*session.state.started, returned->topic_number);
-      session.state.started.reset();
-      store.save_state(session.state);
+      const int program = *session.state.started;
+      const int topic = returned->topic_number;
+      store.update_state(session.state, [program, topic](MenuState& s) {
+        s.remember_topic(program, topic);
+        s.started.reset();
+      });
     }
   }
   session.settings = apply_overrides(session.settings, line.overrides);

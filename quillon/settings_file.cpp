@@ -128,6 +128,20 @@ std::string format_settings(const Settings& s, std::string_view previous) {
   return out;
 }
 
+Settings merge_changed_settings(const Settings& onto, const Settings& mine, const Settings& base) {
+  Settings merged = onto;
+  Settings m = mine;
+  Settings b = base;
+  for (const NumberField& f : number_fields) {
+    if (f.of(m) != f.of(b)) f.of(merged) = f.of(m);
+  }
+  for (const FlagField& f : flag_fields) {
+    if (m.*f.field != b.*f.field) merged.*f.field = m.*f.field;
+  }
+  if (colors_problem(merged.colors)) merged.colors = mine.colors;
+  return merged;
+}
+
 std::optional<Settings> parse_settings(std::string_view text) {
   if (!is_text(text)) return std::nullopt;
   Settings s;

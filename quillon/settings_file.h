@@ -28,6 +28,13 @@ namespace quillon {
 // value on that setting's own lines, and adds the settings missing at the end.
 std::string format_settings(const Settings& settings, std::string_view previous = {});
 
+// The settings `onto` (the file's as it is now, which another session may
+// have saved since) with every setting that `mine` changed from `base` taken
+// from `mine`: each session's save so keeps the other's changes. When the
+// colours so put together would clash (a text colour on an equal
+// background), the five colours are taken from `mine` together.
+Settings merge_changed_settings(const Settings& onto, const Settings& mine, const Settings& base);
+
 // The settings the text holds, as above; nullopt only when the text is not
 // text at all (control characters, as in a binary file).
 std::optional<Settings> parse_settings(std::string_view text);

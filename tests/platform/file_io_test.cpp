@@ -1,4 +1,4 @@
-// The careful file handling's line end, on real files.
+// The careful file handling's lock and line end, on real files.
 #include "platform/file_io.h"
 
 #include <fcntl.h>
@@ -16,12 +16,36 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::milliseconds;
 
 std::string text_of(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+TEST(FileLock, OneHolderAtATime) {
+  TempDir dir;
+  const fs::path lock_file = dir.path() / "lock";
+  {
+    const FileLock first(lock_file, milliseconds{0});
+    ASSERT_TRUE(first.held());
+    EXPECT_FALSE(FileLock(lock_file, milliseconds{0}).held());
+    EXPECT_FALSE(FileLock(lock_file, milliseconds{5}).held()) << "not had after a wait either";
+  }
+  EXPECT_TRUE(FileLock(lock_file, milliseconds{0}).held()) << "let go with the first";
+  EXPECT_EQ(text_of(lock_file), "") << "the lock file stays, empty";
+}
+
+TEST(FileLock, ALinkOrADirectoryInItsPlaceIsNeverLocked) {
+  TempDir dir;
+  const fs::path target = dir.path() / "target";
+  fs::create_symlink(target, dir.path() / "link");
+  EXPECT_FALSE(FileLock(dir.path() / "link", milliseconds{0}).held());
+  EXPECT_FALSE(fs::exists(target)) << "the link is not followed";
+  dir.add_dir("a-directory");
+  EXPECT_FALSE(FileLock(dir.path() / "a-directory", milliseconds{0}).held());
 }
 
 // A write cut short by a full disk leaves a torn line whose line end failed

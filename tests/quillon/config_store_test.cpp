@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/file_io.h"
 #include "quillon/settings_file.h"
 #include "tests/quillon/temp_config_dir.h"
 
@@ -15,6 +16,13 @@ namespace quillon {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a directory holds besides the lock file the saves share.
+int files_besides_the_lock(const fs::path& dir) {
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) files += entry.path().filename() != lock_file_name;
+  return files;
+}
 
 TEST(ConfigDirectory, AbsoluteXdgFirstThenHomeElseNone) {
   struct Case {
@@ -59,9 +67,7 @@ TEST(ConfigStore, SettingsPersistAcrossStores) {
   EXPECT_FALSE(loaded.damaged);
   EXPECT_EQ(loaded.settings, s);
   // Written in one piece: nothing else is left in the directory.
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.quillon_dir())) ++files;
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(files_besides_the_lock(dir.quillon_dir()), 1);
 }
 
 TEST(ConfigStore, NoFileGivesTheDefaultsQuietly) {
@@ -171,9 +177,7 @@ TEST(ConfigStore, AStateSavedOverTheLastOneTakesItsPlaceAndNothingElseIsLeft) {
   ASSERT_TRUE(store.save_state(second));
   EXPECT_EQ(store.load_state(), second);
   EXPECT_EQ(fs::status(dir.quillon_dir() / state_file_name).permissions(), fs::perms(0640));
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.quillon_dir())) ++files;
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(files_besides_the_lock(dir.quillon_dir()), 1);
 }
 
 TEST(ConfigStore, ADirectoryWhereTheStateFileShouldBeStaysWhereItIs) {
@@ -183,9 +187,76 @@ TEST(ConfigStore, ADirectoryWhereTheStateFileShouldBeStaysWhereItIs) {
   std::ofstream(in_the_way / "kept") << "the user's";
   EXPECT_FALSE(ConfigStore(dir.quillon_dir()).save_state(MenuState{}));
   EXPECT_TRUE(fs::is_regular_file(in_the_way / "kept"));
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.quillon_dir())) ++entries;
-  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(files_besides_the_lock(dir.quillon_dir()), 1);
+}
+
+// Two sessions of one student load the same settings; each saves only what
+// it changed, onto what the other saved.
+TEST(ConfigStore, TwoSessionsSavingTheirChangesKeepBoth) {
+  TempConfigDir dir;
+  const ConfigStore first(dir.quillon_dir());
+  const ConfigStore second(dir.quillon_dir());
+  const Settings loaded = first.load_settings().settings;
+  Settings margin = loaded;
+  margin.left_margin = 30;
+  Settings quiet = loaded;
+  quiet.sound = false;
+  ASSERT_EQ(first.save_changed_settings(margin, loaded), margin);
+  Settings both = margin;
+  both.sound = false;
+  EXPECT_EQ(second.save_changed_settings(quiet, loaded), both);
+  EXPECT_EQ(first.load_settings().settings, both);
+}
+
+// Colours put together from two sessions could leave a text colour on an
+// equal background; the session saving last then gives all five.
+TEST(ConfigStore, ColoursThatWouldClashWhenMergedAreSavedTogether) {
+  TempConfigDir dir;
+  const ConfigStore first(dir.quillon_dir());
+  const ConfigStore second(dir.quillon_dir());
+  const Settings loaded;
+  Settings dark = loaded;
+  dark.colors.background = 0;
+  dark.colors.text = 7;
+  Settings black_text = loaded;
+  black_text.colors.text = 0;
+  black_text.time_limit = 9;
+  ASSERT_TRUE(first.save_changed_settings(dark, loaded));
+  Settings expected = black_text;
+  EXPECT_EQ(second.save_changed_settings(black_text, loaded), expected);
+  EXPECT_EQ(first.load_settings().settings, expected);
+}
+
+TEST(ConfigStore, AStateUpdateKeepsWhatAnotherSessionRemembered) {
+  TempConfigDir dir;
+  const ConfigStore first(dir.quillon_dir());
+  const ConfigStore second(dir.quillon_dir());
+  MenuState mine = first.load_state();
+  MenuState theirs = second.load_state();
+  ASSERT_TRUE(second.update_state(theirs, [](MenuState& s) { s.remember_topic(4, 2); }));
+  ASSERT_TRUE(first.update_state(mine, [](MenuState& s) { s.started = 1; }));
+  MenuState expected;
+  expected.remember_topic(4, 2);
+  expected.started = 1;
+  EXPECT_EQ(mine, expected);
+  EXPECT_EQ(first.load_state(), expected);
+}
+
+// A session stuck in the middle of a save (here: a lock held and never let
+// go) delays a save by the store's wait, never stops it.
+TEST(ConfigStore, ALockHeldElsewhereDelaysASaveButDoesNotStopIt) {
+  TempConfigDir dir;
+  fs::create_directories(dir.quillon_dir());
+  const platform::FileLock stuck(dir.quillon_dir() / lock_file_name, std::chrono::milliseconds{0});
+  ASSERT_TRUE(stuck.held());
+  const ConfigStore store(dir.quillon_dir(), std::chrono::milliseconds{0});
+  Settings s;
+  s.left_margin = 7;
+  EXPECT_EQ(store.save_changed_settings(s, Settings{}), s);
+  EXPECT_EQ(store.load_settings().settings, s);
+  MenuState state;
+  EXPECT_TRUE(store.update_state(state, [](MenuState& m) { m.remember_topic(0, 3); }));
+  EXPECT_EQ(store.load_state().topic_for(0), 3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "quillon/settings_file.h"
+#include "quillon/start_block.h"
 #include "tests/quillon/menu_fixture.h"
 
 namespace quillon {
@@ -96,6 +97,29 @@ TEST(MainMenu, EachDigitStartsItsProgramWithTheSettingsAndItsRememberedTopic) {
     // Remembered, so that the next run knows which program handed back.
     EXPECT_EQ(m.store.load_state().started, c.digit - '1');
   }
+}
+
+// A student with two terminals: the topic one session's drill program hands
+// back is remembered, and the other session, started before, keeps it when
+// it starts a program of its own.
+TEST(MainMenu, ATopicRememberedByAnotherSessionIsKept) {
+  MenuFixture first;
+  MenuFixture second;
+  second.store = first.store;
+  MenuState trig_started;
+  trig_started.started = 4;
+  ASSERT_TRUE(first.store.save_state(trig_started));
+  first.keys().check([&](const platform::Screen&) {
+    CommonBlock back = start_block(Settings{}, 2, {});
+    back.exit_code = 7;
+    EXPECT_FALSE(second.run({}, back));
+  });
+  first.keys().type("1");
+  EXPECT_EQ(first.run(), MainMenu::Outcome::started);
+  MenuState expected;
+  expected.remember_topic(4, 2);
+  expected.started = 0;
+  EXPECT_EQ(first.store.load_state(), expected);
 }
 
 TEST(MainMenu, AMissingProgramIsReportedOnceOnTheMenu) {

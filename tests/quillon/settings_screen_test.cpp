@@ -241,6 +241,28 @@ TEST(SettingsScreen, AColourThatClashesWithTheSavedColoursIsRefused) {
   EXPECT_FALSE(std::filesystem::exists(m.dir.quillon_dir() / settings_file_name));
 }
 
+// A student with two terminals: the margin changed in one, the sounds in the
+// other while the first still shows its settings screen. Both are kept, and
+// the first takes up the other's change when it saves, under what its visit
+// set apart.
+TEST(SettingsScreen, ChangesMadeInTwoSessionsAreBothSaved) {
+  MenuFixture first;
+  MenuFixture second;
+  second.store = first.store;
+  first.keys().type("7").check([&](const platform::Screen&) {
+    second.keys().type("7").type("s").escape();
+    EXPECT_FALSE(second.run());
+  });
+  first.keys().type("730").enter().escape();
+  EXPECT_FALSE(first.run(teachers_line()));
+  Settings expected;
+  expected.left_margin = 30;
+  expected.sound = false;
+  EXPECT_EQ(parse_settings(first.dir.read(settings_file_name)), expected);
+  EXPECT_EQ(first.session.saved, expected);
+  EXPECT_EQ(first.session.settings, apply_overrides(expected, teachers_line().overrides));
+}
+
 TEST(SettingsScreen, ASaveThatFailsIsReportedAndTheSettingsStillHold) {
   MenuFixture m;
   std::ofstream(m.dir.quillon_dir()) << "a file where the directory should be";
