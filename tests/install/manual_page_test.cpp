@@ -1,6 +1,6 @@
 // The manual pages, quillon(6) and quillon-worksheet(1): each renders
-// without a warning, and answers for every option its program's own help
-// names.
+// without a warning, answers for every option its program's own help
+// names, and points to the other.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,12 +13,18 @@ struct ManualPage {
   const char* page;
   const char* program;
   int least_options;  // how many options the help names at least
+  const char* name;   // as the other page refers to it
 };
 
 const ManualPage pages[] = {
-    {MANUAL_PAGE, QUILLON_BUILT, 10},
-    {WORKSHEET_MANUAL_PAGE, WORKSHEET_BUILT, 9},
+    {MANUAL_PAGE, QUILLON_BUILT, 10, "quillon(6)"},
+    {WORKSHEET_MANUAL_PAGE, WORKSHEET_BUILT, 9, "quillon-worksheet(1)"},
 };
+
+// The page as man shows it, without the terminal's emphasis.
+Printed rendered(const ManualPage& m) {
+  return run(std::string("LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou '") + m.page + "'");
+}
 
 TEST(ManualPage, RendersWithoutAWarning) {
   for (const ManualPage& m : pages) {
@@ -41,7 +47,7 @@ TEST(ManualPage, NamesEveryOptionOfTheHelp) {
     SCOPED_TRACE(m.page);
     const Printed help = run(std::string("'") + m.program + "' --help");
     ASSERT_EQ(help.status, 0) << help.text;
-    const Printed page = run(std::string("LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou '") + m.page + "'");
+    const Printed page = rendered(m);
     ASSERT_EQ(page.status, 0) << page.text;
     int options = 0;
     for (std::size_t at = help.text.find("--"); at != std::string::npos; at = help.text.find("--", at + 2)) {
@@ -56,6 +62,24 @@ TEST(ManualPage, NamesEveryOptionOfTheHelp) {
       at = end - 2;
     }
     EXPECT_GE(options, m.least_options);
+  }
+}
+
+// Each page's heading gives the name and section the other's SEE ALSO uses.
+TEST(ManualPage, EachPointsToTheOtherByItsNameAndSection) {
+  for (const ManualPage& m : pages) {
+    const Printed page = rendered(m);
+    ASSERT_EQ(page.status, 0) << page.text;
+    std::string heading = m.name;
+    for (char& c : heading) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(page.text.starts_with(heading)) << m.page << " is not " << m.name;
+    const std::size_t see_also = page.text.find("\nSEE ALSO\n");
+    ASSERT_NE(see_also, std::string::npos) << m.page;
+    const std::string references = page.text.substr(see_also, page.text.find("\n\n\n", see_also) - see_also);
+    for (const ManualPage& other : pages) {
+      if (&other == &m) continue;
+      EXPECT_NE(references.find(other.name), std::string::npos) << m.page << " does not point to " << other.name;
+    }
   }
 }
 
