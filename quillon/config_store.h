@@ -65,7 +65,7 @@ class ConfigStore {
   // file's state as it is now, which is written: what another session
   // remembered meanwhile stays. `state` becomes what the file now holds; it
   // keeps only its own change when the file cannot be written (false).
-bool update_state(MenuState& state, const std::function<void(MenuState&)>& change) const;
+  bool update_state(MenuState& state, const std::function<void(MenuState&)>& change) const;
 
   const std::optional<std::filesystem::path>& directory() const { return dir_; }
 
