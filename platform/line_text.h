@@ -15,7 +15,10 @@ std::string utc_timestamp(std::time_t when);
 std::string utc_now();
 
 // Appends `text` with every control character shown as '?', so that it stays
-// on its line and never moves a terminal's cursor when read.
+// on its line and never moves a terminal's cursor when read: the C0 controls,
+// DEL, the C1 controls U+0080..U+009F, and each byte that is not part of
+// well-formed UTF-8 (a terminal that reads 8-bit characters takes a lone
+// byte 0x80..0x9f for a C1 control).
 void append_clean(std::string& line, std::string_view text);
 
 }  // namespace platform

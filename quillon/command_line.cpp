@@ -3,9 +3,10 @@
 #include <cctype>
 #include <set>
 
+#include "platform/key_value_text.h"
 #include "quillon/drill_programs.h"
 #include "quillon/results_summary.h"
-#include "platform/key_value_text.h"
+#include "quillon/text_columns.h"
 
 namespace quillon {
 
@@ -17,7 +18,9 @@ struct Failure {
   std::string message;
 };
 
-std::string in_quotes(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A value as the user gave it, cut so that its message keeps to one line of
+// the terminal.
+std::string in_quotes(std::string_view text) { return "'" + cut_to_width(shown_text(text), 15) + "'"; }
 
 int number_in(std::string_view option, std::string_view value, int low, int high) {
   const std::optional<int> n = parse_small_number(value);
@@ -42,7 +45,7 @@ Colors colors_in(std::string_view value) {
     const std::string_view part = rest.substr(0, comma);
     const std::optional<int> n = parse_small_number(part);
     if (!n || (i < 4) != (comma != std::string_view::npos)) {
-      throw Failure{"--colors takes five colour numbers TEXT,BACKGROUND,TITLE,PROMPT,HIGHLIGHT, not " + in_quotes(value)};
+      throw Failure{"--colors takes five colour numbers T,B,TI,P,H, not " + in_quotes(value)};
     }
     numbers[i] = *n;
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
@@ -82,9 +85,9 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
                              : line.results.all) = true;
       continue;
     }
-    static const std::set<std::string_view> with_value{"--module", "--topic",  "--time-limit",   "--sound",
-                                                       "--timer",  "--margin", "--cursor-scale", "--colors",
-                                                       "--since"};
+    static const std::set<std::string_view> with_value{"--module",       "--topic",  "--time-limit",
+                                                       "--sound",        "--timer",  "--margin",
+                                                       "--cursor-scale", "--colors", "--since"};
     if (!with_value.count(name)) throw Failure{"unknown option " + in_quotes(name)};
     std::string_view value;
     if (inline_value) {
@@ -97,7 +100,7 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (name == "--module") {
       line.program = find_program(value);
       if (!line.program) {
-        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry, not " + in_quotes(value)};
+        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry"};
       }
     } else if (name == "--topic") {
       line.topic = parse_small_number(value);
@@ -132,7 +135,9 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
       throw Failure{"--results takes only --csv, --all and --since"};
     }
   } else if (line.results != ResultsOptions{}) {
-    throw Failure{std::string(line.results.csv ? "--csv" : line.results.all ? "--all" : "--since") +
+    throw Failure{std::string(line.results.csv   ? "--csv"
+                              : line.results.all ? "--all"
+                                                 : "--since") +
                   " needs --results"};
   }
   if (help) {
@@ -160,8 +165,8 @@ std::string usage_text() {
          "       quillon --results [--csv] [--all] [--since DATE]\n"
          "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
          "\n"
-         "  --module NAME        start a drill program at once: intro, polynomial, linear,\n"
-         "                       fraction, trig or geometry (or its program name)\n"
+         "  --module NAME        start a drill program at once: intro, polynomial,\n"
+         "                       linear, fraction, trig or geometry (or its program name)\n"
          "  --topic N            on the title screen of its topic N (default: the topic\n"
          "                       last used in it, else 1)\n"
          "Settings for this run only (the saved settings stay as they are):\n"
@@ -170,11 +175,12 @@ std::string usage_text() {
          "  --timer Y|N          show the seconds remaining\n"
          "  --margin N           left margin of the screens, 3 to 40\n"
          "  --cursor-scale K     cursor size, 1 or 2\n"
-         "  --colors T,B,TI,P,H  colours of text, background, titles, prompts and notices:\n"
-         "                       0 to 15, the background 0 to 7, none equal to the background\n"
+         "  --colors T,B,TI,P,H  colours of text, background, titles, prompts and\n"
+         "                       notices: 0 to 15, the background 0 to 7, none equal\n"
+         "                       to the background\n"
          "Results (printed, then the program ends):\n"
          "  --results            the results of the topics played, as a table\n"
-         "  --csv                as CSV, with a header line\n"
+         "  --csv                as CSV, with a header line and every field\n"
          "  --all                every student's, from the class results directory\n"
          "                       named in /etc/quillon/quillon.conf\n"
          "  --since DATE         only those from DATE on (YYYY-MM-DD, local time)\n"
@@ -182,7 +188,15 @@ std::string usage_text() {
          "  --version            show the version and end\n"
          "\n"
          "Exit status: 0 when the student leaves the menu, 1 when the terminal cannot be\n"
-         "used (--results: when no results can be read), 2 for a bad command line.\n";
+         "used or the output cannot be written (--results: also when no results can be\n"
+         "read), 2 for a bad command line.\n"
+         "See also quillon-worksheet(1) for a topic's problems printed as a worksheet.\n";
+}
+
+std::string version_text() { return std::string("quillon ") + QUILLON_VERSION + "\n"; }
+
+std::string command_line_error_text(const std::string& error) {
+  return "quillon: " + error + "\nTry 'quillon --help' for more information.\n";
 }
 
 Settings apply_overrides(Settings s, const Overrides& o) {

@@ -44,6 +44,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& args);
 
 // The --help text.
 std::string usage_text();
+// The --version text.
+std::string version_text();
+// What a bad command line prints on stderr: `error` and where to look.
+std::string command_line_error_text(const std::string& error);
 
 // The settings with the overrides applied.
 Settings apply_overrides(Settings settings, const Overrides& overrides);

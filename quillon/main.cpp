@@ -3,16 +3,17 @@
 // terminal. A start hands the terminal over to the drill program and never
 // comes back here; a start asked for with --module is made before the
 // terminal is touched at all.
-#include <ext/stdio_sync_filebuf.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "platform/checked_output.h"
 #include "platform/real/file_results_journal.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
@@ -26,24 +27,42 @@
 
 namespace {
 
-// Standard output and error as streams, made when first used: written through
-// stdio as std::cout and std::cerr are. <iostream>'s own would be built, with
-// the locale they carry, at every start of this program, also at those that
-// only hand over to a drill program (about 0.1 ms).
-struct StandardStreams {
-  __gnu_cxx::stdio_sync_filebuf<char> out_buffer{stdout};
-  __gnu_cxx::stdio_sync_filebuf<char> err_buffer{stderr};
-  std::ostream out{&out_buffer};
-  std::ostream err{&err_buffer};
+// Standard output and error as streams whose every write is checked, each
+// made when first used: a start that only hands over to a drill program
+// builds neither. Standard error goes out at once after each message.
+struct StandardStream {
+  explicit StandardStream(int fd) : buffer(fd) {}
+  platform::CheckedOutput buffer;
+  std::ostream stream{&buffer};
 };
 
-StandardStreams& standard_streams() {
-  static StandardStreams streams;
-  return streams;
+std::optional<StandardStream> standard_out;
+std::optional<StandardStream> standard_err;
+
+std::ostream& out() {
+  if (!standard_out) standard_out.emplace(STDOUT_FILENO);
+  return standard_out->stream;
 }
 
-std::ostream& out() { return standard_streams().out; }
-std::ostream& err() { return standard_streams().err; }
+std::ostream& err() {
+  if (!standard_err) {
+    standard_err.emplace(STDERR_FILENO);
+    standard_err->stream.setf(std::ios::unitbuf);
+  }
+  return standard_err->stream;
+}
+
+// The exit status once what was printed is out and standard output is
+// closed: 1 when a write or the close failed (a full disk, /dev/full), told
+// in one line on stderr. Called only where no terminal is shown.
+int finished(int status) {
+  if (standard_out && !standard_out->buffer.close()) {
+    err() << "quillon: write error: " << std::strerror(standard_out->buffer.error()) << '\n';
+    status = 1;
+  }
+  if (standard_err && !standard_err->buffer.close()) status = 1;
+  return status;
+}
 
 // For --module: the drill program started before this program takes the
 // terminal over, so that the student waits for one start-up rather than two
@@ -72,20 +91,20 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const quillon::ParsedCommandLine parsed = quillon::parse_command_line(args);
   if (!parsed.line) {
-    err() << "quillon: " << parsed.error << "\nTry 'quillon --help' for more information.\n";
-    return 2;
+    err() << quillon::command_line_error_text(parsed.error);
+    return finished(2);
   }
   switch (parsed.line->action) {
     case quillon::CommandLine::Action::help:
       out() << quillon::usage_text();
-      return 0;
+      return finished(0);
     case quillon::CommandLine::Action::version:
-      out() << "quillon " << QUILLON_VERSION << '\n';
-      return 0;
+      out() << quillon::version_text();
+      return finished(0);
     case quillon::CommandLine::Action::results:
-      return quillon::print_results(parsed.line->results,
-                                    {platform::results_file_path_from_environment(), platform::suite_config_file},
-                                    out(), err());
+      return finished(quillon::print_results(
+          parsed.line->results, {platform::results_file_path_from_environment(), platform::suite_config_file}, out(),
+          err()));
     case quillon::CommandLine::Action::run:
       break;
   }
@@ -93,7 +112,7 @@ int main(int argc, char** argv) {
   const platform::Arrival arrival = platform::receive_block();
   if (arrival.kind == platform::Arrival::Kind::malformed) {
     err() << "quillon: " << arrival.reason << '\n';
-    return 1;
+    return finished(1);
   }
   std::optional<platform::CommonBlock> returned;
   if (arrival.kind == platform::Arrival::Kind::block) returned = arrival.block;
@@ -109,7 +128,7 @@ int main(int argc, char** argv) {
     real = platform::RealPlatform::open("quillon");
   } catch (const platform::TerminalUnavailable& e) {
     err() << "quillon: " << e.what() << '\n';
-    return 1;
+    return finished(1);
   }
   try {
     quillon::MainMenu menu(real->bundle(), session, store);
@@ -117,7 +136,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     real.reset();  // the terminal back as it was before the message
     err() << "quillon: " << e.what() << '\n';
-    return 1;
+    return finished(1);
   }
   return 0;
 }

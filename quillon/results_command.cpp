@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/results_file.h"
+#include "quillon/drill_programs.h"
 #include "quillon/results_summary.h"
+#include "quillon/text_columns.h"
 
 namespace quillon {
 
@@ -30,19 +32,27 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::os
                                                    const std::string* owner_name = nullptr) {
   const platform::ResultsRead read = platform::read_results_file(file);
   if (!read.text) {
-    err << "quillon: " << file.string() << ": " << std::strerror(read.error) << '\n';
+    err << "quillon: " << shown_text(file.string()) << ": " << std::strerror(read.error) << '\n';
     return std::nullopt;
   }
   if (read.text->other_version) {
-    err << "quillon: " << file.string() << ": written by a newer release of Quillon Drills\n";
+    err << "quillon: " << shown_text(file.string()) << ": written by a newer release of Quillon Drills\n";
     return std::nullopt;
   }
   if (owner_name && platform::user_name(read.owner) != *owner_name) {
-    err << "quillon: " << file.string() << ": owned by " << platform::user_name(read.owner) << ", not by "
-        << *owner_name << "; left out\n";
+    err << "quillon: " << shown_text(file.string()) << ": owned by " << shown_text(platform::user_name(read.owner))
+        << ", not by " << shown_text(*owner_name) << "; left out\n";
     return std::nullopt;
   }
   return read.text->records;
+}
+
+// The student's own file; one that is not there yet (no topic finished)
+// holds no results.
+std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, std::ostream& err) {
+  std::error_code error;
+  if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return std::vector<ResultRecord>{};
+  return read_file(file, err);
 }
 
 // Every readable user's file of the directory, its name taken as the user:
@@ -50,7 +60,8 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::os
 std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
   const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir.c_str()));
   if (!listing) {
-    err << "quillon: " << dir.string() << ": " << std::strerror(errno) << '\n';
+    const int error = errno;
+    err << "quillon: " << shown_text(dir.string()) << ": " << std::strerror(error) << '\n';
     return std::nullopt;
   }
   std::vector<std::string> names;
@@ -68,13 +79,15 @@ std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::os
       all->push_back(std::move(r));
     }
   }
-  if (!all && names.empty()) err << "quillon: no results in " << dir.string() << '\n';
+  if (!all && names.empty()) err << "quillon: no results in " << shown_text(dir.string()) << '\n';
   return all;
 }
 
-// A text field of a CSV line. One that a spreadsheet would take for a
-// formula (a student may write anything into their own file) is kept as text.
-std::string csv_text(const std::string& text) {
+// A text field of a CSV line, without control characters (shown as '?').
+// One that a spreadsheet would take for a formula (a student may write
+// anything into their own file) is kept as text.
+std::string csv_text(const std::string& raw) {
+  const std::string text = shown_text(raw);
   const bool formula = !text.empty() && std::strchr("=+-@", text[0]) != nullptr;
   if (!formula && text.find_first_of(",\"") == std::string::npos) return text;
   std::string quoted = formula ? "\"'" : "\"";
@@ -94,46 +107,80 @@ void print_csv(const std::vector<ResultRecord>& records, std::ostream& out) {
   }
 }
 
-// Columns as wide as their widest cell, two blanks apart; numbers to the right.
-void print_table(const std::vector<ResultRecord>& records, bool with_user, std::ostream& out) {
-  struct Column {
-    const char* heading;
-    bool number;
-  };
+// The table has fewer columns than the CSV (no correct answers, no time
+// limit), so that a row fits an 80-column terminal.
+struct Column {
+  const char* heading;
+  bool number;  // right-aligned, never cut
+};
+
+std::vector<Column> table_columns(bool with_user) {
   std::vector<Column> columns{{"When", false}};
   if (with_user) columns.push_back({"User", false});
-  for (const Column c : {Column{"Program", false}, Column{"Topic", false}, Column{"Answered", true},
-                         Column{"Correct", true}, Column{"Score", true}, Column{"Seconds", true},
-                         Column{"Limit", true}}) {
+  for (const Column c : {Column{"Program", false}, Column{"Topic", false}, Column{"Done", true}, Column{"Score", true},
+                         Column{"Seconds", true}}) {
     columns.push_back(c);
   }
-  std::vector<std::vector<std::string>> rows;
-  for (const ResultRecord& r : records) {
-    const LocalTime t = local_time(r.when);
-    std::vector<std::string> row{t.date + " " + t.time};
-    if (with_user) row.push_back(r.user);
-    for (std::string cell : {r.program, std::to_string(r.topic_number) + " " + r.topic, std::to_string(r.answered),
-                             std::to_string(r.correct), std::to_string(r.percent) + " %", std::to_string(r.seconds),
-                             std::to_string(r.time_limit)}) {
-      row.push_back(std::move(cell));
-    }
-    rows.push_back(std::move(row));
+  return columns;
+}
+
+// A drill program of the suite by its short name ("geometry"), any other
+// as it is written.
+std::string program_cell(const std::string& program) {
+  for (const DrillProgram& p : drill_programs) {
+    if (p.program == program) return std::string(p.short_name);
   }
-  // Widths count characters, not bytes: a topic may hold "π".
-  const auto width = [](const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-  };
+  return shown_text(program);
+}
+
+std::vector<std::string> table_row(const ResultRecord& r, bool with_user) {
+  const LocalTime t = local_time(r.when);
+  std::vector<std::string> row{t.date + " " + t.time};
+  if (with_user) row.push_back(shown_text(r.user));
+  for (std::string cell : {program_cell(r.program), std::to_string(r.topic_number) + " " + shown_text(r.topic),
+                           std::to_string(r.answered), std::to_string(r.percent) + " %", std::to_string(r.seconds)}) {
+    row.push_back(std::move(cell));
+  }
+  return row;
+}
+
+// Each column as wide as its widest cell, two blanks apart; while a row
+// would be wider than line_columns, the widest text column narrower by
+// one, down to its heading (the topic first, being the widest).
+std::vector<std::size_t> fitted_widths(const std::vector<Column>& columns,
+                                       const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::size_t> widths;
   for (const Column& c : columns) widths.push_back(std::strlen(c.heading));
   for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], width(row[i]));
+    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], text_width(row[i]));
   }
+  std::size_t total = 2 * (widths.size() - 1);
+  for (std::size_t w : widths) total += w;
+  while (total > line_columns) {
+    std::optional<std::size_t> widest;
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+      if (columns[i].number || widths[i] <= std::strlen(columns[i].heading)) continue;
+      if (!widest || widths[i] >= widths[*widest]) widest = i;
+    }
+    if (!widest) break;
+    --widths[*widest];
+    --total;
+  }
+  return widths;
+}
+
+void print_table(const std::vector<ResultRecord>& records, bool with_user, std::ostream& out) {
+  const std::vector<Column> columns = table_columns(with_user);
+  std::vector<std::vector<std::string>> rows;
+  for (const ResultRecord& r : records) rows.push_back(table_row(r, with_user));
+  const std::vector<std::size_t> widths = fitted_widths(columns, rows);
   const auto print_row = [&](const std::vector<std::string>& cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      const std::string pad(widths[i] - width(cells[i]), ' ');
+      const std::string cell = columns[i].number ? cells[i] : cut_to_width(cells[i], widths[i]);
+      const std::string pad(widths[i] - text_width(cell), ' ');
       line += i == 0 ? "" : "  ";
-      line += columns[i].number ? pad + cells[i] : cells[i] + (i + 1 < cells.size() ? pad : "");
+      line += columns[i].number ? pad + cell : cell + (i + 1 < cells.size() ? pad : "");
     }
     out << line << '\n';
   };
@@ -150,7 +197,7 @@ int print_results(const ResultsOptions& options, const ResultsPlaces& places, st
   if (options.all) {
     const std::optional<fs::path> dir = platform::class_results_directory(places.config_file);
     if (!dir) {
-      err << "quillon: no results_directory: " << places.config_file.string() << " names none or cannot be read\n";
+      err << "quillon: --all: no results_directory in " << shown_text(places.config_file.string()) << '\n';
       return 1;
     }
     records = read_class(*dir, err);
@@ -160,18 +207,21 @@ int print_results(const ResultsOptions& options, const ResultsPlaces& places, st
                        [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });
     }
   } else if (places.own_file) {
-    records = read_file(*places.own_file, err);
+    records = read_own_file(*places.own_file, err);
   } else {
-    err << "quillon: no place for results: neither XDG_DATA_HOME nor HOME is an absolute path\n";
+    err << "quillon: no results file: neither XDG_DATA_HOME nor HOME is an absolute path\n";
   }
   if (!records) return 1;
 
+  const bool none_played = records->empty();
   if (options.since) {
     const std::optional<std::time_t> start = local_date_start(*options.since);
     std::erase_if(*records, [&](const ResultRecord& r) { return !start || result_time(r.when) < start; });
   }
   if (options.csv) {
     print_csv(*records, out);
+  } else if (records->empty()) {
+    out << (none_played ? "No results yet.\n" : "No results since " + *options.since + ".\n");
   } else {
     print_table(*records, options.all, out);
   }

@@ -2,13 +2,13 @@
 // --all over a class directory with a file the caller cannot read.
 #include "quillon/results_command.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <sstream>
 
+#include "platform/results_file.h"
 #include "tests/quillon/results_fixture.h"
 #include "tests/quillon/temp_config_dir.h"
 #include "tests/results/unprivileged.h"
@@ -32,8 +32,9 @@ struct ResultsCommand : ::testing::Test {
 
   void SetUp() override {
     use_utc_as_local_time();
-    write_results(own, {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80),
-                        result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)},
+    write_results(own,
+                  {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80),
+                   result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)},
                   "garbage\n");
     std::ofstream(conf) << "results_directory = " << class_dir.string() << "\n";
   }
@@ -45,9 +46,9 @@ struct ResultsCommand : ::testing::Test {
 TEST_F(ResultsCommand, TheStudentsOwnAsATableAndAsCsv) {
   EXPECT_EQ(run(options(false, false), own), 0);
   EXPECT_EQ(out.str(),
-            "When              Program          Topic              Answered  Correct  Score  Seconds  Limit\n"
-            "2026-12-21 15:02  geometry-drills  1 Circles                10        8   80 %       60      0\n"
-            "2026-12-22 09:40  trig-drills      2 Right Triangles         4        1   25 %       60      0\n");
+            "When              Program   Topic              Done  Score  Seconds\n"
+            "2026-12-21 15:02  geometry  1 Circles            10   80 %       60\n"
+            "2026-12-22 09:40  trig      2 Right Triangles     4   25 %       60\n");
   EXPECT_EQ(err.str(), "");
 
   out.str("");
@@ -71,13 +72,79 @@ TEST_F(ResultsCommand, ATextASpreadsheetWouldRunStaysText) {
 }
 
 TEST_F(ResultsCommand, NothingToReadIsExitStatusOne) {
-  EXPECT_EQ(run(options(false, false), dir.root / "none"), 1);
-  EXPECT_NE(err.str().find("none: No such file or directory"), std::string::npos) << err.str();
+  EXPECT_EQ(run(options(false, false), dir.root), 1) << "a directory in the file's place";
+  EXPECT_TRUE(err.str().starts_with("quillon: " + dir.root.string() + ": ")) << err.str();
   EXPECT_EQ(run(options(false, false), std::nullopt), 1);
   EXPECT_EQ(run(options(false, true), own), 1) << "no class directory there";
   std::ofstream(conf) << "# no directory named\n";
   EXPECT_EQ(run(options(false, true), own), 1);
   EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(ResultsCommand, NoResultsYetIsNoError) {
+  // No file before the first topic is finished; a file with its version
+  // line only; results, but none since the date asked for.
+  const struct {
+    const char* name;
+    std::optional<std::vector<platform::ResultRecord>> records;
+    std::optional<std::string> since;
+    const char* table;
+  } cases[] = {
+      {"no file", std::nullopt, std::nullopt, "No results yet.\n"},
+      {"no results", std::vector<platform::ResultRecord>{}, std::nullopt, "No results yet.\n"},
+      {"none since", std::nullopt, "2027-01-01", "No results since 2027-01-01.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = c.since ? own : dir.root / "new" / "quillon" / "results";
+    if (c.records) write_results(file, *c.records);
+    out.str("");
+    EXPECT_EQ(run(options(false, false, c.since), file), 0);
+    EXPECT_EQ(out.str(), c.table);
+    out.str("");
+    EXPECT_EQ(run(options(true, false, c.since), file), 0);
+    EXPECT_EQ(out.str(), std::string(results_csv_header) + "\n") << "the header alone";
+    EXPECT_EQ(err.str(), "");
+    fs::remove_all(dir.root / "new");
+  }
+}
+
+// Bytes a terminal would obey, in a file a student wrote by hand: C1
+// controls as UTF-8 (U+009B is CSI) and as raw bytes, and text that is not
+// UTF-8. The lines are sound result lines, so they are read.
+TEST_F(ResultsCommand, ControlCharactersAreShownAsQuestionMarks) {
+  std::filesystem::create_directories(own.parent_path());
+  std::ofstream(own, std::ios::binary)
+      << platform::results_version_line << "\n"
+      << "2026-12-21T15:02:09Z\tana\t\x9b"
+         "2Jdrills\t1\tCircles\xC2\x9b"
+         "2J\t10\t8\t80\t60\t0\n"
+      << "2026-12-22T09:40:00Z\t\xC2\x85x\ttrig-drills\t2\t\xE9t\xE9 \x90q\x9c\t4\t1\t25\t60\t0\n";
+  EXPECT_EQ(run(options(false, false), own), 0);
+  EXPECT_EQ(out.str(),
+            "When              Program    Topic         Done  Score  Seconds\n"
+            "2026-12-21 15:02  ?2Jdrills  1 Circles?2J    10   80 %       60\n"
+            "2026-12-22 09:40  trig       2 ?t? ?q?        4   25 %       60\n");
+  out.str("");
+  EXPECT_EQ(run(options(true, false), own), 0);
+  EXPECT_EQ(out.str(),
+            "when,user,program,topic_number,topic,answered,correct,percent,seconds,time_limit\n"
+            "2026-12-21T15:02:09Z,ana,?2Jdrills,1,Circles?2J,10,8,80,60,0\n"
+            "2026-12-22T09:40:00Z,?x,trig-drills,2,?t? ?q?,4,1,25,60,0\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+// A file in the class directory whose name holds a C1 control: the message
+// that leaves it out shows it as '?'.
+TEST_F(ResultsCommand, AFileNameIsShownWithoutItsControlCharacters) {
+  fs::create_directories(class_dir);
+  write_results(class_dir /
+                    "\x9b"
+                    "2Jx",
+                {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80)});
+  EXPECT_EQ(run(options(false, true), std::nullopt), 1);
+  EXPECT_EQ(err.str(), "quillon: " + (class_dir / "?2Jx").string() + ": owned by " + platform::current_user_name() +
+                           ", not by ?2Jx; left out\n");
 }
 
 TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
@@ -114,15 +181,18 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
             "2026-12-22T08:00:00Z,nobody,intro-drills,4,Integers,6,6,100,60,0\n"
             "2026-12-22T09:40:00Z,root,trig-drills,2,Right Triangles,4,1,25,60,0\n"
             "--\n"
-            "quillon: " + (class_dir / "bin").string() + ": owned by root, not by bin; left out\n"
-            "quillon: " + (class_dir / "daemon").string() + ": Permission denied\n");
+            "quillon: " +
+                (class_dir / "bin").string() +
+                ": owned by root, not by bin; left out\n"
+                "quillon: " +
+                (class_dir / "daemon").string() + ": Permission denied\n");
 
   EXPECT_EQ(run(options(false, true, "2026-12-22"), std::nullopt), 0);
   EXPECT_EQ(out.str(),
-            "When              User    Program       Topic              Answered  Correct  Score  Seconds  Limit\n"
-            "2026-12-22 07:00  daemon  intro-drills  1 Inverses                1        0    0 %       60      0\n"
-            "2026-12-22 08:00  nobody  intro-drills  4 Integers                6        6  100 %       60      0\n"
-            "2026-12-22 09:40  root    trig-drills   2 Right Triangles         4        1   25 %       60      0\n");
+            "When              User    Program  Topic              Done  Score  Seconds\n"
+            "2026-12-22 07:00  daemon  intro    1 Inverses            1    0 %       60\n"
+            "2026-12-22 08:00  nobody  intro    4 Integers            6  100 %       60\n"
+            "2026-12-22 09:40  root    trig     2 Right Triangles     4   25 %       60\n");
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST_F(ResultsScreenTest, TheLatestResultsUnderTheirDaysAndTheSummaryBeneath) {
   EXPECT_EQ(m.fake.speaker.beeps(), 0);
 }
 
+// A topic a student wrote by hand with C1 controls (as UTF-8 and as raw
+// bytes) and text that is not UTF-8: each shown as '?'.
+TEST_F(ResultsScreenTest, ControlCharactersAreShownAsQuestionMarks) {
+  write_results(*m.results_file, {result("2026-12-22T09:40:00Z", "geometry-drills", 1,
+                                         "Circles\xC2\x9b"
+                                         "2J \x9b"
+                                         "2J \x85\xE9t\xE9",
+                                         4, 1, 25)});
+  m.keys().type("8").check([&](const Screen& s) {
+    EXPECT_EQ(s.row_text(10), row_of({{-2, "09:40"}, {4, "Circles?2J ?2J ??t?"}, {31, "   4"}, {36, " 25 %"}}));
+    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles?2J ?2J ??t?"}, {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
+  });
+  m.keys().escape();
+  EXPECT_FALSE(m.run());
+}
+
 TEST_F(ResultsScreenTest, PagesOfOlderResultsWithTheirDayRepeated) {
   std::vector<platform::ResultRecord> many;
   for (int i = 0; i < 20; ++i) {
@@ -116,8 +132,8 @@ TEST_F(ResultsScreenTest, WithoutResultsItSaysSo) {
 }
 
 TEST_F(ResultsScreenTest, EveryMarginKeepsTheColumnsOnTheScreen) {
-  write_results(*m.results_file, {result("2026-12-22T10:05:30Z", "linear-drills", 1, "Graphs of Linear Functions",
-                                         100, 99, 99)});
+  write_results(*m.results_file,
+                {result("2026-12-22T10:05:30Z", "linear-drills", 1, "Graphs of Linear Functions", 100, 99, 99)});
   for (const int margin : {3, 40}) {
     MenuFixture at;
     Settings s;
