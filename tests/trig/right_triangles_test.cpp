@@ -198,38 +198,52 @@ TEST(RightTriangleProblems, EveryRatioIsThatOfItsTwoGivenSides) {
   }
 }
 
-// Kind 2: only the given side and the given angle are labelled, and the
-// answer is the asked side of that triangle from its tables, near the
-// calculator's value (the tables' four decimals show most at 1 degree).
-TEST(RightTriangleProblems, EverySideIsThatOfTheGivenSideAndAngle) {
-  const char* names[] = {"", "AB", "BC", "AC"};
+// Every side problem: the side p1 asked from the side p2 of every length
+// 1 to 20 (h, x and y alike, since only the given side counts) and the angle
+// q at w.
+std::vector<trig::TriangleDraws> side_problems() {
+  std::vector<trig::TriangleDraws> all;
   for (int given = 1; given <= 20; ++given) {
     for (int q = 1; q <= 89; ++q) {
       for (int w = 1; w <= 2; ++w) {
         for (int p1 = 1; p1 <= 3; ++p1) {
           for (int p2 = 1; p2 <= 3; ++p2) {
-            if (p1 == p2) continue;
-            const trig::TriangleDraws t{q, given, given, given, 2, 1, w, p1, p2};
-            const trig::TriangleProblem p = trig::right_triangle_problem(filled_tables(), t);
-            SCOPED_TRACE(std::string(names[p1]) + " from " + names[p2] + " = " + std::to_string(given) + ", angle " +
-                         (w == 1 ? "A" : "B") + " = " + std::to_string(q));
-            ASSERT_EQ(p.question[0], std::string("Determine the length of side ") + names[p1] + " to");
-            const std::string degrees = std::to_string(q) + "\xF8";
-            ASSERT_EQ(p.labels.angle_a, w == 1 ? degrees : " ");
-            ASSERT_EQ(p.labels.angle_b, w == 2 ? degrees : " ");
-            const std::string labels[] = {"", p.labels.side_c, p.labels.side_a, p.labels.side_b};
-            for (int side = 1; side <= 3; ++side) ASSERT_EQ(labels[side], side == p2 ? std::to_string(given) : "");
-
-            // The sides of the triangle with hypotenuse 1 and angle A.
-            const double a_angle = (w == 1 ? q : 90 - q) * std::numbers::pi / 180;
-            const double unit[] = {0, 1, std::sin(a_angle), std::cos(a_angle)};
-            const double expected = given * unit[p1] / unit[p2];
-            ASSERT_EQ(p.answer.answer_kind, 2);
-            ASSERT_NEAR(p.answer.correct_value, expected, 0.005 + 0.003 * expected);
+            if (p1 != p2) all.push_back({q, given, given, given, 2, 1, w, p1, p2});
           }
         }
       }
     }
+  }
+  return all;
+}
+
+const char* const side_names[] = {"", "AB", "BC", "AC"};
+
+std::string side_problem_name(const trig::TriangleDraws& t) {
+  return std::string(side_names[t.p1]) + " from " + side_names[t.p2] + " = " + std::to_string(t.h) + ", angle " +
+         (t.w == 1 ? "A" : "B") + " = " + std::to_string(t.q);
+}
+
+// Kind 2: only the given side and the given angle are labelled, and the
+// answer is the asked side of that triangle from its tables, near the
+// calculator's value (the tables' four decimals show most at 1 degree).
+TEST(RightTriangleProblems, EverySideIsThatOfTheGivenSideAndAngle) {
+  for (const trig::TriangleDraws& t : side_problems()) {
+    const trig::TriangleProblem p = trig::right_triangle_problem(filled_tables(), t);
+    SCOPED_TRACE(side_problem_name(t));
+    ASSERT_EQ(p.question[0], std::string("Determine the length of side ") + side_names[t.p1] + " to");
+    const std::string degrees = std::to_string(t.q) + "\xF8";
+    ASSERT_EQ(p.labels.angle_a, t.w == 1 ? degrees : " ");
+    ASSERT_EQ(p.labels.angle_b, t.w == 2 ? degrees : " ");
+    const std::string labels[] = {"", p.labels.side_c, p.labels.side_a, p.labels.side_b};
+    for (int side = 1; side <= 3; ++side) ASSERT_EQ(labels[side], side == t.p2 ? std::to_string(t.h) : "");
+
+    // The sides of the triangle with hypotenuse 1 and angle A.
+    const double a_angle = (t.w == 1 ? t.q : 90 - t.q) * std::numbers::pi / 180;
+    const double unit[] = {0, 1, std::sin(a_angle), std::cos(a_angle)};
+    const double expected = t.h * unit[t.p1] / unit[t.p2];
+    ASSERT_EQ(p.answer.answer_kind, 2);
+    ASSERT_NEAR(p.answer.correct_value, expected, 0.005 + 0.003 * expected);
   }
 }
 
@@ -253,35 +267,22 @@ TEST(RightTriangleProblems, AHypotenuseFromTheTablesOrFromACalculator) {
 // them exactly it and the value from the tables are judged right. About one
 // side in ten has two right answers.
 TEST(RightTriangleProblems, EverySideTakesTheTablesAndTheExactLength) {
-  const char* names[] = {"", "AB", "BC", "AC"};
-  int problems = 0;
+  const std::vector<trig::TriangleDraws> all = side_problems();
   int two_answers = 0;
-  for (int given = 1; given <= 20; ++given) {
-    for (int q = 1; q <= 89; ++q) {
-      for (int w = 1; w <= 2; ++w) {
-        for (int p1 = 1; p1 <= 3; ++p1) {
-          for (int p2 = 1; p2 <= 3; ++p2) {
-            if (p1 == p2) continue;
-            ++problems;
-            const trig::TriangleDraws t{q, given, given, given, 2, 1, w, p1, p2};
-            const trig::TrigAnswer a = trig::right_triangle_problem(filled_tables(), t).answer;
-            SCOPED_TRACE(std::string(names[p1]) + " from " + names[p2] + " = " + std::to_string(given) + ", angle " +
-                         (w == 1 ? "A" : "B") + " = " + std::to_string(q));
-            // The sides of the triangle with hypotenuse 1 and angle A.
-            const int angle_a = w == 1 ? q : 90 - q;
-            const long double unit[] = {0, 1, trig_testing::calculator(sine, angle_a),
-                                        trig_testing::calculator(cosine, angle_a)};
-            const long double exact = given * unit[p1] / unit[p2];
-            ASSERT_GT(trig_testing::off_half(exact), 1e-5L);
-            ASSERT_EQ(trig_testing::hundredths(a.exact_value), trig_testing::calculator_hundredths(exact));
-            ASSERT_TRUE(accepts_exactly_its_two_values(a));
-            if (a.exact_value != a.correct_value) ++two_answers;
-          }
-        }
-      }
-    }
+  for (const trig::TriangleDraws& t : all) {
+    const trig::TrigAnswer a = trig::right_triangle_problem(filled_tables(), t).answer;
+    SCOPED_TRACE(side_problem_name(t));
+    // The sides of the triangle with hypotenuse 1 and angle A.
+    const int angle_a = t.w == 1 ? t.q : 90 - t.q;
+    const long double unit[] = {0, 1, trig_testing::calculator(sine, angle_a),
+                                trig_testing::calculator(cosine, angle_a)};
+    const long double exact = t.h * unit[t.p1] / unit[t.p2];
+    ASSERT_GT(trig_testing::off_half(exact), 1e-5L);
+    ASSERT_EQ(trig_testing::hundredths(a.exact_value), trig_testing::calculator_hundredths(exact));
+    ASSERT_TRUE(accepts_exactly_its_two_values(a));
+    if (a.exact_value != a.correct_value) ++two_answers;
   }
-  EXPECT_EQ(problems, 21360);
+  EXPECT_EQ(all.size(), 21360u);
   EXPECT_EQ(two_answers, 2180);
 }
 
