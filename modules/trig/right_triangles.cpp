@@ -55,7 +55,30 @@ void ratio_problem(const TriangleDraws& t, TriangleProblem& p) {
     l.side_b = over_y ? rounded_leg(t.h, t.y) : drillkit::bare_digits(t.x);
     l.side_c = drillkit::bare_digits(t.h);
   }
-  p.answer = {2, to_two_decimals(value)};
+  const float answer = to_two_decimals(value);
+  p.answer = {2, answer, answer};
+}
+
+// Side p1 from side p2 and the angle q at w, with s, k and tq the sine,
+// cosine and tangent of q: in single precision from the tables, or in double
+// precision from the exact values.
+template <typename Real>
+Real side_from(const TriangleDraws& t, Real s, Real k, Real tq) {
+  const auto given = static_cast<Real>(side_length(t, t.p2));
+  const bool angle_a = t.w == 1;
+  if (t.p2 == side_ab) {
+    // The leg opposite the angle is h times its sine, the leg next to it h times its cosine.
+    const bool opposite = (t.p1 == side_bc) == angle_a;
+    return given * (opposite ? s : k);
+  }
+  if (t.p1 == side_ab) {
+    // The hypotenuse from a leg: over the sine of the angle opposite it, the cosine of the one next to it.
+    const bool opposite = (t.p2 == side_bc) == angle_a;
+    return given / (opposite ? s : k);
+  }
+  // One leg from the other: BC is AC times the tangent of A, AC is BC times the tangent of B.
+  const bool times = (t.p1 == side_bc) == angle_a;
+  return times ? given * tq : given / tq;
 }
 
 // Kind 2: side p1 from side p2 and the angle q at w.
@@ -67,26 +90,9 @@ void side_problem(const TrigTables& tables, const TriangleDraws& t, TriangleProb
                 "the triangle."};
   label_side(p.labels, t, t.p2);
 
-  const float s = tables.value(sine, t.q);
-  const float k = tables.value(cosine, t.q);
-  const float tq = tables.value(tangent, t.q);
-  const auto given = static_cast<float>(side_length(t, t.p2));
-  const bool angle_a = t.w == 1;
-  float value = 0;
-  if (t.p2 == side_ab) {
-    // The leg opposite the angle is h times its sine, the leg next to it h times its cosine.
-    const bool opposite = (t.p1 == side_bc) == angle_a;
-    value = given * (opposite ? s : k);
-  } else if (t.p1 == side_ab) {
-    // The hypotenuse from a leg: over the sine of the angle opposite it, the cosine of the one next to it.
-    const bool opposite = (t.p2 == side_bc) == angle_a;
-    value = given / (opposite ? s : k);
-  } else {
-    // One leg from the other: BC is AC times the tangent of A, AC is BC times the tangent of B.
-    const bool times = (t.p1 == side_bc) == angle_a;
-    value = times ? given * tq : given / tq;
-  }
-  p.answer = {2, to_two_decimals(value)};
+  const float table = side_from(t, tables.value(sine, t.q), tables.value(cosine, t.q), tables.value(tangent, t.q));
+  const double exact = side_from(t, tables.exact(sine, t.q), tables.exact(cosine, t.q), tables.exact(tangent, t.q));
+  p.answer = {2, to_two_decimals(table), exact_to_two_decimals(exact)};
 }
 
 // Kind 3: the angle w from the sides p1 and p2, found back in the tables.
@@ -108,7 +114,7 @@ void angle_problem(const TrigTables& tables, const TriangleDraws& t, TrianglePro
   } else {
     angle = tables.angle_from_table(tangent, angle_a ? y / x : x / y);
   }
-  p.answer = {1, static_cast<float>(angle)};
+  p.answer = {1, static_cast<float>(angle), static_cast<float>(angle)};
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ bool trig_answer_correct(std::string_view text, int answer_kind, float correct_v
   return std::fabs(v - correct_value) < correct_value * 6.3E-07f;
 }
 
+bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer) {
+  return trig_answer_correct(text, answer.answer_kind, answer.correct_value) ||
+         trig_answer_correct(text, answer.answer_kind, answer.exact_value);
+}
+
 drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
                                    const std::function<void()>& draw_after_prompt) {
   const auto kind = static_cast<std::size_t>(answer.answer_kind - 1);
@@ -43,10 +48,10 @@ drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& l
   if (!typed) return drillkit::Outcome::end_topic;
 
   // After a time-out the field holds asterisks: wrong, like any answer that is not the value.
-  if (!typed->timed_out && trig_answer_correct(typed->text, answer.answer_kind, answer.correct_value)) {
+  if (!typed->timed_out && trig_answer_accepted(typed->text, answer)) {
     drill.answer_right(layout.verdict_row, layout.right_col);
   } else {
-    drill.answer_wrong(layout.verdict_row, layout.wrong_col, drillkit::picture(layout.picture[kind], answer.correct_value));
+    drill.answer_wrong(layout.verdict_row, layout.wrong_col, drillkit::picture(layout.picture[kind], answer.exact_value));
   }
   return drill.continue_step();
 }

@@ -19,10 +19,14 @@ namespace trig {
 
 // What a problem hands to the answer entry: the kind of answer (1 a whole
 // number of degrees, 2 a value to two decimals) and the correct value,
-// always positive.
+// always positive, as the four-place tables give it. A value worked out from
+// sines, cosines or tangents has a second right answer, the exact value (as
+// a calculator gives it, to the same decimals), which the verdict shows;
+// for any other answer the two are the same.
 struct TrigAnswer {
   int answer_kind = 1;
   float correct_value = 0;
+  float exact_value = 0;
 };
 
 // Where the answer entry of a topic puts things. Rows are absolute, columns
@@ -52,6 +56,9 @@ inline constexpr AnswerLayout triangles_layout{"Enter your answer", 8, 0, 8, 19,
 // it, so 0.7, 0.70 and 00.70 all match 0.7. An answer with decimals that
 // holds a second point is wrong without being evaluated.
 bool trig_answer_correct(std::string_view text, int answer_kind, float correct_value);
+// Whether a typed answer is either right answer of the problem: the value
+// from the tables or the exact value.
+bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer);
 
 // Shows the layout's prompt (then whatever draw_after_prompt draws), reads
 // the answer under the countdown, judges it, gives the verdict and waits at

@@ -28,6 +28,10 @@ float sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2) {
   return to_two_decimals(tables.value(f1, d1) + tables.value(f2, d2));
 }
 
+float exact_sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2) {
+  return exact_to_two_decimals(tables.exact(f1, d1) + tables.exact(f2, d2));
+}
+
 drillkit::Outcome TrigFunctions::next_problem(drillkit::Drill& drill) {
   build_tables_once(drill, *tables_);
   drill.clear_screen();
@@ -54,7 +58,7 @@ TrigAnswer TrigFunctions::find_angle(drillkit::Drill& drill) const {
   drill.print_at(7, 1, "If " + function_name(f) + " " + letter + " = " + drillkit::picture("##.####", w) +
                            ", find angle " + letter);
   drill.print_at(8, 1, "to the nearest degree.");
-  return {1, static_cast<float>(d)};
+  return {1, static_cast<float>(d), static_cast<float>(d)};
 }
 
 TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
@@ -67,7 +71,7 @@ TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
   drill.print_at(8, 1, function_name(f1) + drillkit::printed_number(d1) + "+ " + function_name(f2) +
                            drillkit::printed_number(d2) + "to two decimal");
   drill.print_at(9, 1, "positions?");
-  return {2, sum_answer(*tables_, f1, d1, f2, d2)};
+  return {2, sum_answer(*tables_, f1, d1, f2, d2), exact_sum_answer(*tables_, f1, d1, f2, d2)};
 }
 
 }  // namespace trig

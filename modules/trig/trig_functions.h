@@ -30,6 +30,8 @@ float shift_bound(const TrigTables& tables, int f, int d, int n);
 float shown_value(float v, int n, float s);
 // The sum of two entries taken to two decimals.
 float sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2);
+// The sum of the two exact values taken to two decimals.
+float exact_sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2);
 
 class TrigFunctions : public drillkit::Topic {
  public:

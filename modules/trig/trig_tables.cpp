@@ -1,6 +1,7 @@
 #include "modules/trig/trig_tables.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "drillkit/drill.h"
 
@@ -12,6 +13,8 @@ float to_four_decimals(float v) { return std::floor(v * 10000.0f + 0.5f) / 10000
 
 float to_two_decimals(float v) { return std::floor(100.0f * v + 0.5f) / 100.0f; }
 
+float exact_to_two_decimals(double v) { return static_cast<float>(std::floor(100.0 * v + 0.5) / 100.0); }
+
 void TrigTables::fill() {
   for (int d = 1; d <= 90; ++d) {
     const float x = static_cast<float>(d) * degree_factor;
@@ -19,6 +22,10 @@ void TrigTables::fill() {
     sine_table_[i] = to_four_decimals(std::sin(x));
     cosine_table_[i] = to_four_decimals(std::cos(x));
     tangent_table_[i] = to_four_decimals(std::tan(x));
+    const double exact_x = d * (std::numbers::pi / 180);
+    exact_sine_[i] = std::sin(exact_x);
+    exact_cosine_[i] = std::cos(exact_x);
+    exact_tangent_[i] = std::tan(exact_x);
   }
 }
 

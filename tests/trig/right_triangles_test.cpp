@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drillkit/number_text.h"
 #include "platform/cp437.h"
 #include "tests/trig/trig_topic.h"
 
@@ -19,6 +20,7 @@ using testing_support::expect_rows;
 using trig::cosine;
 using trig::sine;
 using trig::tangent;
+using trig_testing::accepts_exactly_its_two_values;
 using trig_testing::expect_picture;
 using trig_testing::filled_tables;
 using trig_testing::open_topic;
@@ -182,6 +184,7 @@ TEST(RightTriangleProblems, EveryRatioIsThatOfItsTwoGivenSides) {
         const double ratio = t.f == sine ? double(opposite) / c : t.f == cosine ? double(adjacent) / c : double(opposite) / adjacent;
         ASSERT_EQ(p.answer.answer_kind, 2);
         ASSERT_NEAR(p.answer.correct_value, ratio, 0.005 + 1e-6) << t.h << " " << t.x << " " << t.y << " f " << t.f << " w " << t.w;
+        ASSERT_EQ(p.answer.exact_value, p.answer.correct_value) << "a ratio of whole numbers has one value";
         // The two given numbers are labelled as drawn.
         if (t.f == tangent) {
           ASSERT_EQ(a, t.y);
@@ -195,39 +198,92 @@ TEST(RightTriangleProblems, EveryRatioIsThatOfItsTwoGivenSides) {
   }
 }
 
-// Kind 2: only the given side and the given angle are labelled, and the
-// answer is the asked side of that triangle from its tables, near the
-// calculator's value (the tables' four decimals show most at 1 degree).
-TEST(RightTriangleProblems, EverySideIsThatOfTheGivenSideAndAngle) {
-  const char* names[] = {"", "AB", "BC", "AC"};
+// Every side problem: the side p1 asked from the side p2 of every length
+// 1 to 20 (h, x and y alike, since only the given side counts) and the angle
+// q at w.
+std::vector<trig::TriangleDraws> side_problems() {
+  std::vector<trig::TriangleDraws> all;
   for (int given = 1; given <= 20; ++given) {
     for (int q = 1; q <= 89; ++q) {
       for (int w = 1; w <= 2; ++w) {
         for (int p1 = 1; p1 <= 3; ++p1) {
           for (int p2 = 1; p2 <= 3; ++p2) {
-            if (p1 == p2) continue;
-            const trig::TriangleDraws t{q, given, given, given, 2, 1, w, p1, p2};
-            const trig::TriangleProblem p = trig::right_triangle_problem(filled_tables(), t);
-            SCOPED_TRACE(std::string(names[p1]) + " from " + names[p2] + " = " + std::to_string(given) + ", angle " +
-                         (w == 1 ? "A" : "B") + " = " + std::to_string(q));
-            ASSERT_EQ(p.question[0], std::string("Determine the length of side ") + names[p1] + " to");
-            const std::string degrees = std::to_string(q) + "\xF8";
-            ASSERT_EQ(p.labels.angle_a, w == 1 ? degrees : " ");
-            ASSERT_EQ(p.labels.angle_b, w == 2 ? degrees : " ");
-            const std::string labels[] = {"", p.labels.side_c, p.labels.side_a, p.labels.side_b};
-            for (int side = 1; side <= 3; ++side) ASSERT_EQ(labels[side], side == p2 ? std::to_string(given) : "");
-
-            // The sides of the triangle with hypotenuse 1 and angle A.
-            const double a_angle = (w == 1 ? q : 90 - q) * std::numbers::pi / 180;
-            const double unit[] = {0, 1, std::sin(a_angle), std::cos(a_angle)};
-            const double expected = given * unit[p1] / unit[p2];
-            ASSERT_EQ(p.answer.answer_kind, 2);
-            ASSERT_NEAR(p.answer.correct_value, expected, 0.005 + 0.003 * expected);
+            if (p1 != p2) all.push_back({q, given, given, given, 2, 1, w, p1, p2});
           }
         }
       }
     }
   }
+  return all;
+}
+
+const char* const side_names[] = {"", "AB", "BC", "AC"};
+
+std::string side_problem_name(const trig::TriangleDraws& t) {
+  return std::string(side_names[t.p1]) + " from " + side_names[t.p2] + " = " + std::to_string(t.h) + ", angle " +
+         (t.w == 1 ? "A" : "B") + " = " + std::to_string(t.q);
+}
+
+// Kind 2: only the given side and the given angle are labelled, and the
+// answer is the asked side of that triangle from its tables, near the
+// calculator's value (the tables' four decimals show most at 1 degree).
+TEST(RightTriangleProblems, EverySideIsThatOfTheGivenSideAndAngle) {
+  for (const trig::TriangleDraws& t : side_problems()) {
+    const trig::TriangleProblem p = trig::right_triangle_problem(filled_tables(), t);
+    SCOPED_TRACE(side_problem_name(t));
+    ASSERT_EQ(p.question[0], std::string("Determine the length of side ") + side_names[t.p1] + " to");
+    const std::string degrees = std::to_string(t.q) + "\xF8";
+    ASSERT_EQ(p.labels.angle_a, t.w == 1 ? degrees : " ");
+    ASSERT_EQ(p.labels.angle_b, t.w == 2 ? degrees : " ");
+    const std::string labels[] = {"", p.labels.side_c, p.labels.side_a, p.labels.side_b};
+    for (int side = 1; side <= 3; ++side) ASSERT_EQ(labels[side], side == t.p2 ? std::to_string(t.h) : "");
+
+    // The sides of the triangle with hypotenuse 1 and angle A.
+    const double a_angle = (t.w == 1 ? t.q : 90 - t.q) * std::numbers::pi / 180;
+    const double unit[] = {0, 1, std::sin(a_angle), std::cos(a_angle)};
+    const double expected = t.h * unit[t.p1] / unit[t.p2];
+    ASSERT_EQ(p.answer.answer_kind, 2);
+    ASSERT_NEAR(p.answer.correct_value, expected, 0.005 + 0.003 * expected);
+  }
+}
+
+// Side AB from BC = 20 and angle A = 1 degree: 20 / 0.0175 from the tables,
+// 1145.97 with a calculator's sine. Both are right, the verdict shows the
+// calculator's.
+TEST(RightTriangleProblems, AHypotenuseFromTheTablesOrFromACalculator) {
+  const trig::TriangleDraws t{1, 20, 20, 20, 2, 1, 1, trig::side_ab, trig::side_bc};
+  const trig::TrigAnswer a = trig::right_triangle_problem(filled_tables(), t).answer;
+  EXPECT_EQ(a.correct_value, 1142.86f);
+  EXPECT_EQ(a.exact_value, 1145.97f);
+  EXPECT_TRUE(trig::trig_answer_accepted("1142.86", a));
+  EXPECT_TRUE(trig::trig_answer_accepted("1145.97", a));
+  EXPECT_FALSE(trig::trig_answer_accepted("1145.96", a));
+  EXPECT_FALSE(trig::trig_answer_accepted("1142.87", a));
+  EXPECT_EQ(drillkit::picture(trig::triangles_layout.picture[1], a.exact_value), "1145.97");
+}
+
+// Over every side that can be asked: the exact value is the calculator's
+// length to the nearest hundredth, and of the answers of two decimals around
+// them exactly it and the value from the tables are judged right. About one
+// side in ten has two right answers.
+TEST(RightTriangleProblems, EverySideTakesTheTablesAndTheExactLength) {
+  const std::vector<trig::TriangleDraws> all = side_problems();
+  int two_answers = 0;
+  for (const trig::TriangleDraws& t : all) {
+    const trig::TrigAnswer a = trig::right_triangle_problem(filled_tables(), t).answer;
+    SCOPED_TRACE(side_problem_name(t));
+    // The sides of the triangle with hypotenuse 1 and angle A.
+    const int angle_a = t.w == 1 ? t.q : 90 - t.q;
+    const long double unit[] = {0, 1, trig_testing::calculator(sine, angle_a),
+                                trig_testing::calculator(cosine, angle_a)};
+    const long double exact = t.h * unit[t.p1] / unit[t.p2];
+    ASSERT_GT(trig_testing::off_half(exact), 1e-5L);
+    ASSERT_EQ(trig_testing::hundredths(a.exact_value), trig_testing::calculator_hundredths(exact));
+    ASSERT_TRUE(accepts_exactly_its_two_values(a));
+    if (a.exact_value != a.correct_value) ++two_answers;
+  }
+  EXPECT_EQ(all.size(), 21360u);
+  EXPECT_EQ(two_answers, 2180);
 }
 
 // Kind 3: only the two known sides are labelled, and the answer is the
@@ -258,6 +314,7 @@ TEST(RightTriangleProblems, EveryAngleIsThatOfItsTwoKnownSides) {
           ASSERT_EQ(p.answer.answer_kind, 1);
           ASSERT_LE(std::fabs(p.answer.correct_value - degrees), 1.0)
               << t.h << " " << t.x << " " << t.y << " w " << t.w << " p " << t.p1 << t.p2;
+          ASSERT_EQ(p.answer.exact_value, p.answer.correct_value) << "an angle has one value";
           ASSERT_TRUE(p.labels.angle_a.empty() && p.labels.angle_b.empty());
         }
       }

@@ -36,6 +36,56 @@ TEST(TrigAnswerJudging, TheSameSinglePrecisionNumberIsRight) {
   }
 }
 
+struct WorkedOut {
+  const char* name;
+  int topic;
+  std::vector<Draw> draws;
+  const char* typed;
+  const char* verdict;  // at the layout's place
+};
+
+// A side or a sum worked out from the printed tables or with a calculator:
+// both are right; a wrong answer is shown the calculator's value.
+TEST(TrigAnswerEntry, TheValueFromTheTablesAndTheExactValueAreBothRight) {
+  // AB from BC = 19 and angle A = 1 degree: 19 / 0.0175 = 1085.71, the
+  // exact length 1088.68. sin 2 + tan 85: 0.0349 + 11.4301 = 11.47, exactly
+  // 11.4649.
+  const std::vector<Draw> hypotenuse = {{89, 1}, {20, 20}, {20, 7}, {20, 19}, {3, 2}, {3, 1}, {2, 1}, {3, 1}, {3, 2}};
+  const std::vector<Draw> sum = {{2, 2}, {3, 1}, {3, 3}, {87, 1}, {87, 84}};
+  const char* right = "Your answer is correct.   ";
+  const std::vector<WorkedOut> cases = {
+      {"AB from the tables", 2, hypotenuse, "1085.71", right},
+      {"AB exact", 2, hypotenuse, "1088.68", right},
+      {"AB a hundredth off", 2, hypotenuse, "1088.67", "Correct answer is 1088.68."},
+      {"the sum from the tables", 1, sum, "11.47", right},
+      {"the sum exact", 1, sum, "11.46", right},
+      {"the sum a hundredth off", 1, sum, "11.45", "Correct answer is  11.46."},
+  };
+  for (const WorkedOut& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto h = open_topic(c.topic);
+    h->random.script(c.draws);
+    h->keys().type(c.typed).enter();
+    h->run();
+    const bool is_right = c.verdict == right;
+    if (c.topic == 2) {
+      EXPECT_EQ(h->at(8, 19, 9), "[" + std::string(c.typed) + "]");
+      // Up to the hypotenuse at L + 29.
+      EXPECT_EQ(h->at(10, 0, 29), std::string(c.verdict) + "   ");
+    } else {
+      EXPECT_EQ(h->at(11, 21, 8), "[" + std::string(c.typed) + " ]");
+      if (is_right) {
+        testing_support::expect_correct_verdict(*h);
+      } else {
+        testing_support::expect_wrong_verdict(*h, " 11.46");
+      }
+    }
+    EXPECT_EQ(h->drill.correct_count, is_right ? 1 : 0);
+    EXPECT_EQ(h->drill.wrong_count, is_right ? 0 : 1);
+    EXPECT_TRUE(h->random.done());
+  }
+}
+
 // tan K = 1.2349: the angle 51.
 const std::vector<Draw> find_angle = {{2, 1}, {3, 3}, {26, 11}, {87, 50}, {2, 2}, {0, 0.005f}};
 // sin 30 + sin 30 = 1.

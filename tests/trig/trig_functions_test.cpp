@@ -132,6 +132,35 @@ TEST(SumOfValues, EverySumIsTheNearestHundredthOfTheExactSum) {
   EXPECT_GT(halves, 0);
 }
 
+// Over every sum that can be asked: the exact answer is the calculator's sum
+// to the nearest hundredth, and of the answers of two decimals around them
+// exactly it and the sum of the entries are judged right. One sum in two
+// hundred has two right answers.
+TEST(SumOfValues, EverySumTakesTheTablesAndTheExactSum) {
+  int sums = 0;
+  int two_answers = 0;
+  for (int f1 = sine; f1 <= tangent; ++f1) {
+    for (int d1 = 2; d1 <= 88; ++d1) {
+      for (int f2 = sine; f2 <= tangent; ++f2) {
+        for (int d2 = 2; d2 <= 88; ++d2) {
+          ++sums;
+          SCOPED_TRACE(trig::function_name(f1) + " " + std::to_string(d1) + " + " + trig::function_name(f2) + " " +
+                       std::to_string(d2));
+          const trig::TrigAnswer a{2, trig::sum_answer(filled_tables(), f1, d1, f2, d2),
+                                   trig::exact_sum_answer(filled_tables(), f1, d1, f2, d2)};
+          const long double exact = trig_testing::calculator(f1, d1) + trig_testing::calculator(f2, d2);
+          ASSERT_GT(trig_testing::off_half(exact), 1e-5L);
+          ASSERT_EQ(trig_testing::hundredths(a.exact_value), trig_testing::calculator_hundredths(exact));
+          ASSERT_TRUE(trig_testing::accepts_exactly_its_two_values(a));
+          if (a.exact_value != a.correct_value) ++two_answers;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(sums, 68121);
+  EXPECT_EQ(two_answers, 328);
+}
+
 TEST(FindAngleShift, EveryFractionGivesOneOfTheHundredShifts) {
   for (int k = 0; k < 100; ++k) {
     EXPECT_EQ(trig::shift_of((static_cast<float>(k) + 0.5f) / 100.0f), static_cast<float>(k) / 10000.0f) << k;

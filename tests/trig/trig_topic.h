@@ -2,10 +2,15 @@
 // tables as the program fills them.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "modules/trig/trig_answer.h"
 #include "modules/trig/trig_module.h"
 #include "modules/trig/trig_tables.h"
 #include "platform/cp437.h"
@@ -30,6 +35,38 @@ inline const trig::TrigTables& filled_tables() {
 
 // An entry as a whole number of ten-thousandths.
 inline long ten_thousandths(float v) { return std::lround(static_cast<double>(v) * 10000); }
+
+// A value as a whole number of hundredths.
+inline long hundredths(double v) { return std::lround(v * 100); }
+
+// Function f of d degrees in long double with the exact pi: a calculator's.
+inline long double calculator(int f, int d) {
+  const long double x = d * std::numbers::pi_v<long double> / 180;
+  return f == trig::sine ? std::sin(x) : f == trig::cosine ? std::cos(x) : std::tan(x);
+}
+// A calculator's value to two decimals, in hundredths, rounded half up.
+inline long calculator_hundredths(long double v) { return std::lround(std::floor(100 * v + 0.5L)); }
+// How far 100 v lies from the nearest half: a value that lies well away from
+// every half rounds to the same hundredths in any precision better than it.
+inline long double off_half(long double v) { return std::fabs(100 * v - std::floor(100 * v) - 0.5L); }
+
+// Of every answer of two decimals from 0.10 below the lower right answer to
+// 0.10 above the higher, typed as a student would ("1145.97"), exactly the
+// value from the tables and the exact value are judged right.
+inline ::testing::AssertionResult accepts_exactly_its_two_values(const trig::TrigAnswer& answer) {
+  const long table = hundredths(answer.correct_value);
+  const long exact = hundredths(answer.exact_value);
+  for (long n = std::max(0L, std::min(table, exact) - 10); n <= std::max(table, exact) + 10; ++n) {
+    const std::string cents = std::to_string(100 + n % 100);
+    const std::string text = std::to_string(n / 100) + "." + cents.substr(1);
+    const bool right = n == table || n == exact;
+    if (trig::trig_answer_accepted(text, answer) != right) {
+      return ::testing::AssertionFailure() << text << (right ? " judged wrong" : " judged right") << " (tables "
+                                           << table << ", exact " << exact << " hundredths)";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // Rows first to last must read as these pictures (UTF-8, row `first` first,
 // each from column L + 0), blanks elsewhere.
