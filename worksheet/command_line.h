@@ -14,6 +14,8 @@ namespace worksheet {
 inline constexpr int default_problems = 20;
 inline constexpr int max_problems = 200;
 inline constexpr int max_title_length = 80;
+// The widest line the program prints, help and messages alike.
+inline constexpr int max_line_columns = 79;
 
 struct Request {
   enum class Action { make, help, version };

@@ -1,14 +1,10 @@
 #include "worksheet/make_sheet.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <random>
 
 #include "modules/drill_modules.h"
-#include "platform/file_io.h"
 #include "worksheet/locale_paper.h"
+#include "worksheet/output_file.h"
 #include "worksheet/pdf_pages.h"
 #include "worksheet/problem_collector.h"
 
@@ -19,15 +15,6 @@ namespace {
 // Seeds a teacher can copy by hand: six digits at most.
 constexpr unsigned drawn_seeds = 1000000;
 
-// A file replaced keeps its permissions; a new one gets the usual ones.
-unsigned mode_for(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 Request make_request_complete(Request request) {
@@ -37,6 +24,8 @@ Request make_request_complete(Request request) {
 }
 
 Outcome make_sheet(const Request& request) {
+  const OutputCheck output = output_file(request.output);
+  if (!output.file) return {2, output.refusal};
   const suite::DrillModule* entry = suite::find_drill_module(request.program);
   if (!entry) return {2, request.program + " has no problems to print yet"};
   const std::unique_ptr<drillkit::Module> module = entry->make();
@@ -59,9 +48,7 @@ Outcome make_sheet(const Request& request) {
   } catch (const std::exception& error) {
     return {1, error.what()};
   }
-  if (!platform::replace_file(request.output, pdf, mode_for(request.output), false)) {
-    return {2, "cannot write " + request.output + ": " + std::strerror(errno)};
-  }
+  if (const std::optional<std::string> failed = write_output(*output.file, pdf)) return {2, *failed};
   return {};
 }
 

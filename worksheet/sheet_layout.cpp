@@ -19,13 +19,6 @@ constexpr double largest_problem_size = 11;
 // Columns left of a problem for its number: "200." and a blank.
 constexpr int number_cols = 5;
 
-// The number of characters of UTF-8 text (each takes one column).
-int columns_of(std::string_view utf8) {
-  int n = 0;
-  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return n;
-}
-
 std::string padded_left(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(std::max(0, width - columns_of(text))), ' ') + text;
 }

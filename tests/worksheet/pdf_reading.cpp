@@ -20,13 +20,14 @@ std::string shell_quoted(const std::string& word) {
 }  // namespace
 
 ProgramRun run_worksheet(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment, const std::string& stdout_to,
+                         const std::string& stderr_to) {
   const std::filesystem::path err = dir.parent_path() / (dir.filename().string() + ".stderr");
   std::string command = "cd " + shell_quoted(dir.string()) + " && env -u LC_ALL LC_PAPER=C";
   for (const std::string& e : environment) command += " " + shell_quoted(e);
   command += " " + shell_quoted(WORKSHEET_PROGRAM);
   for (const std::string& a : args) command += " " + shell_quoted(a);
-  command += " 2>" + shell_quoted(err.string());
+  command += " >" + shell_quoted(stdout_to) + " 2>" + shell_quoted(stderr_to.empty() ? err.string() : stderr_to);
   ProgramRun run;
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

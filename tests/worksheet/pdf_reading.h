@@ -14,9 +14,12 @@ struct ProgramRun {
 };
 
 // Runs quillon-worksheet with `args` in `dir`, with `environment` ("NAME=value"
-// words) before it; LC_ALL is unset, LC_PAPER is C unless given.
+// words) before it; LC_ALL is unset, LC_PAPER is C unless given. Its standard
+// output goes to `stdout_to` (a file name in `dir`, or /dev/full), its
+// standard error is kept, unless `stderr_to` names where it goes.
 ProgramRun run_worksheet(const std::vector<std::string>& args, const std::filesystem::path& dir,
-                         const std::vector<std::string>& environment = {});
+                         const std::vector<std::string>& environment = {}, const std::string& stdout_to = "/dev/null",
+                         const std::string& stderr_to = "");
 
 // What a command prints on standard output.
 std::string command_output(const std::string& command);
