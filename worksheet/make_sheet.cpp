@@ -40,7 +40,7 @@ Outcome make_sheet(const Request& request) {
                    ") cannot be printed: " + error.what()};
   }
 
-  const SheetOptions options{request.title, request.paper.value_or(Paper::a4), request.key};
+  const SheetOptions options{request.title, request.paper.value_or(Paper::a4), request.key, {}};
   std::string pdf;
   try {
     const SheetFont font;

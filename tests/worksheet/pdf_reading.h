@@ -32,6 +32,18 @@ std::string pdf_info(const std::filesystem::path& pdf);
 // sees fit, but keeps their order and their characters.
 std::vector<std::vector<std::string>> normalized_pages(const std::string& text);
 
+// The words of a PDF with their boxes (points, y down), page by page, as
+// pdftotext -bbox finds them.
+struct Word {
+  double x0, y0, x1, y1;
+  std::string text;
+};
+struct WordPage {
+  double width = 0, height = 0;
+  std::vector<Word> words;
+};
+std::vector<WordPage> pdf_words(const std::filesystem::path& pdf);
+
 // One line as normalized_pages makes it.
 std::string normalized(const std::string& line);
 
