@@ -85,7 +85,7 @@ Request parse_or_throw(const std::vector<std::string_view>& args) {
       continue;
     }
     static const std::set<std::string_view> with_value{"--module", "--topic", "--problems", "--seed",
-                                                       "--title",  "--paper", "-o"};
+                                                       "--title",  "--paper", "--versions", "-o"};
     if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
     std::string_view value;
     if (inline_value) {
@@ -104,6 +104,8 @@ Request parse_or_throw(const std::vector<std::string_view>& args) {
       topic = value;
     } else if (name == "--problems") {
       request.problems = number_in(name, value, 1, max_problems);
+    } else if (name == "--versions") {
+      request.versions = number_in(name, value, 1, max_versions);
     } else if (name == "--seed") {
       request.seed = number_in(name, value, 0, 2147483647);
     } else if (name == "--title") {
@@ -149,7 +151,7 @@ ParsedRequest parse_request(const std::vector<std::string_view>& args) {
 std::string usage_text() {
   return "Usage: quillon-worksheet --module NAME --topic N [--problems K] [--seed S]\n"
          "                         [--title TEXT] [--key-only | --no-key]\n"
-         "                         [--paper a4|letter] -o FILE.pdf\n"
+         "                         [--paper a4|letter] [--versions N] -o FILE.pdf\n"
          "       quillon-worksheet --help | --version\n"
          "\n"
          "Prints a topic's problems as a PDF worksheet, with an answer key on a page of\n"
@@ -166,7 +168,11 @@ std::string usage_text() {
          "  --key-only      only the answer key\n"
          "  --no-key        no answer key\n"
          "  --paper SIZE    a4 or letter (the locale's paper size, else a4)\n"
-         "  -o FILE.pdf     the file to write (also --output)\n"
+         "  --versions N    N versions of the sheet, 1 to 26, labelled A, B, C..., each\n"
+         "                  from its own seed (S, S + 1...) with its own key\n"
+         "  -o FILE.pdf     the file to write (also --output): a regular file or a new\n"
+         "                  one; with versions, FILE-%s.pdf or a directory writes one\n"
+         "                  file for each version\n"
          "\n"
          "Example:\n"
          "  quillon-worksheet --module fraction --topic 2 --problems 12 -o ratios.pdf\n"

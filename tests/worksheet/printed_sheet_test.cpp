@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "modules/drill_modules.h"
 #include "tests/handover/temp_dir.h"
 #include "tests/worksheet/every_topic.h"
 #include "tests/worksheet/pdf_reading.h"
@@ -325,5 +326,91 @@ TEST(PrintedSheetPages, TheKeyAloneOrNoKeyAndAGivenTitle) {
 INSTANTIATE_TEST_SUITE_P(EveryTopic, EveryTopicPrinted,
                          ::testing::ValuesIn(worksheet_testing::every_printable_topic()),
                          [](const auto& param_info) { return param_info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The key entries of one version's pages, read back: number, answer.
+std::map<int, std::string> key_of(const std::vector<worksheet_testing::WordPage>& pages) {
+  return read_sheet(pages).key;
+}
+
+std::string expected_key(const worksheet::SheetProblem& problem) {
+  std::string key = problem.answer;
+  if (!problem.blank) {
+    key += ")" + without_blanks(worksheet::paper_problem(problem).choices.at(std::stoul(problem.answer) - 1));
+  }
+  return key;
+}
+
+TEST(PrintedSheetVersions, ThreeLabelledVersionsEachWithItsOwnKeyInOneFileOrOneEach) {
+  const std::vector<std::string> args{"--module", "polynomial", "--topic", "1", "--problems", "6", "--seed", "40",
+                                      "--versions", "3"};
+  const auto module = suite::find_drill_module("polynomial-drills")->make();
+  std::vector<std::vector<worksheet::SheetProblem>> versions;
+  for (int v = 0; v < 3; ++v) versions.push_back(worksheet::collect_problems(*module, 1, 6, 40 + v));
+  EXPECT_NE(versions[0], versions[1]);
+
+  // One file: the versions one after the other, each headed and footed with its letter.
+  const PrintedSheet one(args);
+  const std::vector<worksheet_testing::WordPage> pages = worksheet_testing::pdf_words(one.pdf());
+  ASSERT_EQ(one.pages.size(), pages.size());
+  std::vector<std::vector<worksheet_testing::WordPage>> by_version(3);
+  for (std::size_t p = 0; p < one.pages.size(); ++p) {
+    const std::string& footer = one.pages[p].back();
+    ASSERT_EQ(footer.rfind("Version ", 0), 0u) << footer;
+    const int v = footer[8] - 'A';
+    ASSERT_TRUE(v >= 0 && v < 3) << footer;
+    EXPECT_EQ(footer.substr(9, 9), ", seed " + std::to_string(40 + v)) << footer;
+    if (by_version[static_cast<std::size_t>(v)].empty()) {
+      EXPECT_EQ(one.pages[p][0], std::string("Polynomial Equations: Factoring – Version ") + footer[8]);
+    }
+    by_version[static_cast<std::size_t>(v)].push_back(pages[p]);
+  }
+  for (std::size_t v = 0; v < 3; ++v) {
+    const std::map<int, std::string> key = key_of(by_version[v]);
+    ASSERT_EQ(key.size(), 6u) << "version " << v;
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(key.at(static_cast<int>(i) + 1), expected_key(versions[v][i]));
+  }
+
+  // One file each: through a "%s" in the name, or into a directory.
+  TempDir dir;
+  std::vector<std::string> each = args;
+  each.insert(each.end(), {"-o", "quiz-%s.pdf"});
+  ASSERT_EQ(run_worksheet(each, dir.path()).status, 0);
+  dir.add_dir("sheets");
+  std::vector<std::string> into = args;
+  into.insert(into.end(), {"-o", "sheets"});
+  ASSERT_EQ(run_worksheet(into, dir.path()).status, 0);
+  for (const std::string letter : {"A", "B", "C"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"quiz-" + letter + ".pdf", "sheets/polynomial-drills-1-" + letter + ".pdf"}) {
+      const auto version_pages = worksheet_testing::pdf_words(dir.path() / name);
+      const std::map<int, std::string> key = key_of(version_pages);
+      ASSERT_EQ(key.size(), 6u) << name;
+      EXPECT_EQ(key.at(1), expected_key(versions[static_cast<std::size_t>(letter[0] - 'A')][0])) << name;
+      EXPECT_NE(pdf_text(dir.path() / name).find("Version " + letter), std::string::npos) << name;
+    }
+  }
+}
+
+TEST(PrintedSheetVersions, ACountOutOfRangeOrAFileThatMayNotBeWrittenWritesNone) {
+  TempDir dir;
+  const std::vector<std::string> base{"--module", "geometry", "--topic", "1", "--problems", "2"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> a = base;
+    a.insert(a.end(), more.begin(), more.end());
+    return run_worksheet(a, dir.path());
+  };
+  EXPECT_EQ(with({"--versions", "27", "-o", "v.pdf"}).stderr_text, "quillon-worksheet: --versions takes 1 to 26, not '27'\n");
+  EXPECT_EQ(with({"--versions", "0", "-o", "v.pdf"}).status, 2);
+  std::filesystem::permissions(dir.add_file("v-B.pdf", false, "old\n"), std::filesystem::perms(0444));
+  const worksheet_testing::ProgramRun refused = with({"--versions", "3", "-o", "v-%s.pdf"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.stderr_text, "quillon-worksheet: cannot write v-B.pdf: it is read-only\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "v-A.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "v-C.pdf"));
+}
 
 }  // namespace
