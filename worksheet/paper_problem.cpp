@@ -171,13 +171,81 @@ std::u32string printed_blanks(const std::u32string& s) {
   return out;
 }
 
-std::vector<Run> runs_of(const std::u32string& s) {
+std::vector<Run> plain_runs_of(const std::u32string& s) {
   std::vector<Run> runs;
   for (const char32_t c : s) {
     const bool up = is_raised(c);
-    if (runs.empty() || runs.back().raised != up) runs.push_back({{}, up});
+    if (runs.empty() || runs.back().raised != up || runs.back().fraction()) runs.push_back({{}, up, {}, {}});
     runs.back().text += up ? c - raised_base : c;
   }
+  return runs;
+}
+
+// A character of a numerator or denominator written without brackets: a
+// digit, a letter, an exponent, a decimal point between digits.
+bool is_atom(const std::u32string& s, std::size_t i) {
+  const char32_t c = s[i];
+  if (is_digit(c) || is_letter(c) || is_raised(c)) return true;
+  return c == U'.' && i > 0 && is_digit(s[i - 1]) && i + 1 < s.size() && is_digit(s[i + 1]);
+}
+
+// Where the numerator before the slash at `slash` begins: its bracket, or
+// the first of the characters it is made of; npos when there is none.
+std::size_t numerator_start(const std::u32string& s, std::size_t slash) {
+  if (slash == 0) return std::u32string::npos;
+  std::size_t i = slash - 1;
+  if (s[i] == U')') {
+    int depth = 0;
+    for (;; --i) {
+      depth += s[i] == U')' ? 1 : s[i] == U'(' ? -1 : 0;
+      if (depth == 0) return i;
+      if (i == 0) return std::u32string::npos;
+    }
+  }
+  if (!is_atom(s, i)) return std::u32string::npos;
+  while (i > 0 && is_atom(s, i - 1)) --i;
+  return i;
+}
+
+// One past the denominator after the slash; npos when there is none.
+std::size_t denominator_end(const std::u32string& s, std::size_t slash) {
+  std::size_t i = slash + 1;
+  if (i >= s.size()) return std::u32string::npos;
+  if (s[i] == U'(') {
+    int depth = 0;
+    for (; i < s.size(); ++i) {
+      depth += s[i] == U'(' ? 1 : s[i] == U')' ? -1 : 0;
+      if (depth == 0) return i + 1;
+    }
+    return std::u32string::npos;
+  }
+  if (!is_atom(s, i)) return std::u32string::npos;
+  while (i < s.size() && is_atom(s, i)) ++i;
+  return i;
+}
+
+std::u32string without_brackets(const std::u32string& s) {
+  if (s.size() >= 2 && s.front() == U'(' && s.back() == U')') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+// Every a/b stacked: "(x + 5)/7" as x + 5 over 7.
+std::vector<Run> runs_of(const std::u32string& s) {
+  std::vector<Run> runs;
+  std::size_t done = 0;
+  for (std::size_t slash = s.find(U'/'); slash != std::u32string::npos; slash = s.find(U'/', slash + 1)) {
+    if (slash < done) continue;
+    const std::size_t start = numerator_start(s, slash);
+    const std::size_t end = denominator_end(s, slash);
+    if (start == std::u32string::npos || end == std::u32string::npos || start < done) continue;
+    const std::vector<Run> before = plain_runs_of(s.substr(done, start - done));
+    runs.insert(runs.end(), before.begin(), before.end());
+    runs.push_back({{}, false, plain_runs_of(without_brackets(s.substr(start, slash - start))),
+                    plain_runs_of(without_brackets(s.substr(slash + 1, end - slash - 1)))});
+    done = end;
+  }
+  const std::vector<Run> rest = plain_runs_of(s.substr(done));
+  runs.insert(runs.end(), rest.begin(), rest.end());
   return runs;
 }
 
@@ -206,7 +274,7 @@ bool is_choice_row(const std::u32string& text) {
   return text.size() >= 2 && text[0] >= U'1' && text[0] <= U'4' && text[1] == U')';
 }
 
-std::vector<Run> screen_runs(const std::u32string& text) { return text.empty() ? std::vector<Run>{} : std::vector<Run>{{text, false}}; }
+std::vector<Run> screen_runs(const std::u32string& text) { return text.empty() ? std::vector<Run>{} : std::vector<Run>{{text, false, {}, {}}}; }
 
 // Whether row r is blank over the columns of the answer blank (a row off
 // the screen is): a figure's box reaches into such a row.
@@ -281,7 +349,7 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
       line.indent = choice_indent + 3 + (first_col(row) - choice_text_col);
       line.runs = written(text);
       std::vector<Run>& choice = out.choices.back();
-      choice.push_back({U" ", false});
+      choice.push_back({U" ", false, {}, {}});
       choice.insert(choice.end(), line.runs.begin(), line.runs.end());
     } else if (!text.empty()) {
       choice_text_col = 0;
@@ -312,9 +380,24 @@ std::vector<Run> paper_notation(const std::u32string& text) {
   return runs_of(printed_blanks(without_unit_coefficients(raise_exponents(absolute_bars(text)))));
 }
 
+namespace {
+
+// Room above and below a line that holds a stacked fraction.
+void make_room_for_fractions(PaperProblem& problem) {
+  for (PaperLine& line : problem.lines) {
+    if (std::any_of(line.runs.begin(), line.runs.end(), [](const Run& r) { return r.fraction(); })) {
+      line.space_before = std::max(line.space_before, fraction_room);
+      line.space_after = fraction_room;
+    }
+  }
+}
+
+}  // namespace
+
 PaperProblem paper_problem(const SheetProblem& problem) {
   if (is_figure(problem)) return figure_problem(problem);
   PaperProblem written = text_problem(problem, true);
+  make_room_for_fractions(written);
   // Two choices the screen tells apart must not read the same on paper.
   const PaperProblem screen = text_problem(problem, false);
   for (std::size_t i = 0; i < written.choices.size(); ++i) {
@@ -325,10 +408,41 @@ PaperProblem paper_problem(const SheetProblem& problem) {
   return written;
 }
 
+bool operator==(const Run& a, const Run& b) {
+  return a.text == b.text && a.raised == b.raised && a.numerator == b.numerator && a.denominator == b.denominator;
+}
+
 double runs_cells(const std::vector<Run>& runs) {
   double cells = 0;
-  for (const Run& r : runs) cells += static_cast<double>(r.text.size()) * (r.raised ? raised_scale : 1.0);
+  for (const Run& r : runs) {
+    if (r.fraction()) {
+      cells += std::max(runs_cells(r.numerator), runs_cells(r.denominator)) + 0.5;
+    } else {
+      cells += static_cast<double>(r.text.size()) * (r.raised ? raised_scale : 1.0);
+    }
+  }
   return cells;
+}
+
+std::vector<Run> inline_fractions(const std::vector<Run>& runs) {
+  std::vector<Run> out;
+  auto part = [&](const std::vector<Run>& p) {
+    bool bracketed = false;
+    for (const Run& r : p) bracketed = bracketed || r.text.find(U' ') != std::u32string::npos;
+    if (bracketed) out.push_back({U"(", false, {}, {}});
+    out.insert(out.end(), p.begin(), p.end());
+    if (bracketed) out.push_back({U")", false, {}, {}});
+  };
+  for (const Run& r : runs) {
+    if (!r.fraction()) {
+      out.push_back(r);
+      continue;
+    }
+    part(r.numerator);
+    out.push_back({U"/", false, {}, {}});
+    part(r.denominator);
+  }
+  return out;
 }
 
 double width_cells(const PaperProblem& problem) {
@@ -342,13 +456,17 @@ double width_cells(const PaperProblem& problem) {
 
 double height_lines(const PaperProblem& problem) {
   double lines = 0;
-  for (const PaperLine& line : problem.lines) lines += 1 + line.space_before;
+  for (const PaperLine& line : problem.lines) lines += 1 + line.space_before + line.space_after;
   return lines;
 }
 
 std::string runs_utf8(const std::vector<Run>& runs) {
   std::string out;
   for (const Run& r : runs) {
+    if (r.fraction()) {
+      out += "{" + runs_utf8(r.numerator) + "}/{" + runs_utf8(r.denominator) + "}";
+      continue;
+    }
     if (r.raised) out += '^';
     for (const char32_t c : r.text) out += platform::utf8_encode(c);
   }

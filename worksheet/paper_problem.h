@@ -13,19 +13,24 @@
 
 namespace worksheet {
 
-// A piece of a line: normal text, or an exponent printed raised and smaller.
+// A piece of a line: normal text, an exponent printed raised and smaller,
+// or a fraction stacked: its numerator over a rule over its denominator.
 struct Run {
   std::u32string text;
   bool raised = false;
-  friend bool operator==(const Run&, const Run&) = default;
+  std::vector<Run> numerator;  // a fraction's, when not empty
+  std::vector<Run> denominator;
+  bool fraction() const { return !numerator.empty(); }
 };
+bool operator==(const Run& a, const Run& b);
 
 // How wide a raised character is, in cells of the normal text.
 inline constexpr double raised_scale = 0.65;
 
 struct PaperLine {
   double indent = 0;        // cells from the problem's left edge
-  double space_before = 0;  // in lines: the closed-up blank rows above it
+  double space_before = 0;  // in lines: the closed-up blank rows above it, and a fraction's room
+  double space_after = 0;   // in lines: a fraction's room below
   std::vector<Run> runs;
   // The answer box on this line, from `box_indent`, `box_cells` wide.
   std::optional<double> box_indent;
@@ -59,7 +64,15 @@ double runs_cells(const std::vector<Run>& runs);
 // Screen text written as a page writes it: the runs of a line outside a figure.
 std::vector<Run> paper_notation(const std::u32string& text);
 
-// Runs as plain UTF-8, a raised run after "^" ("x^10"): for tests and messages.
+// Runs as plain UTF-8, a raised run after "^" ("x^10"), a fraction as
+// "{x + 9}/{7}": for tests.
 std::string runs_utf8(const std::vector<Run>& runs);
+
+// The runs with every fraction written on one line again, "(x + 9)/7", as
+// the key prints them.
+std::vector<Run> inline_fractions(const std::vector<Run>& runs);
+
+// How much room above and below its line a stacked fraction takes, in lines.
+inline constexpr double fraction_room = 0.55;
 
 }  // namespace worksheet

@@ -31,6 +31,11 @@ constexpr double problem_gap = 1;
 constexpr double box_reach = 0.3;
 // A raised run: its size and how far its baseline rises, per point of the text.
 constexpr double raise_by = 0.3;
+// A fraction's rule above the baseline, and the baselines of its numerator
+// above the rule and of its denominator below it, per point of the text.
+constexpr double fraction_axis = 0.3;
+constexpr double numerator_drop = 0.3;
+constexpr double denominator_drop = 0.92;
 
 std::string padded_left(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(std::max(0, width - columns_of(text))), ' ') + text;
@@ -61,7 +66,7 @@ std::string to_utf8(const std::u32string& text) {
 // ("2) 12x² + 68x + 63"), a typed problem's answer.
 std::vector<Run> key_answer(const SheetProblem& problem, const PaperProblem& paper) {
   const std::u32string answer = to_u32(problem.answer);
-  std::vector<Run> runs{{answer, false}};
+  std::vector<Run> runs{{answer, false, {}, {}}};
   if (answer.size() == 1 && answer[0] >= U'1' && answer[0] <= U'4' && !problem.blank) {
     const auto n = static_cast<std::size_t>(answer[0] - U'1');
     if (n < paper.choices.size()) {
@@ -102,9 +107,22 @@ class Composer {
     pages_.back().texts.push_back({x, y, size, weight, std::move(utf8)});
   }
 
-  // Runs from x on the baseline y: a raised run smaller and higher.
+  // Runs from x on the baseline y: a raised run smaller and higher, a
+  // fraction's numerator and denominator centred over and under its rule.
   void runs_at(double x, double y, double size, Weight weight, const std::vector<Run>& runs) {
     for (const Run& r : runs) {
+      if (r.fraction()) {
+        const double width = std::max(runs_cells(r.numerator), runs_cells(r.denominator));
+        const double rule_y = y - fraction_axis * size;
+        const double pad = 0.25 * advance(size);
+        runs_at(x + pad + (width - runs_cells(r.numerator)) / 2 * advance(size), rule_y - numerator_drop * size, size,
+                weight, r.numerator);
+        runs_at(x + pad + (width - runs_cells(r.denominator)) / 2 * advance(size), rule_y + denominator_drop * size,
+                size, weight, r.denominator);
+        pages_.back().lines.push_back({x + pad, rule_y, x + pad + width * advance(size), rule_y});
+        x += (width + 0.5) * advance(size);
+        continue;
+      }
       const double s = r.raised ? size * raised_scale : size;
       text(x, r.raised ? y - size * raise_by : y, s, weight, to_utf8(r.text));
       x += static_cast<double>(r.text.size()) * advance(s);
@@ -243,7 +261,10 @@ class Composer {
     const double cell = advance(size);
     const double lh = line_height(size);
     const double text_x = left + number_cols * cell;
-    text(left, top + font_.ascent * size, size, Weight::bold, padded_left(std::to_string(i + 1) + ".", number_cols - 1));
+    // The number on the first line's baseline.
+    const double first_space = p.lines.empty() ? 0 : p.lines.front().space_before;
+    text(left, top + first_space * lh + font_.ascent * size, size, Weight::bold,
+         padded_left(std::to_string(i + 1) + ".", number_cols - 1));
     double line_top = top;
     for (const PaperLine& line : p.lines) {
       line_top += line.space_before * lh;
@@ -254,7 +275,7 @@ class Composer {
         pages_.back().boxes.push_back(
             {text_x + *line.box_indent * cell, line_top - up, line.box_cells * cell, lh + up + down});
       }
-      line_top += lh;
+      line_top += lh + line.space_after * lh;
     }
   }
 
@@ -267,7 +288,7 @@ class Composer {
     std::vector<std::vector<Run>> answers;
     double answer_width = 1;
     for (std::size_t i = 0; i < sheet_.problems.size(); ++i) {
-      answers.push_back(key_answer(sheet_.problems[i], papers_[i]));
+      answers.push_back(inline_fractions(key_answer(sheet_.problems[i], papers_[i])));
       answer_width = std::max(answer_width, runs_cells(answers.back()));
     }
     const double entry_cells = number_width + 1 + answer_width;

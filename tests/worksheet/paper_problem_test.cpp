@@ -1,4 +1,5 @@
-// A problem as printed for paper: the notation as maths writes it, the
+// A problem as printed for paper: the notation as maths writes it (stacked
+// fractions too), the
 // rows from one left edge with the choices at one indent, the screen's
 // blank rows closed up, and the screen's form kept where the paper's would
 // make two choices read the same.
@@ -23,10 +24,15 @@ TEST(PaperNotation, WritesTheScreensTextAsAPageDoes) {
       {U"0xⁿ      when x = -5 and n = 3", "0x^n when x = -5 and n = 3"},
       {U"(xy)ⁿ", "(xy)^n"},
       {U"-2x² - 1x + 7", "-2x^2 - x + 7"},
-      {U"(1x - 11)/8", "(x - 11)/8"},
+      {U"(1x - 11)/8", "{x - 11}/{8}"},
+      {U"(x + 5)/7 + (x + 4)/7 expressed", "{x + 5}/{7} + {x + 4}/{7} expressed"},
+      {U"(x + 3)/(x² + 7x) times", "{x + 3}/{x^2 + 7x} times"},
+      {U"-1/f", "-{1}/{f}"},
+      {U"14/70.", "{14}/{70}."},
+      {U"a / b", "a / b"},
       {U"1π", "π"},
       {U"11x + 1y - 21", "11x + y - 21"},
-      {U"1/6²", "1/6^2"},
+      {U"1/6²", "{1}/{6^2}"},
       {U"│ 4│ - │-2│", "|4| - |-2|"},
       {U"│-16│ + │ 18│", "|-16| + |18|"},
       {U"{ 15,-10}", "{15, -10}"},

@@ -15,6 +15,7 @@
 #include "tests/handover/temp_dir.h"
 #include "tests/worksheet/every_topic.h"
 #include "tests/worksheet/pdf_reading.h"
+#include "platform/cp437.h"
 #include "worksheet/paper_problem.h"
 #include "worksheet/problem_collector.h"
 
@@ -89,8 +90,9 @@ struct ReadSheet {
   std::map<int, std::string> problems;         // number: its words, blanks dropped
   std::map<int, std::set<std::size_t>> pages;  // number: the pages its words are on
   std::map<int, std::string> key;
-  // Per column of problems (the numbers' right edge): where their first words begin.
-  std::map<long, std::set<long>> left_edges;
+  // Per problem: its number's right edge (its column) and where the first
+  // word after it begins, in tenths of a point.
+  std::map<int, std::pair<long, long>> left_edges;
 };
 
 bool is_number(const std::string& word, int n) { return word == std::to_string(n) + "."; }
@@ -157,7 +159,7 @@ ReadSheet read_sheet(const std::vector<worksheet_testing::WordPage>& pages) {
           if (i == 0 && is_number(w.text, current + 1) && line.size() > 1) {
             ++current;
             begun = true;
-            read.left_edges[std::lround(w.x1 * 10)].insert(std::lround(line[1].x0 * 10));
+            read.left_edges[current] = {std::lround(w.x1 * 10), std::lround(line[1].x0 * 10)};
             read.pages[current].insert(p);
           } else if (begun) {
             read.problems[current] += w.text;
@@ -170,10 +172,38 @@ ReadSheet read_sheet(const std::vector<worksheet_testing::WordPage>& pages) {
   return read;
 }
 
+// The runs' characters as the key prints them, without blanks.
 std::string without_blanks(const std::vector<worksheet::Run>& runs) {
   std::string out;
-  for (const char c : worksheet::runs_utf8(runs)) {
+  for (const char c : worksheet::runs_utf8(worksheet::inline_fractions(runs))) {
     if (c != ' ' && c != '^') out += c;
+  }
+  return out;
+}
+
+// A problem's characters in a fixed order: a stacked fraction's numerator
+// and denominator are read on lines of their own.
+std::multiset<std::string> characters(const std::string& utf8) {
+  std::multiset<std::string> out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t n = 1;
+    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+    out.insert(utf8.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::string stacked_without_blanks(const std::vector<worksheet::Run>& runs) {
+  std::string out;
+  for (const worksheet::Run& r : runs) {
+    if (r.fraction()) {
+      out += stacked_without_blanks(r.numerator) + stacked_without_blanks(r.denominator);
+      continue;
+    }
+    for (const char32_t c : r.text) {
+      if (c != U' ') out += platform::utf8_encode(c);
+    }
   }
   return out;
 }
@@ -198,9 +228,10 @@ void expect_tidy_pages(const std::vector<worksheet_testing::WordPage>& pages) {
 }
 
 // Pages of 12 problems of each topic on A4, problems and key: most fit one
-// page in two columns; the triangles take two.
+// page in two columns; the triangles and the stacked fractions take two.
 int expected_pages(const std::string& topic) {
-  static const std::map<std::string, int> more{{"trig_drills_2", 3}};
+  static const std::map<std::string, int> more{
+      {"trig_drills_2", 3}, {"intro_drills_2", 3}, {"linear_drills_3", 3}, {"fraction_drills_1", 3}};
   const auto found = more.find(topic);
   return found == more.end() ? 2 : found->second;
 }
@@ -230,16 +261,24 @@ TEST_P(EveryTopicPrinted, ShowsTheProblemsAndTheirKeyTidily) {
     const int n = static_cast<int>(i) + 1;
     const worksheet::PaperProblem paper = worksheet::paper_problem(problems[i]);
     std::string expected;
-    for (const worksheet::PaperLine& line : paper.lines) expected += without_blanks(line.runs);
-    EXPECT_EQ(read.problems.at(n), expected) << "problem " << n;
+    for (const worksheet::PaperLine& line : paper.lines) expected += stacked_without_blanks(line.runs);
+    EXPECT_EQ(characters(read.problems.at(n)), characters(expected))
+        << "problem " << n << ": " << read.problems.at(n) << " printed, " << expected << " laid out";
     EXPECT_EQ(read.pages.at(n).size(), 1u) << "problem " << n << " is split across pages";
     std::string key = problems[i].answer;
     if (!problems[i].blank) key += ")" + without_blanks(paper.choices.at(std::stoul(problems[i].answer) - 1));
     EXPECT_EQ(read.key.at(n), key) << "problem " << n;
   }
-  // One left edge in each column, at most two columns.
-  EXPECT_LE(read.left_edges.size(), 2u);
-  for (const auto& [column, edges] : read.left_edges) EXPECT_EQ(edges.size(), 1u) << "column at " << column / 10.0;
+  // One left edge in each column, at most two columns (a problem that
+  // begins with a stacked fraction begins with its rule, not a word).
+  std::map<long, std::set<long>> edges;
+  for (const auto& [n, edge] : read.left_edges) {
+    const worksheet::PaperProblem paper = worksheet::paper_problem(problems[static_cast<std::size_t>(n - 1)]);
+    if (!paper.lines[0].runs.empty() && paper.lines[0].runs[0].fraction()) continue;
+    edges[edge.first].insert(edge.second);
+  }
+  EXPECT_LE(edges.size(), 2u);
+  for (const auto& [column, lefts] : edges) EXPECT_EQ(lefts.size(), 1u) << "column at " << column / 10.0;
   // Every page renders.
   const std::string render =
       "pdftoppm -r 20 -png '" + sheet.pdf().string() + "' '" + (sheet.dir.path() / "page").string() + "'";
