@@ -19,8 +19,11 @@ constexpr double title_size = 15;
 constexpr double name_size = 10.5;
 constexpr double key_size = 11;
 constexpr double largest_problem_size = 11;
-// The smallest size at which problems go two columns to a page.
+// The smallest size at which problems go two columns to a page, and the
+// smallest they are made to save a page; the steps tried between.
 constexpr double smallest_two_column_size = 9;
+constexpr double smallest_saving_size = 9;
+constexpr double size_step = 0.25;
 // Between the two columns, in points.
 constexpr double column_gap = 24;
 // How many problems, at least, a page holds whatever their height.
@@ -218,7 +221,20 @@ class Composer {
     name_and_date();
     rule();
     const double first_top = y_;
-    const Columns columns = choose_columns(number_cols, bottom() - first_top);
+    Columns columns = choose_columns(number_cols, bottom() - first_top);
+    const auto pages_needed = [&](const std::vector<std::vector<int>>& d) {
+      return (static_cast<int>(d.size()) + columns.count - 1) / columns.count;
+    };
+    // A size a little smaller where that saves a page: pages full, not half.
+    const int at_chosen = pages_needed(deal(columns, line_height(columns.size), first_top, bottom()));
+    for (double smaller = columns.size - size_step; smaller >= smallest_saving_size - 1e-9; smaller -= size_step) {
+      if (pages_needed(deal(columns, line_height(smaller), first_top, bottom())) < at_chosen) {
+        while (pages_needed(deal(columns, line_height(columns.size), first_top, bottom())) >= at_chosen) {
+          columns.size -= size_step;
+        }
+        break;
+      }
+    }
     const double size = columns.size;
     const double lh = line_height(size);
 
@@ -226,9 +242,6 @@ class Composer {
     // over their columns, so that no page or column ends with a lone one
     // that an earlier could take.
     const std::vector<std::vector<int>> fullest = deal(columns, lh, first_top, bottom());
-    const auto pages_needed = [&](const std::vector<std::vector<int>>& d) {
-      return (static_cast<int>(d.size()) + columns.count - 1) / columns.count;
-    };
     double low = 0;
     double high = bottom();
     for (int step = 0; step < 40; ++step) {

@@ -228,10 +228,9 @@ void expect_tidy_pages(const std::vector<worksheet_testing::WordPage>& pages) {
 }
 
 // Pages of 12 problems of each topic on A4, problems and key: most fit one
-// page in two columns; the triangles and the stacked fractions take two.
+// page in two columns; the triangles take two.
 int expected_pages(const std::string& topic) {
-  static const std::map<std::string, int> more{
-      {"trig_drills_2", 3}, {"intro_drills_2", 3}, {"linear_drills_3", 3}, {"fraction_drills_1", 3}};
+  static const std::map<std::string, int> more{{"trig_drills_2", 3}};
   const auto found = more.find(topic);
   return found == more.end() ? 2 : found->second;
 }
