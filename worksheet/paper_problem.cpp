@@ -151,6 +151,12 @@ std::u32string without_unit_coefficients(const std::u32string& s) {
   return out;
 }
 
+// A product as print sets it: the screen's "c*bx" as c·bx.
+std::u32string printed_products(std::u32string s) {
+  std::replace(s.begin(), s.end(), U'*', U'·');
+  return s;
+}
+
 // Blanks as print sets them: one between words, none inside brackets, one
 // after a comma and after ≤ and ≥, none before a comma.
 std::u32string printed_blanks(const std::u32string& s) {
@@ -377,7 +383,7 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
 }  // namespace
 
 std::vector<Run> paper_notation(const std::u32string& text) {
-  return runs_of(printed_blanks(without_unit_coefficients(raise_exponents(absolute_bars(text)))));
+  return runs_of(printed_blanks(printed_products(without_unit_coefficients(raise_exponents(absolute_bars(text))))));
 }
 
 namespace {

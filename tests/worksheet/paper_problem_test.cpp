@@ -30,6 +30,7 @@ TEST(PaperNotation, WritesTheScreensTextAsAPageDoes) {
       {U"-1/f", "-{1}/{f}"},
       {U"14/70.", "{14}/{70}."},
       {U"a / b", "a / b"},
+      {U"c*bx", "c·bx"},
       {U"1π", "π"},
       {U"11x + 1y - 21", "11x + y - 21"},
       {U"1/6²", "{1}/{6^2}"},
