@@ -11,9 +11,9 @@
 namespace worksheet {
 
 struct OutputFile {
-  std::string name;             // as given, for messages
-  std::filesystem::path path;   // the file replaced or made: a link's target
-  unsigned mode = 0;            // the permissions it gets: an old file's own
+  std::string name;            // as given, for messages
+  std::filesystem::path path;  // the file replaced or made: a link's target
+  unsigned mode = 0;           // the permissions it gets: an old file's own
 };
 
 struct OutputCheck {

@@ -20,17 +20,28 @@ bool is_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c 
 // The screen's superscript characters and the digits they stand for.
 std::optional<char32_t> superscript_digit(char32_t c) {
   switch (c) {
-    case U'⁰': return U'0';
-    case U'¹': return U'1';
-    case U'²': return U'2';
-    case U'³': return U'3';
-    case U'⁴': return U'4';
-    case U'⁵': return U'5';
-    case U'⁶': return U'6';
-    case U'⁷': return U'7';
-    case U'⁸': return U'8';
-    case U'⁹': return U'9';
-    default: return std::nullopt;
+    case U'⁰':
+      return U'0';
+    case U'¹':
+      return U'1';
+    case U'²':
+      return U'2';
+    case U'³':
+      return U'3';
+    case U'⁴':
+      return U'4';
+    case U'⁵':
+      return U'5';
+    case U'⁶':
+      return U'6';
+    case U'⁷':
+      return U'7';
+    case U'⁸':
+      return U'8';
+    case U'⁹':
+      return U'9';
+    default:
+      return std::nullopt;
   }
 }
 
@@ -246,7 +257,9 @@ std::vector<Run> runs_of(const std::u32string& s) {
     if (start == std::u32string::npos || end == std::u32string::npos || start < done) continue;
     const std::vector<Run> before = plain_runs_of(s.substr(done, start - done));
     runs.insert(runs.end(), before.begin(), before.end());
-    runs.push_back({{}, false, plain_runs_of(without_brackets(s.substr(start, slash - start))),
+    runs.push_back({{},
+                    false,
+                    plain_runs_of(without_brackets(s.substr(start, slash - start))),
                     plain_runs_of(without_brackets(s.substr(slash + 1, end - slash - 1)))});
     done = end;
   }
@@ -280,7 +293,9 @@ bool is_choice_row(const std::u32string& text) {
   return text.size() >= 2 && text[0] >= U'1' && text[0] <= U'4' && text[1] == U')';
 }
 
-std::vector<Run> screen_runs(const std::u32string& text) { return text.empty() ? std::vector<Run>{} : std::vector<Run>{{text, false, {}, {}}}; }
+std::vector<Run> screen_runs(const std::u32string& text) {
+  return text.empty() ? std::vector<Run>{} : std::vector<Run>{{text, false, {}, {}}};
+}
 
 // Whether row r is blank over the columns of the answer blank (a row off
 // the screen is): a figure's box reaches into such a row.

@@ -2,7 +2,6 @@
 // nothing left behind: no new file, no temporary file, the old sheet of that
 // name as it was.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -40,12 +39,9 @@ std::string contents(const std::filesystem::path& file) {
 
 TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
   const std::vector<BadInput> cases{
-      {{"--module", "algebra", "--topic", "1", "-o", "old.pdf"},
-       "unknown module 'algebra' (see --help)"},
-      {{"--module", "fraction", "--topic", "3", "-o", "old.pdf"},
-       "--topic for fraction takes 1 to 2, not '3'"},
-      {{"--module", "geometry", "--topic", "0", "-o", "old.pdf"},
-       "--topic for geometry takes 1 to 4, not '0'"},
+      {{"--module", "algebra", "--topic", "1", "-o", "old.pdf"}, "unknown module 'algebra' (see --help)"},
+      {{"--module", "fraction", "--topic", "3", "-o", "old.pdf"}, "--topic for fraction takes 1 to 2, not '3'"},
+      {{"--module", "geometry", "--topic", "0", "-o", "old.pdf"}, "--topic for geometry takes 1 to 4, not '0'"},
       {{"--module", "geometry", "--topic", "1", "--problems", "0", "-o", "old.pdf"},
        "--problems takes 1 to 200, not '0'"},
       {{"--module", "geometry", "--topic", "1", "--problems=201", "-o", "old.pdf"},
@@ -134,15 +130,18 @@ TEST(OutputTarget, OnlyAWritableRegularFileIsReplacedAndALinkIsFollowed) {
       {"ro.pdf", file("ro.pdf", 0444), "cannot write ro.pdf: it is read-only", ""},
       {"fifo", [](const TempDir& d) { return ::mkfifo((d.path() / "fifo").c_str(), 0666) == 0; },
        "cannot write fifo: it is not a regular file", ""},
-      {"link.pdf",
-       [&](const TempDir& d) { return file("sheet.pdf", 0640)(d) && link("link.pdf", "sheet.pdf")(d); }, "",
+      {"link.pdf", [&](const TempDir& d) { return file("sheet.pdf", 0640)(d) && link("link.pdf", "sheet.pdf")(d); }, "",
        "sheet.pdf"},
       {"dangling.pdf", link("dangling.pdf", "sub/made.pdf"), "", "sub/made.pdf"},
       {"to-ro.pdf", [&](const TempDir& d) { return file("ro.pdf", 0444)(d) && link("to-ro.pdf", "ro.pdf")(d); },
        "cannot write to-ro.pdf: its target ro.pdf is read-only", ""},
       {"loop.pdf", [&](const TempDir& d) { return link("loop.pdf", "loop.pdf")(d); },
        "cannot write loop.pdf: Too many levels of symbolic links", ""},
-      {"a-directory", [](const TempDir& d) { d.add_dir("a-directory"); return true; },
+      {"a-directory",
+       [](const TempDir& d) {
+         d.add_dir("a-directory");
+         return true;
+       },
        "cannot write a-directory: it is a directory", ""},
       {".", [](const TempDir&) { return true; }, "cannot write .: it is a directory", ""},
       {"null",

@@ -3,9 +3,9 @@
 // rows from one left edge with the choices at one indent, the screen's
 // blank rows closed up, and the screen's form kept where the paper's would
 // make two choices read the same.
-#include <gtest/gtest.h>
-
 #include "worksheet/paper_problem.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -49,7 +49,8 @@ SheetProblem drawn(const std::vector<std::pair<int, std::u32string>>& rows_at_co
   for (std::u32string& r : p.rows) r.assign(platform::screen_cols, U' ');
   int row = 6;
   for (const auto& [col, text] : rows_at_col) {
-    if (col > 0) p.rows[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    if (col > 0)
+      p.rows[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
     ++row;
   }
   return p;
