@@ -179,7 +179,8 @@ std::string usage_text() {
          "\n"
          "Exit status: 0 when the sheet is written; 2 for a bad option, a topic that\n"
          "cannot be printed or a file that cannot be written; 1 when the font or the PDF\n"
-         "library fails. Nothing is left behind on failure.\n";
+         "library fails, or this help cannot be written. A failure leaves nothing\n"
+         "behind (of one file for each version, those written before it stay).\n";
 }
 
 }  // namespace worksheet
