@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -129,6 +130,29 @@ bool replace_file(const std::filesystem::path& target, std::string_view text, un
     return false;
   }
   return true;
+}
+
+std::optional<std::filesystem::path> link_target(const std::filesystem::path& path) {
+  // As many links as the kernel follows in one path.
+  constexpr int most_links = 40;
+  std::filesystem::path at = path;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    if (links == most_links) {
+      errno = ELOOP;
+      return std::nullopt;
+    }
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n < 0) return std::nullopt;
+    if (n == 0 || static_cast<std::size_t>(n) == to.size()) {
+      errno = ENAMETOOLONG;
+      return std::nullopt;
+    }
+    to.resize(static_cast<std::size_t>(n));
+    at = to.front() == '/' ? std::filesystem::path(to) : at.parent_path() / to;
+  }
 }
 
 bool make_private_directories(const std::filesystem::path& dir) {

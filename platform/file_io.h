@@ -80,6 +80,13 @@ bool end_last_line(int fd);
 // answer is false, with errno saying why.
 bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced);
 
+// The file a write through `path` replaces: `path` itself, or where the
+// symbolic link at `path` leads, link after link (a relative link read from
+// the link's own directory), even to a file that does not exist yet, so that
+// the link stays and its target is written. Nothing when the links go round
+// or cannot be read (errno says why).
+std::optional<std::filesystem::path> link_target(const std::filesystem::path& path);
+
 // The directory and any missing parents, each created for the user alone
 // (0700, as the XDG base directories are); true when it is a directory.
 bool make_private_directories(const std::filesystem::path& dir);

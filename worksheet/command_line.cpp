@@ -13,14 +13,19 @@ struct Failure {
   std::string message;
 };
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A value as the user gave it, a long one cut short so the message fits a line.
+std::string quoted(std::string_view text) {
+  constexpr int longest = 16;
+  if (columns_of(text) <= longest) return "'" + std::string(text) + "'";
+  return "'" + cut_to_columns(text, longest - 1) + "\u2026'";
+}
 
 int number_in(std::string_view option, std::string_view value, int low, int high) {
   int n = 0;
   const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
   if (!digits || error != std::errc{} || end != value.data() + value.size() || n < low || n > high) {
-    throw Failure{std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
+    throw Failure{std::string(option) + " takes " + std::to_string(low) + " to " +
                   std::to_string(high) + ", not " + quoted(value)};
   }
   return n;
@@ -80,7 +85,7 @@ Request parse_or_throw(const std::vector<std::string_view>& args) {
       continue;
     }
     static const std::set<std::string_view> with_value{"--module", "--topic", "--problems", "--seed",
-                                                       "--title",  "--paper", "-o"};
+                                                       "--title",  "--paper", "--versions", "-o"};
     if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
     std::string_view value;
     if (inline_value) {
@@ -93,12 +98,14 @@ Request parse_or_throw(const std::vector<std::string_view>& args) {
     if (name == "--module") {
       program = quillon::find_program(value);
       if (!program) {
-        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry, not " + quoted(value)};
+        throw Failure{"unknown module " + quoted(value) + " (see --help)"};
       }
     } else if (name == "--topic") {
       topic = value;
     } else if (name == "--problems") {
       request.problems = number_in(name, value, 1, max_problems);
+    } else if (name == "--versions") {
+      request.versions = number_in(name, value, 1, max_versions);
     } else if (name == "--seed") {
       request.seed = number_in(name, value, 0, 2147483647);
     } else if (name == "--title") {
@@ -143,8 +150,8 @@ ParsedRequest parse_request(const std::vector<std::string_view>& args) {
 
 std::string usage_text() {
   return "Usage: quillon-worksheet --module NAME --topic N [--problems K] [--seed S]\n"
-         "                         [--title TEXT] [--key-only | --no-key] [--paper a4|letter]\n"
-         "                         -o FILE.pdf\n"
+         "                         [--title TEXT] [--key-only | --no-key]\n"
+         "                         [--paper a4|letter] [--versions N] -o FILE.pdf\n"
          "       quillon-worksheet --help | --version\n"
          "\n"
          "Prints a topic's problems as a PDF worksheet, with an answer key on a page of\n"
@@ -161,13 +168,19 @@ std::string usage_text() {
          "  --key-only      only the answer key\n"
          "  --no-key        no answer key\n"
          "  --paper SIZE    a4 or letter (the locale's paper size, else a4)\n"
-         "  -o FILE.pdf     the file to write (also --output)\n"
+         "  --versions N    N versions of the sheet, 1 to 26, labelled A, B, C..., each\n"
+         "                  from its own seed (S, S + 1...) with its own key\n"
+         "  -o FILE.pdf     the file to write (also --output): a regular file or a new\n"
+         "                  one; with versions, FILE-%s.pdf or a directory writes one\n"
+         "                  file for each version\n"
          "\n"
-         "Example: quillon-worksheet --module fraction --topic 2 --problems 12 -o ratios.pdf\n"
+         "Example:\n"
+         "  quillon-worksheet --module fraction --topic 2 --problems 12 -o ratios.pdf\n"
          "\n"
          "Exit status: 0 when the sheet is written; 2 for a bad option, a topic that\n"
          "cannot be printed or a file that cannot be written; 1 when the font or the PDF\n"
-         "library fails. Nothing is left behind on failure.\n";
+         "library fails, or this help cannot be written. A failure leaves nothing\n"
+         "behind (of one file for each version, those written before it stay).\n";
 }
 
 }  // namespace worksheet

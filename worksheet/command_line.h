@@ -14,6 +14,9 @@ namespace worksheet {
 inline constexpr int default_problems = 20;
 inline constexpr int max_problems = 200;
 inline constexpr int max_title_length = 80;
+inline constexpr int max_versions = 26;
+// The widest line the program prints, help and messages alike.
+inline constexpr int max_line_columns = 79;
 
 struct Request {
   enum class Action { make, help, version };
@@ -22,6 +25,7 @@ struct Request {
   std::string subject;  // its subject: "Fractions, Ratios and Proportions"
   int topic = 0;
   int problems = default_problems;
+  int versions = 1;
   std::optional<int> seed;
   std::string title;
   KeyPages key = KeyPages::with_problems;

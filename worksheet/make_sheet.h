@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "worksheet/command_line.h"
 
@@ -14,9 +15,18 @@ struct Outcome {
 };
 
 // Writes the sheet to request.output through a new file beside it, renamed
-// over it at the end, so that a failure leaves nothing behind. The request's
+// over it at the end, so that a failure leaves nothing behind (of several
+// files, those already written when a later one fails stay). The request's
 // seed, paper and title must be settled (make_request_complete).
 Outcome make_sheet(const Request& request);
+
+// The seed of a version (0 = A): the sheet's seed, and the next ones.
+int version_seed(int seed, int version);
+
+// The files a request writes: -o itself; with more than one version and a
+// "%s" in it, or naming a directory, one file for each version ("%s" the
+// version's letter; in a directory PROGRAM-TOPIC-LETTER.pdf).
+std::vector<std::string> output_names(const Request& request);
 
 // A seed from the system's random source where none is given, and the
 // locale's paper where none is named.

@@ -124,6 +124,7 @@ class Typist {
     }
     if (drill_->countdown_armed) {
       // An answer field: keep the question, let the time run out.
+      continuing_ = false;
       if (pending_) {
         if (has_timeout) return std::nullopt;
         throw SheetFailed{"a problem asks for a second answer"};
@@ -132,7 +133,11 @@ class Typist {
       pending_ = question_area(shown, *field, block_);
       return std::nullopt;
     }
-    // The wait after the verdict, or a screen that is not a problem's.
+    // The wait after the verdict, or a screen that is not a problem's. A
+    // program that lets the verdict stand a moment before it takes keys
+    // (it waits with a deadline, or drops the Enter) is given the time and
+    // the Enter again.
+    if (!pending_ && continuing_) return has_timeout ? std::nullopt : std::optional<Key>(Key::enter());
     if (!pending_) throw SheetFailed{"the topic has no problems to print"};
     std::optional<std::string> answer = verdict_answer(shown);
     if (!answer) throw SheetFailed{"no correct answer was shown after a problem"};
@@ -141,6 +146,8 @@ class Typist {
     pending_.reset();
     waits_since_problem_ = 0;
     if (static_cast<int>(problems_.size()) == count_) throw SheetComplete{};
+    continuing_ = true;
+    if (has_timeout) return std::nullopt;
     return Key::enter();
   }
 
@@ -154,6 +161,7 @@ class Typist {
   std::vector<SheetProblem> problems_;
   std::optional<SheetProblem> pending_;
   bool started_ = false;
+  bool continuing_ = false;  // a problem is read; on to the next one
   int waits_since_problem_ = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cp437.h"
+#include "worksheet/paper_problem.h"
+
 namespace worksheet {
 
 namespace {
@@ -16,64 +19,73 @@ constexpr double title_size = 15;
 constexpr double name_size = 10.5;
 constexpr double key_size = 11;
 constexpr double largest_problem_size = 11;
-// Columns left of a problem for its number: "200." and a blank.
-constexpr int number_cols = 5;
-
-// The number of characters of UTF-8 text (each takes one column).
-int columns_of(std::string_view utf8) {
-  int n = 0;
-  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return n;
-}
+// The smallest size at which problems go two columns to a page, and the
+// smallest they are made to save a page; the steps tried between.
+constexpr double smallest_two_column_size = 9;
+constexpr double smallest_saving_size = 9;
+constexpr double size_step = 0.25;
+// Between the two columns, in points.
+constexpr double column_gap = 24;
+// How many problems, at least, a page holds whatever their height.
+constexpr int fewest_per_page = 3;
+// A blank line between problems, in lines.
+constexpr double problem_gap = 1;
+// How far an answer box reaches into the space above or below, in lines.
+constexpr double box_reach = 0.3;
+// A raised run: its size and how far its baseline rises, per point of the text.
+constexpr double raise_by = 0.3;
+// A fraction's rule above the baseline, and the baselines of its numerator
+// above the rule and of its denominator below it, per point of the text.
+constexpr double fraction_axis = 0.3;
+constexpr double numerator_drop = 0.3;
+constexpr double denominator_drop = 0.92;
 
 std::string padded_left(const std::string& text, int width) {
   return std::string(static_cast<std::size_t>(std::max(0, width - columns_of(text))), ' ') + text;
 }
 
-// The screen columns any problem of the sheet uses, so that every problem
-// keeps its place on the screen relative to the others.
-struct ColumnSpan {
-  int first = platform::screen_cols;
-  int last = 1;
-};
-
-ColumnSpan used_columns(const std::vector<SheetProblem>& problems) {
-  ColumnSpan span;
-  for (const SheetProblem& p : problems) {
-    for (int r = p.first_row(); r <= p.last_row(); ++r) {
-      const std::u32string& row = p.rows[static_cast<std::size_t>(r - 1)];
-      const std::size_t first = row.find_first_not_of(U' ');
-      if (first == std::u32string::npos) continue;
-      span.first = std::min(span.first, static_cast<int>(first) + 1);
-      span.last = std::max(span.last, static_cast<int>(row.find_last_not_of(U' ')) + 1);
+std::u32string to_u32(std::string_view utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
     }
-    if (p.blank) {
-      span.first = std::min(span.first, p.blank->first_col);
-      span.last = std::max(span.last, p.blank->last_col);
-    }
+    out += c;
+    i += static_cast<std::size_t>(length);
   }
-  if (span.first > span.last) span = {1, 1};
-  return span;
+  return out;
 }
 
-// How far an answer blank reaches into a blank row above or below, in rows.
-constexpr double blank_reach = 0.3;
+std::string to_utf8(const std::u32string& text) {
+  std::string out;
+  for (const char32_t c : text) out += platform::utf8_encode(c);
+  return out;
+}
 
-// Whether row r of the problem is blank over the columns of its answer blank
-// (a row off the screen is).
-bool clear_over(const SheetProblem& p, int r) {
-  if (r < 1 || r > platform::screen_rows) return true;
-  const std::u32string& row = p.rows[static_cast<std::size_t>(r - 1)];
-  for (int c = p.blank->first_col; c <= p.blank->last_col; ++c) {
-    if (row[static_cast<std::size_t>(c - 1)] != U' ') return false;
+// The key's entry of a problem: a choice's digit with the choice as printed
+// ("2) 12x² + 68x + 63"), a typed problem's answer.
+std::vector<Run> key_answer(const SheetProblem& problem, const PaperProblem& paper) {
+  const std::u32string answer = to_u32(problem.answer);
+  std::vector<Run> runs{{answer, false, {}, {}}};
+  if (answer.size() == 1 && answer[0] >= U'1' && answer[0] <= U'4' && !problem.blank) {
+    const auto n = static_cast<std::size_t>(answer[0] - U'1');
+    if (n < paper.choices.size()) {
+      runs[0].text += U") ";
+      runs.insert(runs.end(), paper.choices[n].begin(), paper.choices[n].end());
+    }
   }
-  return true;
+  return runs;
 }
 
 class Composer {
  public:
   Composer(const Sheet& sheet, const SheetOptions& options, const FontMeasures& font)
-      : sheet_(sheet), options_(options), font_(font), paper_(paper_size(options.paper)) {}
+      : sheet_(sheet), options_(options), font_(font), paper_(paper_size(options.paper)) {
+    for (const SheetProblem& p : sheet_.problems) papers_.push_back(paper_problem(p));
+  }
 
   std::vector<Page> compose() {
     if (options_.key != KeyPages::only_key) problem_pages();
@@ -98,9 +110,33 @@ class Composer {
     pages_.back().texts.push_back({x, y, size, weight, std::move(utf8)});
   }
 
-  // The sheet's title, as large as fits the width up to the title size.
+  // Runs from x on the baseline y: a raised run smaller and higher, a
+  // fraction's numerator and denominator centred over and under its rule.
+  void runs_at(double x, double y, double size, Weight weight, const std::vector<Run>& runs) {
+    for (const Run& r : runs) {
+      if (r.fraction()) {
+        const double width = std::max(runs_cells(r.numerator), runs_cells(r.denominator));
+        const double rule_y = y - fraction_axis * size;
+        const double pad = 0.25 * advance(size);
+        runs_at(x + pad + (width - runs_cells(r.numerator)) / 2 * advance(size), rule_y - numerator_drop * size, size,
+                weight, r.numerator);
+        runs_at(x + pad + (width - runs_cells(r.denominator)) / 2 * advance(size), rule_y + denominator_drop * size,
+                size, weight, r.denominator);
+        pages_.back().lines.push_back({x + pad, rule_y, x + pad + width * advance(size), rule_y});
+        x += (width + 0.5) * advance(size);
+        continue;
+      }
+      const double s = r.raised ? size * raised_scale : size;
+      text(x, r.raised ? y - size * raise_by : y, s, weight, to_utf8(r.text));
+      x += static_cast<double>(r.text.size()) * advance(s);
+    }
+  }
+
+  // The sheet's title, as large as fits the width up to the title size; a
+  // version's letter after it.
   void title() {
-    const std::string heading = heading_text(sheet_, options_);
+    std::string heading = heading_text(sheet_, options_);
+    if (!options_.version.empty()) heading += " \u2013 Version " + options_.version;
     const double size =
         std::min(title_size, usable_width() / (advance(1) * std::max(1, columns_of(heading))));
     y_ += font_.ascent * size;
@@ -126,62 +162,155 @@ class Composer {
     y_ += font_.descent * name_size;
   }
 
-  void problem_pages() {
-    const ColumnSpan span = used_columns(sheet_.problems);
-    const int cols = number_cols + span.last - span.first + 1;
-    const double size = std::min(largest_problem_size, usable_width() / (advance(1) * cols));
-    const double cell = advance(size);
-    const double lh = line_height(size);
-    const double text_x = margin_side + number_cols * cell;
+  // Where problems go: how many columns, at what size.
+  struct Columns {
+    int count = 1;
+    double size = largest_problem_size;
+    double width = 0;  // of one column, in points
+  };
 
+  Columns choose_columns(int number_cols, double body_first_page) const {
+    double widest = 1;
+    double tallest = 1;
+    for (const PaperProblem& p : papers_) {
+      widest = std::max(widest, width_cells(p));
+      tallest = std::max(tallest, height_lines(p));
+    }
+    const double cells = number_cols + widest;
+    // A page holds at least fewest_per_page problems of the tallest.
+    const int per_page = std::min<int>(fewest_per_page, static_cast<int>(papers_.size()));
+    const double tall_size =
+        body_first_page / (line_height(1) * (per_page * (tallest + problem_gap) - problem_gap));
+    Columns one{1, std::min({largest_problem_size, usable_width() / (advance(1) * cells), tall_size}),
+                usable_width()};
+    const double half = (usable_width() - column_gap) / 2;
+    Columns two{2, std::min({largest_problem_size, half / (advance(1) * cells), tall_size}), half};
+    if (papers_.size() > 1 && two.size >= smallest_two_column_size) return two;
+    return one;
+  }
+
+  // The problems dealt into columns of at most `limit` points, page after
+  // page; the first page's columns start lower, under the heading. Answers
+  // the columns, each a list of problem indexes.
+  std::vector<std::vector<int>> deal(const Columns& columns, double lh, double first_top, double limit) const {
+    std::vector<std::vector<int>> dealt(1);
+    double used = 0;
+    auto room = [&] {
+      const bool first_page = static_cast<int>(dealt.size()) <= columns.count;
+      return std::min(limit, bottom() - (first_page ? first_top : margin_top));
+    };
+    for (std::size_t i = 0; i < papers_.size(); ++i) {
+      const double height = height_lines(papers_[i]) * lh;
+      const double needed = dealt.back().empty() ? height : used + problem_gap * lh + height;
+      if (needed > room() + 1e-6 && !dealt.back().empty()) {
+        dealt.emplace_back();
+        used = height;
+      } else {
+        used = needed;
+      }
+      dealt.back().push_back(static_cast<int>(i));
+    }
+    return dealt;
+  }
+
+  void problem_pages() {
+    const int count = static_cast<int>(papers_.size());
+    const int number_cols = std::max(4, columns_of(std::to_string(count)) + 2);
     new_page();
     title();
     name_and_date();
     rule();
-    for (std::size_t i = 0; i < sheet_.problems.size(); ++i) {
-      const SheetProblem& p = sheet_.problems[i];
-      const int rows = p.last_row() - p.first_row() + 1;
-      const double height = rows * lh;
-      // A problem that does not fit below goes whole onto the next page.
-      if (y_ + height > bottom() && !pages_.back().problems.empty()) new_page();
-      Page& page = pages_.back();
-      page.problems.push_back(static_cast<int>(i) + 1);
-      const double top = y_;
-      text(margin_side, top + font_.ascent * size, size, Weight::bold,
-           padded_left(std::to_string(i + 1) + ".", number_cols - 1));
-      for (int r = p.first_row(); r <= p.last_row(); ++r) {
-        const std::u32string& row = p.rows[static_cast<std::size_t>(r - 1)];
-        const std::size_t first = row.find_first_not_of(U' ');
-        if (first == std::u32string::npos) continue;
-        const std::size_t last = row.find_last_not_of(U' ');
-        const double x = text_x + (static_cast<int>(first) + 1 - span.first) * cell;
-        text(x, top + (r - p.first_row()) * lh + font_.ascent * size, size, Weight::regular,
-             row_utf8(row.substr(first, last - first + 1)));
+    const double first_top = y_;
+    Columns columns = choose_columns(number_cols, bottom() - first_top);
+    const auto pages_needed = [&](const std::vector<std::vector<int>>& d) {
+      return (static_cast<int>(d.size()) + columns.count - 1) / columns.count;
+    };
+    // A size a little smaller where that saves a page: pages full, not half.
+    const int at_chosen = pages_needed(deal(columns, line_height(columns.size), first_top, bottom()));
+    for (double smaller = columns.size - size_step; smaller >= smallest_saving_size - 1e-9; smaller -= size_step) {
+      if (pages_needed(deal(columns, line_height(smaller), first_top, bottom())) < at_chosen) {
+        while (pages_needed(deal(columns, line_height(columns.size), first_top, bottom())) >= at_chosen) {
+          columns.size -= size_step;
+        }
+        break;
       }
-      if (p.blank) {
-        // Room to write in: the box reaches into the rows above and below
-        // where they are blank over its width.
-        const double reach = blank_reach * lh;
-        const double up = clear_over(p, p.blank->row - 1) ? reach : 0;
-        const double down = clear_over(p, p.blank->row + 1) ? reach : 0;
-        page.boxes.push_back({text_x + (p.blank->first_col - span.first) * cell,
-                              top + (p.blank->row - p.first_row()) * lh - up,
-                              (p.blank->last_col - p.blank->first_col + 1) * cell, lh + up + down});
+    }
+    const double size = columns.size;
+    const double lh = line_height(size);
+
+    // As few pages as the problems need, and the problems spread evenly
+    // over their columns, so that no page or column ends with a lone one
+    // that an earlier could take.
+    const std::vector<std::vector<int>> fullest = deal(columns, lh, first_top, bottom());
+    double low = 0;
+    double high = bottom();
+    for (int step = 0; step < 40; ++step) {
+      const double mid = (low + high) / 2;
+      const auto d = deal(columns, lh, first_top, mid);
+      if (pages_needed(d) == pages_needed(fullest)) {
+        high = mid;
+      } else {
+        low = mid;
       }
-      y_ = top + height + lh;  // a blank row between problems
+    }
+    const std::vector<std::vector<int>> dealt = deal(columns, lh, first_top, high);
+
+    for (std::size_t col = 0; col < dealt.size(); ++col) {
+      const int on_page = static_cast<int>(col) % columns.count;
+      if (col > 0 && on_page == 0) new_page();
+      const double left = margin_side + on_page * (columns.width + column_gap);
+      double top = col < static_cast<std::size_t>(columns.count) ? first_top : margin_top;
+      for (const int i : dealt[col]) {
+        pages_.back().problems.push_back(i + 1);
+        draw_problem(i, left, top, number_cols, size);
+        top += (height_lines(papers_[static_cast<std::size_t>(i)]) + problem_gap) * lh;
+      }
+    }
+    y_ = bottom();
+  }
+
+  void draw_problem(int i, double left, double top, int number_cols, double size) {
+    const PaperProblem& p = papers_[static_cast<std::size_t>(i)];
+    const double cell = advance(size);
+    const double lh = line_height(size);
+    const double text_x = left + number_cols * cell;
+    // The number on the first line's baseline.
+    const double first_space = p.lines.empty() ? 0 : p.lines.front().space_before;
+    text(left, top + first_space * lh + font_.ascent * size, size, Weight::bold,
+         padded_left(std::to_string(i + 1) + ".", number_cols - 1));
+    double line_top = top;
+    for (const PaperLine& line : p.lines) {
+      line_top += line.space_before * lh;
+      runs_at(text_x + line.indent * cell, line_top + font_.ascent * size, size, Weight::regular, line.runs);
+      if (line.box_indent) {
+        const double up = line.box_reach_up ? box_reach * lh : 0;
+        const double down = line.box_reach_down ? box_reach * lh : 0;
+        pages_.back().boxes.push_back(
+            {text_x + *line.box_indent * cell, line_top - up, line.box_cells * cell, lh + up + down});
+      }
+      line_top += lh + line.space_after * lh;
     }
   }
 
-  // The problem numbers with their answers, down the columns, on pages of their own.
+  // The problem numbers with their answers, down the columns, on pages of
+  // their own: as many columns as the widest entry lets, as few pages as
+  // they fill.
   void key_pages() {
     const int count = static_cast<int>(sheet_.problems.size());
     const int number_width = columns_of(std::to_string(count)) + 1;
-    int answer_width = 1;
-    for (const SheetProblem& p : sheet_.problems) answer_width = std::max(answer_width, columns_of(p.answer));
-    const double cell = advance(key_size);
-    const double lh = line_height(key_size) * 1.25;
-    const double column_width = (number_width + 1 + answer_width + 4) * cell;
-    const int columns = std::clamp(static_cast<int>(usable_width() / column_width), 1, 5);
+    std::vector<std::vector<Run>> answers;
+    double answer_width = 1;
+    for (std::size_t i = 0; i < sheet_.problems.size(); ++i) {
+      answers.push_back(inline_fractions(key_answer(sheet_.problems[i], papers_[i])));
+      answer_width = std::max(answer_width, runs_cells(answers.back()));
+    }
+    const double entry_cells = number_width + 1 + answer_width;
+    const double gap_cells = 3;
+    const double size = std::min(key_size, usable_width() / (advance(1) * entry_cells));
+    const double cell = advance(size);
+    const double lh = line_height(size) * 1.25;
+    const double column_width = (entry_cells + gap_cells) * cell;
+    const int columns = std::clamp(static_cast<int>((usable_width() + gap_cells * cell) / column_width), 1, 8);
 
     int next = 0;
     do {
@@ -200,21 +329,23 @@ class Composer {
       for (int i = 0; i < rows * columns && next + i < count; ++i) {
         const int n = next + i;
         const double x = margin_side + (i / rows) * column_width;
-        const double y = y_ + (i % rows) * lh + font_.ascent * key_size;
-        text(x, y, key_size, Weight::regular,
-             padded_left(std::to_string(n + 1) + ".", number_width) + " " + sheet_.problems[static_cast<std::size_t>(n)].answer);
+        const double y = y_ + (i % rows) * lh + font_.ascent * size;
+        text(x, y, size, Weight::bold, padded_left(std::to_string(n + 1) + ".", number_width));
+        runs_at(x + (number_width + 1) * cell, y, size, Weight::regular, answers[static_cast<std::size_t>(n)]);
       }
       next = std::min(count, next + rows * columns);
     } while (next < count);
   }
 
-  // The seed in small print, and the page's number, on every page.
+  // The seed (and the version) in small print, and the page's number, on every page.
   void footers() {
     const int total = static_cast<int>(pages_.size());
     for (int i = 0; i < total; ++i) {
       Page& page = pages_[static_cast<std::size_t>(i)];
       const double y = paper_.height - footer_from_bottom;
-      page.texts.push_back({margin_side, y, footer_size, Weight::regular, "Seed " + std::to_string(sheet_.seed)});
+      std::string left = "Seed " + std::to_string(sheet_.seed);
+      if (!options_.version.empty()) left = "Version " + options_.version + ", seed " + std::to_string(sheet_.seed);
+      page.texts.push_back({margin_side, y, footer_size, Weight::regular, left});
       const std::string number = "Page " + std::to_string(i + 1) + " of " + std::to_string(total);
       page.texts.push_back({paper_.width - margin_side - columns_of(number) * advance(footer_size), y, footer_size,
                             Weight::regular, number});
@@ -225,6 +356,7 @@ class Composer {
   const SheetOptions& options_;
   const FontMeasures& font_;
   const PaperSize paper_;
+  std::vector<PaperProblem> papers_;
   std::vector<Page> pages_;
   double y_ = margin_top;
 };

@@ -59,6 +59,7 @@ struct SheetOptions {
   std::string title;  // empty: the subject and topic name
   Paper paper = Paper::a4;
   KeyPages key = KeyPages::with_problems;
+  std::string version;  // "A", "B"...: empty for a sheet of one version
 };
 
 // The heading's text: the title, or "Subject: Topic name".

@@ -30,4 +30,18 @@ std::string row_utf8(const std::u32string& row) {
   return out;
 }
 
+int columns_of(std::string_view utf8) {
+  int n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+std::string cut_to_columns(std::string_view utf8, int columns) {
+  std::size_t end = 0;
+  for (int n = 0; end < utf8.size(); ++end) {
+    if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && n++ == columns) break;
+  }
+  return std::string(utf8.substr(0, end));
+}
+
 }  // namespace worksheet

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/screen.h"
@@ -43,5 +44,11 @@ struct Sheet {
 
 // A row's text as UTF-8, trailing blanks dropped.
 std::string row_utf8(const std::u32string& row);
+
+// The number of characters of UTF-8 text: each takes one column.
+int columns_of(std::string_view utf8);
+
+// The first `columns` characters of UTF-8 text.
+std::string cut_to_columns(std::string_view utf8, int columns);
 
 }  // namespace worksheet

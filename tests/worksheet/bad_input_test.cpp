@@ -2,12 +2,20 @@
 // nothing left behind: no new file, no temporary file, the old sheet of that
 // name as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "tests/handover/temp_dir.h"
 #include "tests/worksheet/pdf_reading.h"
+#include "worksheet/command_line.h"
 
 namespace {
 
@@ -31,20 +39,17 @@ std::string contents(const std::filesystem::path& file) {
 
 TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
   const std::vector<BadInput> cases{
-      {{"--module", "algebra", "--topic", "1", "-o", "old.pdf"},
-       "--module takes intro, polynomial, linear, fraction, trig or geometry, not 'algebra'"},
-      {{"--module", "fraction", "--topic", "3", "-o", "old.pdf"},
-       "--topic for fraction takes a whole number from 1 to 2, not '3'"},
-      {{"--module", "geometry", "--topic", "0", "-o", "old.pdf"},
-       "--topic for geometry takes a whole number from 1 to 4, not '0'"},
+      {{"--module", "algebra", "--topic", "1", "-o", "old.pdf"}, "unknown module 'algebra' (see --help)"},
+      {{"--module", "fraction", "--topic", "3", "-o", "old.pdf"}, "--topic for fraction takes 1 to 2, not '3'"},
+      {{"--module", "geometry", "--topic", "0", "-o", "old.pdf"}, "--topic for geometry takes 1 to 4, not '0'"},
       {{"--module", "geometry", "--topic", "1", "--problems", "0", "-o", "old.pdf"},
-       "--problems takes a whole number from 1 to 200, not '0'"},
+       "--problems takes 1 to 200, not '0'"},
       {{"--module", "geometry", "--topic", "1", "--problems=201", "-o", "old.pdf"},
-       "--problems takes a whole number from 1 to 200, not '201'"},
+       "--problems takes 1 to 200, not '201'"},
       {{"--module", "geometry", "--topic", "1", "--problems", "twelve", "-o", "old.pdf"},
-       "--problems takes a whole number from 1 to 200, not 'twelve'"},
+       "--problems takes 1 to 200, not 'twelve'"},
       {{"--module", "geometry", "--topic", "1", "--seed", "-4", "-o", "old.pdf"},
-       "--seed takes a whole number from 0 to 2147483647, not '-4'"},
+       "--seed takes 0 to 2147483647, not '-4'"},
       {{"--module", "geometry", "--topic", "1", "--paper", "legal", "-o", "old.pdf"},
        "--paper takes a4 or letter, not 'legal'"},
       {{"--module", "geometry", "--topic", "1", "--key-only", "--no-key", "-o", "old.pdf"},
@@ -64,7 +69,10 @@ TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
        "cannot write missing/sheet.pdf: No such file or directory"},
       {{"--module", "geometry", "--topic", "1", "-o", "a-file/sheet.pdf"},
        "cannot write a-file/sheet.pdf: Not a directory"},
-      {{"--module", "geometry", "--topic", "1", "-o", "a-directory"}, "cannot write a-directory: Is a directory"},
+      {{"--module", "geometry", "--topic", "1", "--seed", std::string(90, '9'), "-o", "old.pdf"},
+       "--seed takes 0 to 2147483647, not '999999999999999\u2026'"},
+      {{"--module", "geometry", "--topic", "1", "-o", "missing/" + std::string(70, 'm') + "/sheet.pdf"},
+       "cannot write \u2026mmmmmmmmm/sheet.pdf: No such file or directory"},
   };
   for (const BadInput& c : cases) {
     TempDir dir;
@@ -75,6 +83,7 @@ TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
     const worksheet_testing::ProgramRun run = worksheet_testing::run_worksheet(c.args, dir.path());
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.stderr_text, "quillon-worksheet: " + c.message + "\n");
+    EXPECT_LE(worksheet::columns_of(run.stderr_text), worksheet::max_line_columns + 1) << c.message;
     EXPECT_EQ(entries(dir.path()), before) << c.message;
     EXPECT_EQ(contents(dir.path() / "old.pdf"), "the sheet of last week\n") << c.message;
   }
@@ -90,6 +99,117 @@ TEST(BadInput, AGoodSheetReplacesTheOldOneAndKeepsItsPermissions) {
   EXPECT_EQ(contents(old).substr(0, 5), "%PDF-");
   EXPECT_EQ(std::filesystem::status(old).permissions(), std::filesystem::perms(0640));
   EXPECT_EQ(entries(dir.path()), (std::set<std::string>{"old.pdf"}));
+}
+
+// The -o targets: only a regular file that may be written is replaced (it
+// keeps its permissions); a link is written through to its target, which
+// it still names; anything else is refused with exit status 2 and stays.
+TEST(OutputTarget, OnlyAWritableRegularFileIsReplacedAndALinkIsFollowed) {
+  namespace fs = std::filesystem;
+  struct Target {
+    std::string name;
+    std::function<bool(const TempDir&)> make;  // false: cannot be made here
+    std::string message;                       // empty: the sheet is written
+    std::string written;                       // the file that gets the PDF
+  };
+  auto file = [](const char* name, int mode) {
+    return [=](const TempDir& d) {
+      fs::permissions(d.add_file(name, false, "old\n"), fs::perms(mode));
+      return true;
+    };
+  };
+  auto link = [](const char* name, const char* to) {
+    return [=](const TempDir& d) {
+      fs::create_symlink(to, d.path() / name);
+      return true;
+    };
+  };
+  const std::vector<Target> targets{
+      {"sheet.pdf", file("sheet.pdf", 0640), "", "sheet.pdf"},
+      {"new.pdf", [](const TempDir&) { return true; }, "", "new.pdf"},
+      {"ro.pdf", file("ro.pdf", 0444), "cannot write ro.pdf: it is read-only", ""},
+      {"fifo", [](const TempDir& d) { return ::mkfifo((d.path() / "fifo").c_str(), 0666) == 0; },
+       "cannot write fifo: it is not a regular file", ""},
+      {"link.pdf", [&](const TempDir& d) { return file("sheet.pdf", 0640)(d) && link("link.pdf", "sheet.pdf")(d); }, "",
+       "sheet.pdf"},
+      {"dangling.pdf", link("dangling.pdf", "sub/made.pdf"), "", "sub/made.pdf"},
+      {"to-ro.pdf", [&](const TempDir& d) { return file("ro.pdf", 0444)(d) && link("to-ro.pdf", "ro.pdf")(d); },
+       "cannot write to-ro.pdf: its target ro.pdf is read-only", ""},
+      {"loop.pdf", [&](const TempDir& d) { return link("loop.pdf", "loop.pdf")(d); },
+       "cannot write loop.pdf: Too many levels of symbolic links", ""},
+      {"a-directory",
+       [](const TempDir& d) {
+         d.add_dir("a-directory");
+         return true;
+       },
+       "cannot write a-directory: it is a directory", ""},
+      {".", [](const TempDir&) { return true; }, "cannot write .: it is a directory", ""},
+      {"null",
+       [](const TempDir& d) {
+         return ::geteuid() == 0 && ::mknod((d.path() / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+       },
+       "cannot write null: it is not a regular file", ""},
+  };
+  for (const Target& t : targets) {
+    TempDir dir;
+    dir.add_dir("sub");
+    if (!t.make(dir)) {
+      std::cout << "[  SKIPPED ] -o " << t.name << ": cannot be made here (a device node needs root)\n";
+      continue;
+    }
+    auto kinds = [&] {
+      std::map<std::string, std::pair<fs::file_type, fs::perms>> all;
+      for (const auto& e : fs::directory_iterator(dir.path())) {
+        all[e.path().filename().string()] = {e.symlink_status().type(), e.symlink_status().permissions()};
+      }
+      return all;
+    };
+    const auto before = kinds();
+    const worksheet_testing::ProgramRun run = worksheet_testing::run_worksheet(
+        {"--module", "geometry", "--topic", "1", "--problems", "2", "-o", t.name}, dir.path());
+    if (t.message.empty()) {
+      EXPECT_EQ(run.status, 0) << t.name << ": " << run.stderr_text;
+      EXPECT_EQ(contents(dir.path() / t.written).substr(0, 5), "%PDF-") << t.name;
+      EXPECT_EQ(fs::symlink_status(dir.path() / t.written).type(), fs::file_type::regular) << t.name;
+      if (before.count(t.written)) {
+        EXPECT_EQ(fs::status(dir.path() / t.written).permissions(), before.at(t.written).second) << t.name;
+      }
+      if (t.written != t.name) {
+        EXPECT_TRUE(fs::is_symlink(dir.path() / t.name)) << t.name << " is no longer a link";
+      }
+    } else {
+      EXPECT_EQ(run.status, 2) << t.name;
+      EXPECT_EQ(run.stderr_text, "quillon-worksheet: " + t.message + "\n");
+      EXPECT_EQ(kinds(), before) << t.name;
+      for (const auto& [name, kind] : before) {
+        if (kind.first == fs::file_type::regular) {
+          EXPECT_EQ(contents(dir.path() / name), "old\n") << name;
+        }
+      }
+    }
+  }
+}
+
+// Whatever the program prints is checked: a write that fails (a full disk)
+// ends it with exit status 1 and one line on stderr. Every line fits in 79
+// columns.
+TEST(ProgramOutput, AFailedWriteExitsOneAndEveryLineFits) {
+  TempDir dir;
+  for (const char* option : {"--help", "--version"}) {
+    const worksheet_testing::ProgramRun full = worksheet_testing::run_worksheet({option}, dir.path(), {}, "/dev/full");
+    EXPECT_EQ(full.status, 1) << option;
+    EXPECT_EQ(full.stderr_text, "quillon-worksheet: cannot write the standard output: No space left on device\n")
+        << option;
+    EXPECT_EQ(worksheet_testing::run_worksheet({option}, dir.path(), {}, "out.txt").status, 0);
+    std::istringstream lines(contents(dir.path() / "out.txt"));
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      EXPECT_LE(worksheet::columns_of(line), worksheet::max_line_columns) << line;
+    }
+    EXPECT_GE(count, 1);
+  }
+  // A message that cannot be written: status 1, not 2.
+  EXPECT_EQ(worksheet_testing::run_worksheet({"--colour"}, dir.path(), {}, "/dev/null", "/dev/full").status, 1);
 }
 
 }  // namespace

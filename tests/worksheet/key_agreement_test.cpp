@@ -8,6 +8,7 @@
 #include "drillkit/drill.h"
 #include "tests/support/drill_harness.h"
 #include "tests/worksheet/every_topic.h"
+#include "worksheet/make_sheet.h"
 #include "worksheet/problem_collector.h"
 
 namespace {
@@ -24,11 +25,21 @@ bool screen_says(const platform::Screen& shown, std::string_view text) {
   return false;
 }
 
+void judged_right(const ProgramTopic& p, int seed);
+
 class KeyAgreement : public ::testing::TestWithParam<ProgramTopic> {};
 
 TEST_P(KeyAgreement, EveryKeyEntryIsJudgedRightInTheSameProblem) {
   const ProgramTopic& p = GetParam();
-  const int seed = 1000 + p.topic;
+  // Every version of a sheet of three.
+  for (int version = 0; version < 3; ++version) {
+    SCOPED_TRACE("version " + std::string(1, static_cast<char>('A' + version)));
+    const int seed = worksheet::version_seed(1000 + p.topic, version);
+    ASSERT_NO_FATAL_FAILURE(judged_right(p, seed));
+  }
+}
+
+void judged_right(const ProgramTopic& p, int seed) {
   const auto module = p.program->make();
   const std::vector<SheetProblem> sheet = worksheet::collect_problems(*module, p.topic, problems, seed);
   ASSERT_EQ(static_cast<int>(sheet.size()), problems);

@@ -4,13 +4,19 @@
 // across pages, the paper sizes and the options for the key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 
+#include "modules/drill_modules.h"
 #include "tests/handover/temp_dir.h"
 #include "tests/worksheet/every_topic.h"
 #include "tests/worksheet/pdf_reading.h"
+#include "platform/cp437.h"
+#include "worksheet/paper_problem.h"
 #include "worksheet/problem_collector.h"
 
 namespace {
@@ -42,18 +48,19 @@ class PrintedSheet {
 
 TEST(PrintedSheetText, AFixedSeedGivesTheExpectedText) {
   const PrintedSheet sheet({"--module", "geometry", "--topic", "1", "--problems", "4", "--seed", "5"});
+  // Two columns, read across by pdftotext; "1π" as π.
   const Pages expected{
-      {"Geometry: Circles", "Name: Date:",                                                                      //
-       "1. If the radius of a circle is 2,", "then the circumference of the", "circle is",                     //
-       "1) 2π", "2) 4π", "3) 8π", "4) 1π",                                                                      //
-       "2. If the radius of a circle is 16,", "then the circumference of the", "circle is",                    //
-       "1) 256π", "2) 8π", "3) 16π", "4) 32π",                                                                  //
-       "3. If the diameter of a circle is 2,", "then the circumference of the", "circle is",                   //
-       "1) 8π", "2) 4π", "3) 1π", "4) 2π",                                                                      //
-       "4. If the radius of a circle is 16,", "then the circumference of the", "circle is",                    //
-       "1) 16π", "2) 32π", "3) 256π", "4) 8π",                                                                  //
+      {"Geometry: Circles", "Name: Date:",                                                  //
+       "1. If the radius of a circle is 2, 3. If the diameter of a circle is 2,",           //
+       "then the circumference of the then the circumference of the",                       //
+       "circle is circle is",                                                               //
+       "1) 2π 1) 8π", "2) 4π 2) 4π", "3) 8π 3) π", "4) π 4) 2π",                            //
+       "2. If the radius of a circle is 16, 4. If the radius of a circle is 16,",           //
+       "then the circumference of the then the circumference of the",                       //
+       "circle is circle is",                                                               //
+       "1) 256π 1) 16π", "2) 8π 2) 32π", "3) 16π 3) 256π", "4) 32π 4) 8π",                  //
        "Seed 5 Page 1 of 2"},
-      {"Geometry: Circles", "Answer key", "1. 2 2. 4 3. 4 4. 2", "Seed 5 Page 2 of 2"},
+      {"Geometry: Circles", "Answer key", "1. 2) 4π 2. 4) 32π 3. 4) 2π 4. 2) 32π", "Seed 5 Page 2 of 2"},
   };
   EXPECT_EQ(sheet.pages, expected) << sheet.text;
 }
@@ -77,76 +84,222 @@ TEST(PrintedSheetText, TheSameSeedGivesTheSameTextAndAnotherSeedAnother) {
   EXPECT_EQ(PrintedSheet(with_seed(seed.c_str())).text, drawn.text);
 }
 
-// Every topic of every program: its problems' rows, numbered, and its key,
-// as the drill program drew and judged them, every character intact.
+// The words of a sheet's problems and of its key, each problem's words run
+// together (pdftotext spaces words as it likes) with the page it is on.
+struct ReadSheet {
+  std::map<int, std::string> problems;         // number: its words, blanks dropped
+  std::map<int, std::set<std::size_t>> pages;  // number: the pages its words are on
+  std::map<int, std::string> key;
+  // Per problem: its number's right edge (its column) and where the first
+  // word after it begins, in tenths of a point.
+  std::map<int, std::pair<long, long>> left_edges;
+};
+
+bool is_number(const std::string& word, int n) { return word == std::to_string(n) + "."; }
+
+bool is_any_number(const std::string& word) {
+  return word.size() >= 2 && word.back() == '.' && word.find_first_not_of("0123456789") == word.size() - 1;
+}
+
+using Line = std::vector<worksheet_testing::Word>;
+
+// Words in lines, top to bottom, each line left to right: a raised exponent
+// belongs to the line it overlaps.
+std::vector<Line> lines_of(std::vector<worksheet_testing::Word> words) {
+  std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.y1 < b.y1; });
+  std::vector<Line> lines;
+  double top = 0, bottom = -1;
+  for (const worksheet_testing::Word& w : words) {
+    if (lines.empty() || w.y0 >= bottom - 1 || w.y1 <= top + 1) {
+      lines.emplace_back();
+      top = w.y0;
+      bottom = w.y1;
+    }
+    lines.back().push_back(w);
+    top = std::min(top, w.y0);
+    bottom = std::max(bottom, w.y1);
+  }
+  for (Line& line : lines) {
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x0 < b.x0; });
+  }
+  return lines;
+}
+
+// The sheet read as a reader reads it: page after page, the left column
+// before the right one, line after line.
+ReadSheet read_sheet(const std::vector<worksheet_testing::WordPage>& pages) {
+  ReadSheet read;
+  bool in_key = false;
+  int current = 0;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    std::vector<worksheet_testing::Word> columns[2];
+    for (const worksheet_testing::Word& w : pages[p].words) {
+      if (w.y0 > pages[p].height - 54) continue;  // the footer
+      if (w.text == "Answer") in_key = true;
+      columns[!in_key && w.x0 >= pages[p].width / 2 ? 1 : 0].push_back(w);
+    }
+    if (in_key) {
+      int entry = 0;
+      for (const Line& line : lines_of(columns[0])) {
+        for (const worksheet_testing::Word& w : line) {
+          if (is_any_number(w.text)) {
+            entry = std::stoi(w.text);
+          } else if (entry > 0) {
+            read.key[entry] += w.text;
+          }
+        }
+      }
+      continue;
+    }
+    for (const auto& column : columns) {
+      bool begun = false;  // the heading above a column's first problem is not a problem's
+      for (const Line& line : lines_of(column)) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+          const worksheet_testing::Word& w = line[i];
+          if (i == 0 && is_number(w.text, current + 1) && line.size() > 1) {
+            ++current;
+            begun = true;
+            read.left_edges[current] = {std::lround(w.x1 * 10), std::lround(line[1].x0 * 10)};
+            read.pages[current].insert(p);
+          } else if (begun) {
+            read.problems[current] += w.text;
+            read.pages[current].insert(p);
+          }
+        }
+      }
+    }
+  }
+  return read;
+}
+
+// The runs' characters as the key prints them, without blanks.
+std::string without_blanks(const std::vector<worksheet::Run>& runs) {
+  std::string out;
+  for (const char c : worksheet::runs_utf8(worksheet::inline_fractions(runs))) {
+    if (c != ' ' && c != '^') out += c;
+  }
+  return out;
+}
+
+// A problem's characters in a fixed order: a stacked fraction's numerator
+// and denominator are read on lines of their own.
+std::multiset<std::string> characters(const std::string& utf8) {
+  std::multiset<std::string> out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t n = 1;
+    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
+    out.insert(utf8.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::string stacked_without_blanks(const std::vector<worksheet::Run>& runs) {
+  std::string out;
+  for (const worksheet::Run& r : runs) {
+    if (r.fraction()) {
+      out += stacked_without_blanks(r.numerator) + stacked_without_blanks(r.denominator);
+      continue;
+    }
+    for (const char32_t c : r.text) {
+      if (c != U' ') out += platform::utf8_encode(c);
+    }
+  }
+  return out;
+}
+
+// No word runs off the page or out of the margins, and no two overlap.
+void expect_tidy_pages(const std::vector<worksheet_testing::WordPage>& pages) {
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const auto& words = pages[p].words;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const worksheet_testing::Word& a = words[i];
+      EXPECT_TRUE(a.x0 >= 54 - 0.5 && a.x1 <= pages[p].width - 54 + 0.5 && a.y0 >= 0 && a.y1 <= pages[p].height)
+          << "page " << p + 1 << ": '" << a.text << "' at " << a.x0 << ", " << a.y0;
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        const worksheet_testing::Word& b = words[j];
+        const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+        const double down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        EXPECT_FALSE(across > 0.2 && down > 0.2)
+            << "page " << p + 1 << ": '" << a.text << "' overlaps '" << b.text << "'";
+      }
+    }
+  }
+}
+
+// Pages of 12 problems of each topic on A4, problems and key: most fit one
+// page in two columns; the triangles take two.
+int expected_pages(const std::string& topic) {
+  static const std::map<std::string, int> more{{"trig_drills_2", 3}};
+  const auto found = more.find(topic);
+  return found == more.end() ? 2 : found->second;
+}
+
+// Every topic of every program, the way a teacher looks at the sheet: each
+// problem whole on one page, as printed for paper, from one left edge; no
+// text off the page or over another; the key's entries; the page count of
+// 12 problems; every page rendered by pdftoppm.
 class EveryTopicPrinted : public ::testing::TestWithParam<worksheet_testing::ProgramTopic> {};
 
-TEST_P(EveryTopicPrinted, ShowsTheProblemsAsDrawnAndTheirKey) {
+TEST_P(EveryTopicPrinted, ShowsTheProblemsAndTheirKeyTidily) {
   const worksheet_testing::ProgramTopic& p = GetParam();
-  constexpr int count = 8;
+  constexpr int count = 12;
   constexpr int seed = 4242;
   const PrintedSheet sheet({"--module", std::string(p.program->program), "--topic", std::to_string(p.topic),
                             "--problems", std::to_string(count), "--seed", std::to_string(seed)});
   const auto module = p.program->make();
   const std::vector<worksheet::SheetProblem> problems = worksheet::collect_problems(*module, p.topic, count, seed);
 
-  std::vector<std::string> expected_rows;
+  const std::vector<worksheet_testing::WordPage> pages = worksheet_testing::pdf_words(sheet.pdf());
+  EXPECT_EQ(static_cast<int>(pages.size()), expected_pages(p.name));
+  expect_tidy_pages(pages);
+  const ReadSheet read = read_sheet(pages);
+  ASSERT_EQ(read.problems.size(), problems.size()) << sheet.text;
+  ASSERT_EQ(read.key.size(), problems.size()) << sheet.text;
   for (std::size_t i = 0; i < problems.size(); ++i) {
-    bool first = true;
-    for (int r = problems[i].first_row(); r <= problems[i].last_row(); ++r) {
-      const std::string row = normalized(worksheet::row_utf8(problems[i].rows[static_cast<std::size_t>(r - 1)]));
-      if (first) {
-        expected_rows.push_back(std::to_string(i + 1) + "." + (row.empty() ? "" : " " + row));
-        first = false;
-      } else if (!row.empty()) {
-        expected_rows.push_back(row);
-      }
-    }
+    const int n = static_cast<int>(i) + 1;
+    const worksheet::PaperProblem paper = worksheet::paper_problem(problems[i]);
+    std::string expected;
+    for (const worksheet::PaperLine& line : paper.lines) expected += stacked_without_blanks(line.runs);
+    EXPECT_EQ(characters(read.problems.at(n)), characters(expected))
+        << "problem " << n << ": " << read.problems.at(n) << " printed, " << expected << " laid out";
+    EXPECT_EQ(read.pages.at(n).size(), 1u) << "problem " << n << " is split across pages";
+    std::string key = problems[i].answer;
+    if (!problems[i].blank) key += ")" + without_blanks(paper.choices.at(std::stoul(problems[i].answer) - 1));
+    EXPECT_EQ(read.key.at(n), key) << "problem " << n;
   }
-  std::vector<std::string> printed_rows;
-  std::map<int, std::string> key;
-  bool in_key = false;  // the key's pages come last, the first of them headed "Answer key"
-  for (std::size_t n = 0; n < sheet.pages.size(); ++n) {
-    const std::vector<std::string>& page = sheet.pages[n];
-    ASSERT_GE(page.size(), 2u);
-    const bool key_heading = page[1] == "Answer key";
-    in_key = in_key || key_heading;
-    // The heading on a sheet's first page and the key's, the footer on every page.
-    const std::size_t from = n == 0 || key_heading ? 2 : 0;
-    for (std::size_t l = from; l + 1 < page.size(); ++l) {
-      if (!in_key) {
-        printed_rows.push_back(page[l]);
-        continue;
-      }
-      std::istringstream line(page[l]);
-      std::string number, answer;
-      while (line >> number >> answer) key[std::stoi(number)] = answer;
-    }
+  // One left edge in each column, at most two columns (a problem that
+  // begins with a stacked fraction begins with its rule, not a word).
+  std::map<long, std::set<long>> edges;
+  for (const auto& [n, edge] : read.left_edges) {
+    const worksheet::PaperProblem paper = worksheet::paper_problem(problems[static_cast<std::size_t>(n - 1)]);
+    if (!paper.lines[0].runs.empty() && paper.lines[0].runs[0].fraction()) continue;
+    edges[edge.first].insert(edge.second);
   }
-  EXPECT_EQ(printed_rows, expected_rows) << sheet.text;
-  ASSERT_EQ(key.size(), problems.size()) << sheet.text;
-  for (std::size_t i = 0; i < problems.size(); ++i) EXPECT_EQ(key[static_cast<int>(i) + 1], problems[i].answer);
+  EXPECT_LE(edges.size(), 2u);
+  for (const auto& [column, lefts] : edges) EXPECT_EQ(lefts.size(), 1u) << "column at " << column / 10.0;
+  // Every page renders.
+  const std::string render =
+      "pdftoppm -r 20 -png '" + sheet.pdf().string() + "' '" + (sheet.dir.path() / "page").string() + "'";
+  ASSERT_EQ(std::system(render.c_str()), 0);
+  std::size_t pngs = 0;
+  for (const auto& e : std::filesystem::directory_iterator(sheet.dir.path())) pngs += e.path().extension() == ".png";
+  EXPECT_EQ(pngs, pages.size());
 }
 
-TEST(PrintedSheetPages, NoProblemIsSplitAcrossPages) {
-  // The right triangles take 17 rows each: two to a page, with room left over.
-  const PrintedSheet sheet({"--module", "trig", "--topic", "2", "--problems", "9", "--seed", "8"});
-  int numbered = 0;
-  for (const std::vector<std::string>& page : sheet.pages) {
-    if (page.size() > 1 && page[1] == "Answer key") break;
-    // On each page as many problems begin as end (the figure's last rows),
-    // and they are the next ones in order.
-    int begun = 0;
-    int ended = 0;
-    for (const std::string& line : page) {
-      if (line.rfind(std::to_string(numbered + begun + 1) + ". ", 0) == 0) ++begun;
-      if (line.rfind("A *", 0) == 0) ++ended;
+TEST(PrintedSheetPages, AtLeastThreeTrianglesAPageAndNoPageWithALoneOne) {
+  for (const char* paper : {"a4", "letter"}) {
+    const PrintedSheet sheet(
+        {"--module", "trig", "--topic", "2", "--problems", "13", "--seed", "8", "--paper", paper, "--no-key"});
+    const ReadSheet read = read_sheet(worksheet_testing::pdf_words(sheet.pdf()));
+    ASSERT_EQ(read.problems.size(), 13u) << paper;
+    std::map<std::size_t, int> on_page;
+    for (const auto& [n, pages] : read.pages) {
+      ASSERT_EQ(pages.size(), 1u) << paper << ": problem " << n;
+      ++on_page[*pages.begin()];
     }
-    EXPECT_GE(begun, 1);
-    EXPECT_EQ(begun, ended) << sheet.text;
-    numbered += begun;
+    for (const auto& [page, problems] : on_page) EXPECT_GE(problems, 3) << paper << ", page " << page + 1;
   }
-  EXPECT_EQ(numbered, 9);
 }
 
 TEST(PrintedSheetPages, ThePaperIsA4OrLetterAsAskedElseTheLocalesElseA4) {
@@ -211,5 +364,91 @@ TEST(PrintedSheetPages, TheKeyAloneOrNoKeyAndAGivenTitle) {
 INSTANTIATE_TEST_SUITE_P(EveryTopic, EveryTopicPrinted,
                          ::testing::ValuesIn(worksheet_testing::every_printable_topic()),
                          [](const auto& param_info) { return param_info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The key entries of one version's pages, read back: number, answer.
+std::map<int, std::string> key_of(const std::vector<worksheet_testing::WordPage>& pages) {
+  return read_sheet(pages).key;
+}
+
+std::string expected_key(const worksheet::SheetProblem& problem) {
+  std::string key = problem.answer;
+  if (!problem.blank) {
+    key += ")" + without_blanks(worksheet::paper_problem(problem).choices.at(std::stoul(problem.answer) - 1));
+  }
+  return key;
+}
+
+TEST(PrintedSheetVersions, ThreeLabelledVersionsEachWithItsOwnKeyInOneFileOrOneEach) {
+  const std::vector<std::string> args{"--module", "polynomial", "--topic", "1", "--problems", "6", "--seed", "40",
+                                      "--versions", "3"};
+  const auto module = suite::find_drill_module("polynomial-drills")->make();
+  std::vector<std::vector<worksheet::SheetProblem>> versions;
+  for (int v = 0; v < 3; ++v) versions.push_back(worksheet::collect_problems(*module, 1, 6, 40 + v));
+  EXPECT_NE(versions[0], versions[1]);
+
+  // One file: the versions one after the other, each headed and footed with its letter.
+  const PrintedSheet one(args);
+  const std::vector<worksheet_testing::WordPage> pages = worksheet_testing::pdf_words(one.pdf());
+  ASSERT_EQ(one.pages.size(), pages.size());
+  std::vector<std::vector<worksheet_testing::WordPage>> by_version(3);
+  for (std::size_t p = 0; p < one.pages.size(); ++p) {
+    const std::string& footer = one.pages[p].back();
+    ASSERT_EQ(footer.rfind("Version ", 0), 0u) << footer;
+    const int v = footer[8] - 'A';
+    ASSERT_TRUE(v >= 0 && v < 3) << footer;
+    EXPECT_EQ(footer.substr(9, 9), ", seed " + std::to_string(40 + v)) << footer;
+    if (by_version[static_cast<std::size_t>(v)].empty()) {
+      EXPECT_EQ(one.pages[p][0], std::string("Polynomial Equations: Factoring – Version ") + footer[8]);
+    }
+    by_version[static_cast<std::size_t>(v)].push_back(pages[p]);
+  }
+  for (std::size_t v = 0; v < 3; ++v) {
+    const std::map<int, std::string> key = key_of(by_version[v]);
+    ASSERT_EQ(key.size(), 6u) << "version " << v;
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(key.at(static_cast<int>(i) + 1), expected_key(versions[v][i]));
+  }
+
+  // One file each: through a "%s" in the name, or into a directory.
+  TempDir dir;
+  std::vector<std::string> each = args;
+  each.insert(each.end(), {"-o", "quiz-%s.pdf"});
+  ASSERT_EQ(run_worksheet(each, dir.path()).status, 0);
+  dir.add_dir("sheets");
+  std::vector<std::string> into = args;
+  into.insert(into.end(), {"-o", "sheets"});
+  ASSERT_EQ(run_worksheet(into, dir.path()).status, 0);
+  for (const std::string letter : {"A", "B", "C"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"quiz-" + letter + ".pdf", "sheets/polynomial-drills-1-" + letter + ".pdf"}) {
+      const auto version_pages = worksheet_testing::pdf_words(dir.path() / name);
+      const std::map<int, std::string> key = key_of(version_pages);
+      ASSERT_EQ(key.size(), 6u) << name;
+      EXPECT_EQ(key.at(1), expected_key(versions[static_cast<std::size_t>(letter[0] - 'A')][0])) << name;
+      EXPECT_NE(pdf_text(dir.path() / name).find("Version " + letter), std::string::npos) << name;
+    }
+  }
+}
+
+TEST(PrintedSheetVersions, ACountOutOfRangeOrAFileThatMayNotBeWrittenWritesNone) {
+  TempDir dir;
+  const std::vector<std::string> base{"--module", "geometry", "--topic", "1", "--problems", "2"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> a = base;
+    a.insert(a.end(), more.begin(), more.end());
+    return run_worksheet(a, dir.path());
+  };
+  EXPECT_EQ(with({"--versions", "27", "-o", "v.pdf"}).stderr_text, "quillon-worksheet: --versions takes 1 to 26, not '27'\n");
+  EXPECT_EQ(with({"--versions", "0", "-o", "v.pdf"}).status, 2);
+  std::filesystem::permissions(dir.add_file("v-B.pdf", false, "old\n"), std::filesystem::perms(0444));
+  const worksheet_testing::ProgramRun refused = with({"--versions", "3", "-o", "v-%s.pdf"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.stderr_text, "quillon-worksheet: cannot write v-B.pdf: it is read-only\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "v-A.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "v-C.pdf"));
+}
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "tests/handover/temp_dir.h"
 #include "tests/worksheet/pdf_reading.h"
+#include "worksheet/paper_problem.h"
 #include "worksheet/pdf_pages.h"
 #include "worksheet/sheet_font.h"
 #include "worksheet/sheet_layout.h"
@@ -36,7 +38,7 @@ TEST(SheetLayout, EveryProblemWholeOnOnePageInsideTheMarginsAndTheKeyLast) {
   for (int i = 0; i < 120; ++i) problems.push_back(problem(1 + (i * 7) % 17, 21, U"row", std::to_string(i * 3)));
   for (const worksheet::Paper paper : {worksheet::Paper::a4, worksheet::Paper::letter}) {
     const worksheet::PaperSize size = worksheet::paper_size(paper);
-    const std::vector<Page> pages = worksheet::lay_out(sheet_of(problems), {"", paper, {}}, dejavu_like);
+    const std::vector<Page> pages = worksheet::lay_out(sheet_of(problems), {"", paper, {}, {}}, dejavu_like);
     int next = 1;
     bool key_begun = false;
     int key_entries = 0;
@@ -55,7 +57,7 @@ TEST(SheetLayout, EveryProblemWholeOnOnePageInsideTheMarginsAndTheKeyLast) {
                                t.y + t.size * dejavu_like.descent <= size.height - 54 + 1e-9))
             << t.utf8 << " at " << t.y;
         if (!footer && t.utf8 == "row") ++texts;
-        if (!footer && t.utf8.find(". ") != std::string::npos) ++key_entries;
+        if (!footer && page.key && t.utf8.size() > 1 && t.utf8.back() == '.') ++key_entries;
       }
       if (!page.key) {
         EXPECT_FALSE(key_begun) << "a page of problems after the key";
@@ -71,29 +73,72 @@ TEST(SheetLayout, EveryProblemWholeOnOnePageInsideTheMarginsAndTheKeyLast) {
   }
 }
 
-TEST(SheetLayout, ProblemsKeepTheirScreenColumnsAndTheBlankItsField) {
-  SheetProblem typed = problem(2, 25, U"How much?", "12");
-  typed.blank = worksheet::AnswerBlank{8, 44, 50};
-  const std::vector<Page> pages =
-      worksheet::lay_out(sheet_of({problem(3, 21, U"Which?", "2"), typed}), {}, dejavu_like);
-  ASSERT_FALSE(pages.empty());
-  std::vector<const worksheet::PlacedText*> rows;
-  for (const worksheet::PlacedText& t : pages[0].texts) {
-    if (t.utf8 == "Which?" || t.utf8 == "How much?") rows.push_back(&t);
+// Where the rows of the given text start, over all pages.
+std::set<double> xs_of(const std::vector<Page>& pages, const std::u32string& text) {
+  std::set<double> xs;
+  const std::string utf8 = worksheet::row_utf8(text);
+  for (const Page& page : pages) {
+    for (const worksheet::PlacedText& t : page.texts) {
+      if (t.utf8 == utf8) xs.insert(t.x);
+    }
   }
-  ASSERT_EQ(rows.size(), 5u);
-  const double cell = rows[0]->size * dejavu_like.advance;
-  EXPECT_NEAR(rows[3]->x - rows[0]->x, 4 * cell, 1e-9);  // columns 25 and 21
-  ASSERT_EQ(pages[0].boxes.size(), 1u);
-  const worksheet::PlacedBox& box = pages[0].boxes[0];
-  EXPECT_NEAR(box.x - rows[3]->x, 19 * cell, 1e-9);
-  EXPECT_NEAR(box.width, 7 * cell, 1e-9);
-  // Row 8, two rows below the question's last: the rows around it are blank,
-  // so the box reaches into them.
-  const double lh = rows[0]->size * (dejavu_like.ascent + dejavu_like.descent);
-  const double row_top = rows[4]->y - rows[0]->size * dejavu_like.ascent + 3 * lh;
-  EXPECT_LT(box.y, row_top);
-  EXPECT_GT(box.y + box.height, row_top + lh);
+  return xs;
+}
+
+TEST(SheetLayout, EveryProblemStartsAtOneLeftEdgeInOneOrTwoColumns) {
+  // Problems drawn at screen columns 21 and 29 start at one edge: wide ones
+  // in one column, narrow ones in two.
+  const std::u32string wide(60, U'w');
+  const std::vector<Page> one =
+      worksheet::lay_out(sheet_of({problem(2, 21, wide, "1"), problem(2, 9, wide, "2"), problem(2, 14, wide, "3")}),
+                         {}, dejavu_like);
+  EXPECT_EQ(xs_of(one, wide).size(), 1u);
+
+  const std::u32string narrow(30, U'n');
+  std::vector<SheetProblem> narrow_problems;
+  for (int i = 0; i < 4; ++i) narrow_problems.push_back(problem(3, 21 + 8 * (i % 2), narrow, "1"));
+  const std::vector<Page> two = worksheet::lay_out(sheet_of(narrow_problems), {}, dejavu_like);
+  const std::set<double> narrow_x = xs_of(two, narrow);
+  ASSERT_EQ(narrow_x.size(), 2u);  // the left column's edge and the right one's
+  EXPECT_GT(*narrow_x.rbegin(), *narrow_x.begin() + (worksheet::paper_size(worksheet::Paper::a4).width - 108) / 2);
+  ASSERT_EQ(two.size(), 2u);  // and the key
+  EXPECT_EQ(two[0].problems.size(), 4u);
+}
+
+TEST(SheetLayout, TheLastPagesAreBalancedAndATypedProblemKeepsOnlyItsWorkingSpace) {
+  // Fourteen problems of nine rows, too wide for two columns: page after
+  // page as full as the others, none with a lone problem.
+  const std::u32string wide(60, U'w');
+  std::vector<SheetProblem> problems(14, problem(9, 21, wide, "1"));
+  const std::vector<Page> pages = worksheet::lay_out(sheet_of(problems), {"", worksheet::Paper::a4, worksheet::KeyPages::no_key, {}}, dejavu_like);
+  ASSERT_GE(pages.size(), 2u);
+  std::size_t fewest = problems.size(), most = 0;
+  for (const Page& page : pages) {
+    fewest = std::min(fewest, page.problems.size());
+    most = std::max(most, page.problems.size());
+  }
+  EXPECT_LE(most - fewest, 1u);
+  EXPECT_GE(fewest, 2u);
+
+  // The question on rows 4 and 5, the field on row 12: the blank rows
+  // between close up to the working space above the box.
+  SheetProblem typed = problem(2, 25, U"How much?", "12");
+  typed.blank = worksheet::AnswerBlank{12, 44, 50};
+  const std::vector<Page> sheet = worksheet::lay_out(sheet_of({typed}), {}, dejavu_like);
+  ASSERT_EQ(sheet[0].boxes.size(), 1u);
+  const double size = sheet[0].texts[3].size;  // the problem's text after heading, name and date
+  const double lh = size * (dejavu_like.ascent + dejavu_like.descent);
+  const std::set<double> x = xs_of(sheet, U"How much?");
+  ASSERT_EQ(x.size(), 1u);
+  double question_bottom = 0;
+  for (const worksheet::PlacedText& t : sheet[0].texts) {
+    if (t.utf8 == "How much?") question_bottom = t.y + size * dejavu_like.descent;
+  }
+  const worksheet::PlacedBox& box = sheet[0].boxes[0];
+  EXPECT_NEAR(box.x, *x.begin() + worksheet::choice_indent * size * dejavu_like.advance, 1e-9);
+  EXPECT_NEAR(box.width, 7 * size * dejavu_like.advance, 1e-9);
+  // Two lines to work in, the box reaching a little into them.
+  EXPECT_NEAR(box.y, question_bottom + (worksheet::working_space - 0.3) * lh, 1e-6);
 }
 
 TEST(SheetPdf, TheScreensSpecialCharactersPrintAsThemselves) {

@@ -1,0 +1,104 @@
+// A problem as printed for paper: the notation as maths writes it (stacked
+// fractions too), the
+// rows from one left edge with the choices at one indent, the screen's
+// blank rows closed up, and the screen's form kept where the paper's would
+// make two choices read the same.
+#include "worksheet/paper_problem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using worksheet::paper_notation;
+using worksheet::runs_utf8;
+using worksheet::SheetProblem;
+
+TEST(PaperNotation, WritesTheScreensTextAsAPageDoes) {
+  // The screen's text, and the paper's ("^" before a raised run).
+  const std::vector<std::pair<std::u32string, std::string>> cases{
+      {U"24xⁿ (n = 9) divided by", "24x^9 divided by"},
+      {U"21xⁿ   (n = 13)", "21x^13"},
+      {U"1xⁿ (n= 1)", "x"},
+      {U"5xⁿ - 8x - 6 (n= 5)", "5x^5 - 8x - 6"},
+      {U"When 45xⁿ - 72x² - 54x (where n = 6)", "When 45x^6 - 72x^2 - 54x"},
+      {U"0xⁿ      when x = -5 and n = 3", "0x^n when x = -5 and n = 3"},
+      {U"(xy)ⁿ", "(xy)^n"},
+      {U"-2x² - 1x + 7", "-2x^2 - x + 7"},
+      {U"(1x - 11)/8", "{x - 11}/{8}"},
+      {U"(x + 5)/7 + (x + 4)/7 expressed", "{x + 5}/{7} + {x + 4}/{7} expressed"},
+      {U"(x + 3)/(x² + 7x) times", "{x + 3}/{x^2 + 7x} times"},
+      {U"-1/f", "-{1}/{f}"},
+      {U"14/70.", "{14}/{70}."},
+      {U"a / b", "a / b"},
+      {U"c*bx", "c·bx"},
+      {U"1π", "π"},
+      {U"11x + 1y - 21", "11x + y - 21"},
+      {U"1/6²", "{1}/{6^2}"},
+      {U"│ 4│ - │-2│", "|4| - |-2|"},
+      {U"│-16│ + │ 18│", "|-16| + |18|"},
+      {U"{ 15,-10}", "{15, -10}"},
+      {U"If the point ( 6 ,y) is on the", "If the point (6, y) is on the"},
+      {U"{x|x ≥-1}", "{x|x ≥ -1}"},
+      {U"8(x +     9) - x      when x = -7", "8(x + 9) - x when x = -7"},
+  };
+  for (const auto& [screen, paper] : cases) EXPECT_EQ(runs_utf8(paper_notation(screen)), paper);
+}
+
+SheetProblem drawn(const std::vector<std::pair<int, std::u32string>>& rows_at_col) {
+  SheetProblem p;
+  for (std::u32string& r : p.rows) r.assign(platform::screen_cols, U' ');
+  int row = 6;
+  for (const auto& [col, text] : rows_at_col) {
+    if (col > 0)
+      p.rows[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
+    ++row;
+  }
+  return p;
+}
+
+std::vector<std::string> lines(const worksheet::PaperProblem& p) {
+  std::vector<std::string> out;
+  for (const worksheet::PaperLine& l : p.lines) {
+    out.push_back(std::to_string(static_cast<int>(l.indent)) + "+" + std::to_string(l.space_before) + ":" +
+                  runs_utf8(l.runs));
+  }
+  return out;
+}
+
+TEST(PaperProblem, OneLeftEdgeChoicesAtOneIndentBlankRowsClosedUp) {
+  SheetProblem p = drawn({{28, U"Which property justifies the"},
+                          {28, U"following equation?"},
+                          {0, U""},
+                          {33, U"1(3) = 3(1)"},
+                          {0, U""},
+                          {0, U""},
+                          {35, U"1)   Associative property of"},
+                          {40, U"multiplication"},
+                          {35, U"2)   1xⁿ (n = 2)"},
+                          {35, U"3)   x²"},
+                          {35, U"4)   1"}});
+  p.answer = "1";
+  const worksheet::PaperProblem paper = worksheet::paper_problem(p);
+  const std::vector<std::string> expected{"0+0.000000:Which property justifies the",
+                                          "0+0.000000:following equation?",
+                                          "5+0.500000:1(3) = 3(1)",
+                                          "3+0.500000:1) Associative property of",
+                                          "6+0.000000:multiplication",
+                                          "3+0.000000:2) x^2",
+                                          "3+0.000000:3) x^2",
+                                          "3+0.000000:4) 1"};
+  // Choices 2 and 3 read the same on paper: the screen's form is kept.
+  EXPECT_NE(lines(paper), expected);
+  EXPECT_EQ(runs_utf8(paper.choices[1]), "1xⁿ (n = 2)");
+  EXPECT_EQ(runs_utf8(paper.choices[2]), "x²");
+
+  p.rows[9 + 6 - 1].replace(40, 1, U"³");  // choice 3 is x³: no two alike
+  const worksheet::PaperProblem written = worksheet::paper_problem(p);
+  std::vector<std::string> now = expected;
+  now[6] = "3+0.000000:3) x^3";
+  EXPECT_EQ(lines(written), now);
+  EXPECT_EQ(runs_utf8(written.choices[0]), "Associative property of multiplication");
+  EXPECT_EQ(runs_utf8(written.choices[1]), "x^2");
+}
+
+}  // namespace
