@@ -100,6 +100,41 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignals,
                                          EndingSignal{SIGQUIT, "quit"}, EndingSignal{SIGINT, "int"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+struct StalledEnd {
+  const char* name;
+  int sig;  // 0: the program ends by its own key
+  std::string status;
+};
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const StalledEnd& c, std::ostream* out) { *out << c.name; }
+
+class StalledTerminal : public testing::TestWithParam<StalledEnd> {};
+
+// A terminal whose output is stopped (Ctrl+S, a stuck connection) takes no
+// bytes: the restore gives up on them instead of waiting for ever, and the
+// program still ends, its modes given back.
+TEST_P(StalledTerminal, EndsTheProgramAllTheSame) {
+  PtySession session;
+  expect_ready(session);
+  session.suspend_output(true);
+  if (GetParam().sig == 0) {
+    session.type("q");
+  } else {
+    session.signal(GetParam().sig);
+  }
+  EXPECT_EQ(status_text(session.wait_exit()), GetParam().status);
+  session.suspend_output(false);
+  expect_modes_as_before(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StalledTerminal,
+                         testing::Values(StalledEnd{"term", SIGTERM, killed(SIGTERM)},
+                                         StalledEnd{"int", SIGINT, killed(SIGINT)},
+                                         StalledEnd{"quit", SIGQUIT, killed(SIGQUIT)},
+                                         StalledEnd{"hup", SIGHUP, killed(SIGHUP)},
+                                         StalledEnd{"normal_end", 0, exited(0)}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST(TerminalSession, NormalEndGivesTheTerminalBack) {
   PtySession session;
   expect_ready(session);
