@@ -41,6 +41,41 @@ INSTANTIATE_TEST_SUITE_P(Suite, DrillPrograms,
 
 TEST(RealPrograms, MainMenuToGeometryAndBack) { expect_round_trip_through_geometry("quillon"); }
 
+// The cursor size is seen: size 1 shows the normal cursor as a line and the
+// insert cursor as a block, size 2 the other way round, in the main menu
+// program and in a drill program (the cursor styles 3 and 1).
+TEST(RealPrograms, TheCursorSizeShowsAsALineOrABlock) {
+  const struct {
+    const char* size;
+    const char* normal;
+    const char* insert;
+  } cases[] = {
+      {"1", "\x1b[3 q", "\x1b[1 q"},
+      {"2", "\x1b[1 q", "\x1b[3 q"},
+  };
+  for (const auto& c : cases) {
+    const Places places;
+    PtyProgram p("quillon", places.environment(), std::nullopt, {"--cursor-scale", c.size});
+    ASSERT_TRUE(p.wait_output("Main Menu")) << p.output();
+    EXPECT_TRUE(p.wait_output(c.normal)) << "size " << c.size << " on the main menu";
+    std::size_t mark = p.output().size();
+    p.type("6");
+    ASSERT_TRUE(p.wait_output("Circles", mark));
+    p.type("\r");
+    ASSERT_TRUE(p.wait_output("Enter an answer", mark));
+    EXPECT_TRUE(p.wait_output(c.normal, mark)) << "size " << c.size << " in the answer field";
+    mark = p.output().size();
+    p.type("\x1b[2~");  // Ins
+    EXPECT_TRUE(p.wait_output(c.insert, mark)) << "size " << c.size << " inserting";
+    p.type("\x1b");
+    ASSERT_TRUE(p.wait_output("F10-Exit", mark));
+    p.type("\x1b[21~");
+    ASSERT_TRUE(p.wait_output("Main Menu", mark));
+    p.type("\x1b");
+    EXPECT_TRUE(p.wait_exit());
+  }
+}
+
 // Started with stderr closed (`2>&-`), the main menu program and a drill
 // program still show their screen and follow a resize: nothing they open
 // takes stderr's number.

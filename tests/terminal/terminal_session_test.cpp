@@ -25,7 +25,8 @@ namespace {
 // xterm-256color's cursor_normal and exit_ca_mode: the cursor shown, the
 // alternate screen left.
 constexpr std::string_view cursor_shown_and_screen_left = "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t";
-constexpr std::string_view default_cursor_style = "\x1b[0 q";
+// Its Se: the terminal's own cursor style back.
+constexpr std::string_view default_cursor_style = "\x1b[2 q";
 constexpr std::string_view alternate_screen_left = "\x1b[?1049l";
 
 bool ends_with(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
@@ -490,7 +491,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Type {
   const char* term;
-  const char* last_bytes;  // the cursor shown, then the alternate screen left (or the screen cleared)
+  // the terminal's own cursor style where it has styles, the cursor shown,
+  // then the alternate screen left (or the screen cleared)
+  const char* last_bytes;
 };
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const Type& c, std::ostream* out) { *out << c.term; }
@@ -514,10 +517,10 @@ TEST_P(TerminalTypes, ShowTheScreenAndGiveTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalTypes,
-                         testing::Values(Type{"xterm-256color", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
-                                         Type{"xterm", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
-                                         Type{"screen", "\x1b[34h\x1b[?25h\x1b[?1049l"},
-                                         Type{"tmux", "\x1b[34h\x1b[?25h\x1b[?1049l"},
+                         testing::Values(Type{"xterm-256color", "\x1b[2 q\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
+                                         Type{"xterm", "\x1b[2 q\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
+                                         Type{"screen", "\x1b[m\x0f\x1b[34h\x1b[?25h\x1b[?1049l"},
+                                         Type{"tmux", "\x1b[2 q\x1b[34h\x1b[?25h\x1b[?1049l"},
                                          Type{"linux", "\x1b[?25h\x1b[?0c\x1b[H\x1b[J"}, Type{"vt100", "\x1b[H\x1b[J"},
                                          Type{"rxvt-unicode-256color", "\x1b[?12l\x1b[?25h\x1b[r\x1b[?1049l"}),
                          [](const auto& p) {
