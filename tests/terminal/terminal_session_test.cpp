@@ -559,7 +559,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Size{"larger", 40, 120, {"PROBE READY", "ROW-TWENTY-FOUR", "ROW-TWENTY-FIVE"}, {}},
                     Size{"one_row_short", 24, 80, {"PROBE READY", "ROW-TWENTY-FIVE"}, {"ROW-TWENTY-FOUR"}},
                     Size{"too_narrow", 25, 79, {"Please make this window at least 80 columns"}, {"PROBE READY"}},
-                    Size{"too_low", 23, 100, {"Please make this window at least 80 columns"}, {"PROBE READY"}}),
+                    Size{"too_low", 23, 100, {"Please make this window at least 80 columns"}, {"PROBE READY"}},
+                    Size{"twenty_columns",
+                         10,
+                         20,
+                         {"Please make this", "window at least 80", "columns wide and 24", "rows high."},
+                         {"PROBE READY"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TerminalSession, ResizedLargeEnoughShowsTheScreen) {
