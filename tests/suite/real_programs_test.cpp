@@ -76,6 +76,41 @@ TEST(RealPrograms, TheCursorSizeShowsAsALineOrABlock) {
   }
 }
 
+// The main menu program gone while a drill program runs (removed, or an
+// upgrade half done): the first Esc on the topic menu reports it, the second
+// ends the program, the terminal given back, with one line on stderr.
+TEST(RealPrograms, ADrillProgramWithoutItsMainMenuEndsAtTheSecondFailedReturn) {
+  const Places places;
+  const std::filesystem::path suite = places.dir() / "suite";
+  std::filesystem::create_directories(suite);
+  for (const char* program : {"quillon", "geometry-drills"}) {
+    std::filesystem::copy_file(std::filesystem::path(SUITE_BIN_DIR) / program, suite / program);
+  }
+  PtyProgram p((suite / "quillon").string(), places.environment());
+  ASSERT_TRUE(p.wait_output("Main Menu"));
+  std::size_t mark = p.output().size();
+  p.type("6");
+  ASSERT_TRUE(p.wait_output("Circles", mark));
+  std::filesystem::remove(suite / "quillon");
+  mark = p.output().size();
+  p.type("\x1b");
+  ASSERT_TRUE(p.wait_output("Geometry Menu", mark));
+  mark = p.output().size();
+  p.type("\x1b");
+  ASSERT_TRUE(p.wait_output("quillon file not found", mark)) << "reported on the topic menu";
+  mark = p.output().size();
+  p.type("\x1b");
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+  EXPECT_TRUE(same_modes(p.modes(), p.initial_modes()));
+  const std::string tail = p.output().substr(mark);
+  const std::size_t left = tail.rfind("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos) << testing::PrintToString(tail);
+  EXPECT_TRUE(tail.ends_with("\x1b[?1049l\x1b[23;0;0tgeometry-drills: quillon file not found\r\n"))
+      << testing::PrintToString(tail.substr(left));
+}
+
 // Started with stderr closed (`2>&-`), the main menu program and a drill
 // program still show their screen and follow a resize: nothing they open
 // takes stderr's number.
