@@ -6,8 +6,8 @@
 #include "drillkit/drill.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
-#include "platform/real/terminal/handed_over_terminal.h"
 #include "platform/real/standard_descriptors.h"
+#include "platform/real/terminal/handed_over_terminal.h"
 
 namespace drillkit {
 
