@@ -91,6 +91,13 @@ TEST(RealPrograms, AnEarlyEndAfterAHandOverGivesTheTerminalBack) {
 
 TEST(RealPrograms, MainMenuToGeometryAndBack) { expect_round_trip_through_geometry("quillon"); }
 
+// Types `keys` and waits for `shown` in what comes after them.
+bool type_until(PtyProgram& p, std::string_view keys, std::string_view shown) {
+  const std::size_t mark = p.output().size();
+  p.type(keys);
+  return p.wait_output(shown, mark);
+}
+
 // The cursor size is seen: size 1 shows the normal cursor as a line and the
 // insert cursor as a block, size 2 the other way round, in the main menu
 // program and in a drill program (the cursor styles 3 and 1).
@@ -108,19 +115,13 @@ TEST(RealPrograms, TheCursorSizeShowsAsALineOrABlock) {
     PtyProgram p("quillon", places.environment(), std::nullopt, {"--cursor-scale", c.size});
     ASSERT_TRUE(p.wait_output("Main Menu")) << p.output();
     EXPECT_TRUE(p.wait_output(c.normal)) << "size " << c.size << " on the main menu";
-    std::size_t mark = p.output().size();
-    p.type("6");
-    ASSERT_TRUE(p.wait_output("Circles", mark));
-    p.type("\r");
-    ASSERT_TRUE(p.wait_output("Enter an answer", mark));
+    ASSERT_TRUE(type_until(p, "6", "Circles"));
+    const std::size_t mark = p.output().size();
+    ASSERT_TRUE(type_until(p, "\r", "Enter an answer"));
     EXPECT_TRUE(p.wait_output(c.normal, mark)) << "size " << c.size << " in the answer field";
-    mark = p.output().size();
-    p.type("\x1b[2~");  // Ins
-    EXPECT_TRUE(p.wait_output(c.insert, mark)) << "size " << c.size << " inserting";
-    p.type("\x1b");
-    ASSERT_TRUE(p.wait_output("F10-Exit", mark));
-    p.type("\x1b[21~");
-    ASSERT_TRUE(p.wait_output("Main Menu", mark));
+    EXPECT_TRUE(type_until(p, "\x1b[2~", c.insert)) << "size " << c.size << " inserting after Ins";
+    ASSERT_TRUE(type_until(p, "\x1b", "F10-Exit"));
+    ASSERT_TRUE(type_until(p, "\x1b[21~", "Main Menu"));
     p.type("\x1b");
     EXPECT_TRUE(p.wait_exit());
   }
@@ -138,17 +139,11 @@ TEST(RealPrograms, ADrillProgramWithoutItsMainMenuEndsAtTheSecondFailedReturn) {
   }
   PtyProgram p((suite / "quillon").string(), places.environment());
   ASSERT_TRUE(p.wait_output("Main Menu"));
-  std::size_t mark = p.output().size();
-  p.type("6");
-  ASSERT_TRUE(p.wait_output("Circles", mark));
+  ASSERT_TRUE(type_until(p, "6", "Circles"));
   std::filesystem::remove(suite / "quillon");
-  mark = p.output().size();
-  p.type("\x1b");
-  ASSERT_TRUE(p.wait_output("Geometry Menu", mark));
-  mark = p.output().size();
-  p.type("\x1b");
-  ASSERT_TRUE(p.wait_output("quillon file not found", mark)) << "reported on the topic menu";
-  mark = p.output().size();
+  ASSERT_TRUE(type_until(p, "\x1b", "Geometry Menu"));
+  ASSERT_TRUE(type_until(p, "\x1b", "quillon file not found")) << "reported on the topic menu";
+  const std::size_t mark = p.output().size();
   p.type("\x1b");
   const std::optional<int> status = p.wait_exit();
   ASSERT_TRUE(status) << "the program did not end";
