@@ -41,7 +41,9 @@ int drill_main(const char* program_name, Module& module) {
     std::fprintf(stderr, "%s: %s\n", program_name, error.what());
     return 1;
   } catch (const std::exception& error) {
-    // The terminal is already restored: the platform was destroyed on the way here.
+    // A terminal taken over is already given back: the platform was destroyed
+    // on the way here. One never taken is given back now.
+    give_back();
     std::fprintf(stderr, "%s: %s\n", program_name, error.what());
     return 1;
   }

@@ -152,6 +152,7 @@ TEST(RealPrograms, ADrillProgramWithoutItsMainMenuEndsAtTheSecondFailedReturn) {
   const std::string tail = p.output().substr(mark);
   const std::size_t left = tail.rfind("\x1b[?1049l");
   ASSERT_NE(left, std::string::npos) << testing::PrintToString(tail);
+  EXPECT_EQ(tail.find("\x1b[?1049l"), left) << "given back once";
   EXPECT_TRUE(tail.ends_with("\x1b[?1049l\x1b[23;0;0tgeometry-drills: quillon file not found\r\n"))
       << testing::PrintToString(tail.substr(left));
 }

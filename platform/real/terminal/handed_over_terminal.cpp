@@ -12,6 +12,8 @@
 namespace platform {
 
 void give_back_handed_over_terminal() {
+  // Taken over by this program, the terminal has been given back already.
+  if (terminal_restore::prepared_in_this_program()) return;
   int fd = ::isatty(STDOUT_FILENO) ? STDOUT_FILENO : -1;
   int own_fd = -1;
   if (fd < 0) fd = own_fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);

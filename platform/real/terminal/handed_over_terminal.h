@@ -10,7 +10,9 @@ namespace platform {
 // Sends the bytes a normal end sends (attributes off, the terminal's own
 // cursor style, the cursor shown, the alternate screen left) and puts the
 // modes and file status flags found back, never blocking on a stalled
-// terminal. Does nothing without a terminal or a known terminal type.
+// terminal. Does nothing without a terminal or a known terminal type, nor
+// once this program has taken the terminal over itself: that gives it back
+// on its own way out.
 void give_back_handed_over_terminal();
 
 }  // namespace platform

@@ -34,6 +34,7 @@ struct Plan {
 };
 Plan plan;
 volatile sig_atomic_t armed = 0;
+bool prepared = false;
 void (*restore_hook)() = nullptr;
 volatile sig_atomic_t wake_fd = -1;
 int saved_stderr = -1;
@@ -146,6 +147,7 @@ void set_action(int sig, const struct sigaction& action) {
 
 void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view bytes) {
   armed = 0;
+  prepared = true;
   plan.tty_fd = tty_fd;
   plan.out_fd = out_fd;
   plan.tty_flags = ::fcntl(tty_fd, F_GETFL);
@@ -156,6 +158,8 @@ void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view byt
   std::atomic_signal_fence(std::memory_order_seq_cst);  // the plan is complete before a handler may use it
   armed = 1;
 }
+
+bool prepared_in_this_program() { return prepared; }
 
 void restore_terminal(bool hung_up) {
   // An ending signal that landed half-way would find the terminal half given

@@ -15,6 +15,9 @@ namespace platform::terminal_restore {
 // now (a terminal left non-blocking is given back so). Arms it for the next
 // restore.
 void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view bytes);
+// Whether prepare() has been called in this program: it took the terminal
+// over, and gives it back on its own way out.
+bool prepared_in_this_program();
 // Hands the terminal back now, once: the bytes, the modes, the file status
 // flags, and stderr as it was. Safe in a signal handler; an ending signal
 // that arrives meanwhile waits until it is done. The bytes never block: a
