@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ using platform::CommonBlock;
 // The one-line report shown on the topic menu for an error of this kind.
 std::string_view report_text(platform::ErrorKind kind);
 
+// The main menu program could not be started twice in a row: thrown out of
+// Drill::run(), which ends the program; what() is the report, for its one
+// line on stderr once the terminal is given back.
+class MainMenuUnreachable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A typed answer as the answer field gave it: its text, or asterisks after
 // the countdown ran out.
 struct Answer {
@@ -42,7 +51,8 @@ class Drill {
 
   // The start-up and the topic menu flow. Returns once the program has handed
   // over to the main menu program (at once when the block's text and
-  // background colours are equal).
+  // background colours are equal); throws MainMenuUnreachable when the
+  // hand-over failed twice in a row.
   void run();
 
   // ---- The screen. Rows are absolute; columns are offsets to left_margin.
@@ -168,6 +178,8 @@ class Drill {
   bool menu_topic_valid() const;
   void record_result();
 
+  bool returning_ = false;  // return_to_main_menu() is under way
+  int failed_returns_ = 0;  // failed returns one after the other
   platform::Platform platform_;
   Module& module_;
   platform::Screen screen_;

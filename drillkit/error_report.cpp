@@ -9,7 +9,7 @@ namespace drillkit {
 std::string_view report_text(platform::ErrorKind kind) {
   switch (kind) {
     case platform::ErrorKind::file_not_found:
-      return "QUILLON.EXE file not found";
+      return "quillon file not found";
     case platform::ErrorKind::drive_not_ready:
       return "Drive not ready";
     case platform::ErrorKind::disk_error:
@@ -17,11 +17,17 @@ std::string_view report_text(platform::ErrorKind kind) {
     case platform::ErrorKind::general:
       break;
   }
-  return "General DOS error";
+  return "General error";
 }
 
 void Drill::report_error(platform::ErrorKind kind, const std::exception& cause) {
   platform::record_error(platform_.error_log, report_text(kind), cause);
+  // A return to the main menu program that fails again right after the one
+  // before (no other error between them) ends the program: the topic menu
+  // would be its only way out but closing the window.
+  failed_returns_ = returning_ ? failed_returns_ + 1 : 0;
+  returning_ = false;
+  if (failed_returns_ >= 2) throw MainMenuUnreachable(std::string(report_text(kind)));
   error_pending = true;
   set_color(block.text_color);
   error_message = std::string(report_text(kind));

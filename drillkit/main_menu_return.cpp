@@ -5,7 +5,8 @@
 namespace drillkit {
 
 void Drill::return_to_main_menu() {
-  next_screen = 1;  // back to the topic menu should the return fail
+  returning_ = true;  // an error from here on is a failed return
+  next_screen = 1;    // back to the topic menu should the return fail
   clear_screen();
   set_color(block.background_color);  // nothing written now can be seen
   screen_.show_cursor(false);
@@ -13,7 +14,7 @@ void Drill::return_to_main_menu() {
   platform_.terminal.present(screen_);
 
   if (!platform_.handover.file_exists("QUILLON")) {
-    throw platform::SuiteError(platform::ErrorKind::file_not_found, "no QUILLON in the suite's directory");
+    throw platform::SuiteError(platform::ErrorKind::file_not_found, "no quillon in the suite's directory");
   }
 
   clear_screen();

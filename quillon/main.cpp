@@ -18,6 +18,7 @@
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/standard_descriptors.h"
+#include "platform/real/terminal/handed_over_terminal.h"
 #include "platform/results_file.h"
 #include "quillon/command_line.h"
 #include "quillon/config_store.h"
@@ -110,7 +111,11 @@ int main(int argc, char** argv) {
   }
 
   const platform::Arrival arrival = platform::receive_block();
+  // Started by a hand-over, the program found the terminal on the alternate
+  // screen: an end before it takes the terminal over gives it back first.
+  const bool handed_over = arrival.kind != platform::Arrival::Kind::none;
   if (arrival.kind == platform::Arrival::Kind::malformed) {
+    platform::give_back_handed_over_terminal();
     err() << "quillon: " << arrival.reason << '\n';
     return finished(1);
   }
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
   try {
     real = platform::RealPlatform::open("quillon");
   } catch (const platform::TerminalUnavailable& e) {
+    if (handed_over) platform::give_back_handed_over_terminal();
     err() << "quillon: " << e.what() << '\n';
     return finished(1);
   }

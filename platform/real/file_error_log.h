@@ -2,7 +2,7 @@
 // an absolute path, else $HOME/.local/state/quillon/log (HOME absolute too);
 // with neither, nothing is kept. One line per error:
 //
-//   2026-03-14T09:26:53Z geometry-drills: General DOS error: execve /opt/quillon/quillon: Exec format error
+//   2026-03-14T09:26:53Z geometry-drills: General error: execve /opt/quillon/quillon: Exec format error
 //
 // the time in UTC, the program, the report the student saw and its details.
 // The file stays small: when a line would take it past size_limit, only the

@@ -2,7 +2,9 @@
 // hand-over back to the main menu program.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <exception>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -88,16 +90,74 @@ TEST_F(TopicMenu, ADigitStartsThatTopicsTitleScreenAtOnceAndOtherKeysBeep) {
 TEST_F(TopicMenu, AMissingMainMenuProgramIsReportedOnTheMenu) {
   h.fake.handover.files.clear();
   h.keys().escape().escape().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 23, 2, 26), "QUILLON.EXE file not found");
-    EXPECT_EQ(s.cell(23, L + 2).fg, 12);
+    EXPECT_EQ(at(s, 23, 4, 22), "quillon file not found");  // L + 15 - 22 / 2
+    EXPECT_EQ(s.cell(23, L + 4).fg, 12);
     EXPECT_EQ(at(s, 8, 5, 9), "1 Choices");
     EXPECT_EQ(s.cell(8, L + 5).fg, 15) << "written in the text colour again";
   });
   h.keys().type("1").escape().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 23, 2, 26), std::string(26, ' ')) << "the report is gone at the next restart";
+    EXPECT_EQ(at(s, 23, 4, 22), std::string(22, ' ')) << "the report is gone at the next restart";
   });
   h.run();
   EXPECT_TRUE(h.fake.handover.starts.empty());
+}
+
+// How a run ended: the report it ended with after two failed returns in a
+// row, or "on the menu" when it still waits there.
+std::string ending_of(DrillHarness& run) {
+  try {
+    run.run();
+  } catch (const drillkit::MainMenuUnreachable& ended) {
+    return ended.what();
+  }
+  return "on the menu";
+}
+
+// A student left with no way back to the main menu program but closing the
+// window: the second failed return in a row ends the program with the report.
+TEST_F(TopicMenu, AReturnThatFailsTwiceInARowEndsTheProgramWithTheReport) {
+  const struct {
+    const char* name;
+    std::function<void(platform::FakeHandover&)> fail;
+    const char* report;
+  } cases[] = {
+      {"missing", [](platform::FakeHandover& f) { f.files.clear(); }, "quillon file not found"},
+      {"unstartable",
+       [](platform::FakeHandover& f) { f.start_error = platform::ErrorKind::general; },
+       "General error"},
+      {"drive", [](platform::FakeHandover& f) { f.lookup_error = platform::ErrorKind::drive_not_ready; },
+       "Drive not ready"},
+  };
+  for (const auto& c : cases) {
+    ToyModule t;
+    DrillHarness run(std::move(t.module));
+    c.fail(run.fake.handover);
+    run.keys().escape().escape().check([&](const Screen& s) {
+      const int length = static_cast<int>(std::strlen(c.report));
+      EXPECT_EQ(at(s, 23, 15 - length / 2, length), c.report)
+          << c.name << ": the first failure is reported on the menu";
+    });
+    run.keys().escape();
+    EXPECT_EQ(ending_of(run), c.report) << c.name;
+    EXPECT_TRUE(run.fake.terminal.script_done()) << c.name;
+    EXPECT_EQ(run.fake.error_log.entries.size(), 2u) << c.name << ": both failures logged";
+  }
+}
+
+// Another error between two failed returns breaks the row: the student is
+// back on the menu, and only the next failed return ends the program.
+TEST_F(TopicMenu, AnotherErrorBetweenTwoFailedReturnsKeepsTheProgramGoing) {
+  h.fake.handover.files.clear();
+  choices.draw = [](drillkit::Drill&) { throw std::runtime_error("arithmetic"); };
+  h.keys().escape().escape().type("1").enter().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 23, 9, 13), "General error");
+  });
+  h.keys().escape().check([&](const Screen& s) {
+    EXPECT_EQ(at(s, 23, 4, 22), "quillon file not found") << "still on the menu";
+  });
+  h.keys().escape();
+  EXPECT_EQ(ending_of(h), "quillon file not found");
+  EXPECT_TRUE(h.fake.terminal.script_done());
 }
 
 TEST_F(TopicMenu, PlatformFailuresMapOntoTheFourReports) {
@@ -108,8 +168,8 @@ TEST_F(TopicMenu, PlatformFailuresMapOntoTheFourReports) {
   } cases[] = {
       {platform::ErrorKind::drive_not_ready, true, "Drive not ready"},
       {platform::ErrorKind::disk_error, true, "Disk error"},
-      {platform::ErrorKind::file_not_found, false, "QUILLON.EXE file not found"},
-      {platform::ErrorKind::general, false, "General DOS error"},
+      {platform::ErrorKind::file_not_found, false, "quillon file not found"},
+      {platform::ErrorKind::general, false, "General error"},
   };
   for (const auto& c : cases) {
     ToyModule t;
@@ -131,10 +191,10 @@ TEST_F(TopicMenu, AnErrorInsideATopicEndsItAtTheMenuWithTheReportAndItsDetailsLo
     Entry logged;
   } cases[] = {
       {std::make_exception_ptr(std::runtime_error("arithmetic")),
-       {"General DOS error", "std::runtime_error: arithmetic"}},
-      {std::make_exception_ptr(std::bad_alloc()), {"General DOS error", "std::bad_alloc: std::bad_alloc"}},
+       {"General error", "std::runtime_error: arithmetic"}},
+      {std::make_exception_ptr(std::bad_alloc()), {"General error", "std::bad_alloc: std::bad_alloc"}},
       {std::make_exception_ptr(std::out_of_range("vector::at")),
-       {"General DOS error", "std::out_of_range: vector::at"}},
+       {"General error", "std::out_of_range: vector::at"}},
       {std::make_exception_ptr(platform::SuiteError(platform::ErrorKind::disk_error, "read /x: Input/output error")),
        {"Disk error", "read /x: Input/output error"}},
   };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -219,10 +220,47 @@ TEST(ScreenRenderer, WithoutBackgroundClearingTheSurroundIsWrittenInBlanks) {
   EXPECT_NE(bytes.find("\x1b[26;1H" + std::string(82, ' ')), std::string::npos);
 }
 
+struct Request {
+  const char* name;
+  int rows, cols;
+  std::vector<std::string> lines;  // from the top left, a line each
+};
+// Named in test listings by what it is, not by its lines.
+void PrintTo(const Request& c, std::ostream* out) { *out << c.name; }
+
+class TooSmallTerminals : public testing::TestWithParam<Request> {};
+
+// The request wraps at word ends to fit the window (its last column never
+// written), from the top left, as many lines as the window has rows.
+TEST_P(TooSmallTerminals, ShowTheRequestInLinesThatFit) {
+  const Request& c = GetParam();
+  ScreenRenderer renderer(xterm(256), c.rows, c.cols);
+  std::string expected = "\x1b(B\x1b[m\x1b[H\x1b[2J";
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    if (i > 0) expected += "\x1b[" + std::to_string(i + 1) + ";1H";
+    expected += c.lines[i];
+  }
+  expected += "\x1b[?25l";
+  EXPECT_EQ(renderer.frame(problem_screen()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TooSmallTerminals,
+    testing::Values(
+        Request{"one_line", 24, 79, {"Please make this window at least 80 columns wide and 24 rows high."}},
+        Request{"just_one_line", 10, 67, {"Please make this window at least 80 columns wide and 24 rows high."}},
+        Request{"two_lines", 20, 60, {"Please make this window at least 80 columns wide and 24", "rows high."}},
+        Request{
+            "twenty_columns", 20, 20, {"Please make this", "window at least 80", "columns wide and 24", "rows high."}},
+        Request{"fewer_rows_than_lines", 2, 20, {"Please make this", "window at least 80"}},
+        Request{"a_word_longer_than_a_line", 5, 6, {"Pleas", "e", "make", "this", "windo"}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(ScreenRenderer, TooSmallATerminalShowsTheRequestOnce) {
   ScreenRenderer renderer(xterm(256), 20, 60);
   const std::string request = renderer.frame(problem_screen());
-  EXPECT_EQ(request, "\x1b(B\x1b[m\x1b[H\x1b[2JPlease make this window at least 80 columns wide and 24 row\x1b[?25l");
+  EXPECT_TRUE(request.starts_with("\x1b(B\x1b[m\x1b[H\x1b[2JPlease make this window"))
+      << testing::PrintToString(request);
   EXPECT_EQ(renderer.frame(problem_screen()), "");
   renderer.resize(25, 80);
   EXPECT_TRUE(renderer.frame(problem_screen()).starts_with("\x1b(B\x1b[m\x1b[30m\x1b[40m\x1b[H\x1b[2J"));

@@ -25,7 +25,8 @@ namespace {
 // xterm-256color's cursor_normal and exit_ca_mode: the cursor shown, the
 // alternate screen left.
 constexpr std::string_view cursor_shown_and_screen_left = "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t";
-constexpr std::string_view default_cursor_style = "\x1b[0 q";
+// Its Se: the terminal's own cursor style back.
+constexpr std::string_view default_cursor_style = "\x1b[2 q";
 constexpr std::string_view alternate_screen_left = "\x1b[?1049l";
 
 bool ends_with(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
@@ -98,6 +99,41 @@ TEST_P(EndingSignals, GiveTheTerminalBackAndEndTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignals,
                          testing::Values(EndingSignal{SIGTERM, "term"}, EndingSignal{SIGHUP, "hup"},
                                          EndingSignal{SIGQUIT, "quit"}, EndingSignal{SIGINT, "int"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct StalledEnd {
+  const char* name;
+  int sig;  // 0: the program ends by its own key
+  std::string status;
+};
+// Named in test listings by what it is, not by its bytes.
+void PrintTo(const StalledEnd& c, std::ostream* out) { *out << c.name; }
+
+class StalledTerminal : public testing::TestWithParam<StalledEnd> {};
+
+// A terminal whose output is stopped (Ctrl+S, a stuck connection) takes no
+// bytes: the restore gives up on them instead of waiting for ever, and the
+// program still ends, its modes given back.
+TEST_P(StalledTerminal, EndsTheProgramAllTheSame) {
+  PtySession session;
+  expect_ready(session);
+  session.suspend_output(true);
+  if (GetParam().sig == 0) {
+    session.type("q");
+  } else {
+    session.signal(GetParam().sig);
+  }
+  EXPECT_EQ(status_text(session.wait_exit()), GetParam().status);
+  session.suspend_output(false);
+  expect_modes_as_before(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StalledTerminal,
+                         testing::Values(StalledEnd{"term", SIGTERM, killed(SIGTERM)},
+                                         StalledEnd{"int", SIGINT, killed(SIGINT)},
+                                         StalledEnd{"quit", SIGQUIT, killed(SIGQUIT)},
+                                         StalledEnd{"hup", SIGHUP, killed(SIGHUP)},
+                                         StalledEnd{"normal_end", 0, exited(0)}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TerminalSession, NormalEndGivesTheTerminalBack) {
@@ -455,7 +491,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Type {
   const char* term;
-  const char* last_bytes;  // the cursor shown, then the alternate screen left (or the screen cleared)
+  // the terminal's own cursor style where it has styles, the cursor shown,
+  // then the alternate screen left (or the screen cleared)
+  const char* last_bytes;
 };
 // Named in test listings by what it is, not by its bytes.
 void PrintTo(const Type& c, std::ostream* out) { *out << c.term; }
@@ -479,10 +517,10 @@ TEST_P(TerminalTypes, ShowTheScreenAndGiveTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalTypes,
-                         testing::Values(Type{"xterm-256color", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
-                                         Type{"xterm", "\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
-                                         Type{"screen", "\x1b[34h\x1b[?25h\x1b[?1049l"},
-                                         Type{"tmux", "\x1b[34h\x1b[?25h\x1b[?1049l"},
+                         testing::Values(Type{"xterm-256color", "\x1b[2 q\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
+                                         Type{"xterm", "\x1b[2 q\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"},
+                                         Type{"screen", "\x1b[m\x0f\x1b[34h\x1b[?25h\x1b[?1049l"},
+                                         Type{"tmux", "\x1b[2 q\x1b[34h\x1b[?25h\x1b[?1049l"},
                                          Type{"linux", "\x1b[?25h\x1b[?0c\x1b[H\x1b[J"}, Type{"vt100", "\x1b[H\x1b[J"},
                                          Type{"rxvt-unicode-256color", "\x1b[?12l\x1b[?25h\x1b[r\x1b[?1049l"}),
                          [](const auto& p) {
@@ -521,7 +559,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Size{"larger", 40, 120, {"PROBE READY", "ROW-TWENTY-FOUR", "ROW-TWENTY-FIVE"}, {}},
                     Size{"one_row_short", 24, 80, {"PROBE READY", "ROW-TWENTY-FIVE"}, {"ROW-TWENTY-FOUR"}},
                     Size{"too_narrow", 25, 79, {"Please make this window at least 80 columns"}, {"PROBE READY"}},
-                    Size{"too_low", 23, 100, {"Please make this window at least 80 columns"}, {"PROBE READY"}}),
+                    Size{"too_low", 23, 100, {"Please make this window at least 80 columns"}, {"PROBE READY"}},
+                    Size{"twenty_columns",
+                         10,
+                         20,
+                         {"Please make this", "window at least 80", "columns wide and 24", "rows high."},
+                         {"PROBE READY"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(TerminalSession, ResizedLargeEnoughShowsTheScreen) {

@@ -119,7 +119,7 @@ TEST(ProblemCollector, AnErrorInATopicIsReportedWithItsDetails) {
     FAIL() << "a failing topic printed";
   } catch (const worksheet::CollectError& error) {
     EXPECT_STREQ(error.what(),
-                 "the topic has no problems to print (General DOS error: std::runtime_error: no table)");
+                 "the topic has no problems to print (General error: std::runtime_error: no table)");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -11,6 +12,24 @@ namespace platform {
 namespace {
 
 constexpr std::string_view enlarge_request = "Please make this window at least 80 columns wide and 24 rows high.";
+
+// The words of `text` in lines of at most `width` characters, each word
+// whole where it fits a line, one longer than a line cut where the line ends.
+std::vector<std::string_view> wrapped(std::string_view text, std::size_t width) {
+  std::vector<std::string_view> lines;
+  if (width == 0) return lines;
+  while (!text.empty()) {
+    std::size_t length = std::min(text.size(), width);
+    if (length < text.size()) {
+      const std::size_t blank = text.rfind(' ', length);  // the last word of the line kept whole
+      if (blank != std::string_view::npos && blank > 0) length = blank;
+    }
+    lines.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -247,10 +266,16 @@ void ScreenRenderer::place_cursor(std::string& out, const Cursor& cursor) {
 void ScreenRenderer::show_enlarge_request(std::string& out) {
   reset_attributes(out);
   out += codes_.clear;
-  const std::size_t length = std::min(enlarge_request.size(), static_cast<std::size_t>(std::max(cols_ - 1, 0)));
-  out += enlarge_request.substr(0, length);
-  cursor_y_ = 0;
-  cursor_x_ = static_cast<int>(length);
+  cursor_y_ = cursor_x_ = 0;
+  // In as many lines as the window's width asks, never into its last column,
+  // which may wrap; rows the window lacks are left out.
+  const std::vector<std::string_view> lines =
+      wrapped(enlarge_request, static_cast<std::size_t>(std::max(cols_ - 1, 0)));
+  for (int y = 0; y < static_cast<int>(lines.size()) && y < rows_; ++y) {
+    if (cursor_y_ != y || cursor_x_ != 0) move_to(out, y, 0);
+    out += lines[static_cast<std::size_t>(y)];
+    cursor_x_ = static_cast<int>(lines[static_cast<std::size_t>(y)].size());
+  }
   if (visibility_ != Visibility::hidden) out += codes_.civis;
   visibility_ = Visibility::hidden;
   request_shown_ = true;

@@ -106,6 +106,7 @@ TerminalCodes codes_from_terminfo() {
   codes.cnorm = terminfo_string("cnorm");
   codes.cvvis = terminfo_string("cvvis");
   codes.ss = terminfo_string("Ss");
+  codes.se = terminfo_string("Se");
   codes.smam = terminfo_string("smam");
   codes.rmam = terminfo_string("rmam");
   const auto flag = [](const char* name) { return calls() != nullptr && calls()->tigetflag(name) > 0; };
@@ -129,6 +130,15 @@ TerminalCodes codes_from_terminfo() {
     codes.colours_swapped = false;
   }
   return codes;
+}
+
+std::string give_back_bytes(const TerminalCodes& codes, bool leave_screen) {
+  std::string bytes = codes.sgr0 + (codes.se.empty() ? with_parameters(codes.ss, 0) : codes.se) + codes.cnorm;
+  if (leave_screen) {
+    const std::string leave = terminfo_string("rmcup");
+    bytes += leave.empty() ? codes.clear : leave;
+  }
+  return bytes;
 }
 
 std::string with_parameters(const std::string& code, int first) {

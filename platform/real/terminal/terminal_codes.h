@@ -26,6 +26,7 @@ struct TerminalCodes {
   std::string cnorm;  // cursor normal
   std::string cvvis;  // cursor very visible
   std::string ss;     // cursor style (DECSCUSR), parameter the style
+  std::string se;     // the terminal's own cursor style back
   std::string smam;   // automatic margins on and off
   std::string rmam;
   int colours = 0;    // 0: no colours
@@ -55,6 +56,12 @@ std::string terminfo_string(const char* name);
 
 // The codes of the terminfo entry now loaded.
 TerminalCodes codes_from_terminfo();
+
+// The bytes that give the terminal back as it was found: every attribute
+// off, the terminal's own cursor style (its Se, else style 0) and the cursor
+// shown; with `leave_screen` then the alternate screen left (a blank screen
+// where the terminal has none). Without leaving, for a hand-over.
+std::string give_back_bytes(const TerminalCodes& codes, bool leave_screen);
 
 // A parameterised code with its parameters filled in; empty for none.
 std::string with_parameters(const std::string& code, int first);

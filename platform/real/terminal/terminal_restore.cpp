@@ -1,8 +1,10 @@
 #include "platform/real/terminal/terminal_restore.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,6 +34,7 @@ struct Plan {
 };
 Plan plan;
 volatile sig_atomic_t armed = 0;
+bool prepared = false;
 void (*restore_hook)() = nullptr;
 volatile sig_atomic_t wake_fd = -1;
 int saved_stderr = -1;
@@ -43,14 +46,38 @@ struct Previous {
 };
 Previous previous;
 
-void write_all(int fd, const char* data, std::size_t length) {
+// How long the bytes that give the terminal back may wait for a terminal
+// that takes none (its output stopped by Ctrl+S, a stuck connection): an
+// ending signal must end the program within a second all the same.
+constexpr int restore_wait_ms = 300;
+
+long long now_ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Writes without blocking, waiting for room up to `wait_ms` in all; what does
+// not fit by then is dropped. Async-signal-safe.
+void write_bounded(int fd, const char* data, std::size_t length, int wait_ms) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  const long long end = now_ms() + wait_ms;
   while (length > 0) {
     const ssize_t n = ::write(fd, data, length);
+    if (n > 0) {
+      data += n;
+      length -= static_cast<std::size_t>(n);
+      continue;
+    }
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    length -= static_cast<std::size_t>(n);
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) break;
+    const long long left = end - now_ms();
+    if (left <= 0) break;
+    pollfd room{fd, POLLOUT, 0};
+    if (::poll(&room, 1, static_cast<int>(left)) < 0 && errno != EINTR) break;
   }
+  if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags);
 }
 
 // Ends the program the way `sig` itself would, so that whoever started it
@@ -120,6 +147,7 @@ void set_action(int sig, const struct sigaction& action) {
 
 void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view bytes) {
   armed = 0;
+  prepared = true;
   plan.tty_fd = tty_fd;
   plan.out_fd = out_fd;
   plan.tty_flags = ::fcntl(tty_fd, F_GETFL);
@@ -131,6 +159,8 @@ void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view byt
   armed = 1;
 }
 
+bool prepared_in_this_program() { return prepared; }
+
 void restore_terminal(bool hung_up) {
   // An ending signal that landed half-way would find the terminal half given
   // back and end the program there: the handled signals wait until the
@@ -140,14 +170,9 @@ void restore_terminal(bool hung_up) {
   ::pthread_sigmask(SIG_BLOCK, &handled, &before);
   if (armed) {
     armed = 0;
-    if (hung_up) {
-      // Nobody may be reading: the bytes go if there is room, else they are dropped.
-      const int flags = ::fcntl(plan.out_fd, F_GETFL);
-      if (flags >= 0) ::fcntl(plan.out_fd, F_SETFL, flags | O_NONBLOCK);
-      write_all(plan.out_fd, plan.bytes.data(), plan.length);
-    } else {
-      write_all(plan.out_fd, plan.bytes.data(), plan.length);
-    }
+    // After a hang-up nobody may be reading: the bytes go if there is room,
+    // else they are dropped at once.
+    write_bounded(plan.out_fd, plan.bytes.data(), plan.length, hung_up ? 0 : restore_wait_ms);
     if (restore_hook != nullptr) restore_hook();
     ::tcsetattr(plan.tty_fd, TCSANOW, &plan.cooked);
     give_back_file_flags();

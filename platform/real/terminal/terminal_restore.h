@@ -15,10 +15,14 @@ namespace platform::terminal_restore {
 // now (a terminal left non-blocking is given back so). Arms it for the next
 // restore.
 void prepare(int tty_fd, int out_fd, const termios& cooked, std::string_view bytes);
+// Whether prepare() has been called in this program: it took the terminal
+// over, and gives it back on its own way out.
+bool prepared_in_this_program();
 // Hands the terminal back now, once: the bytes, the modes, the file status
 // flags, and stderr as it was. Safe in a signal handler; an ending signal
-// that arrives meanwhile waits until it is done. `hung_up`: the terminal may
-// be gone, so its output is not waited on.
+// that arrives meanwhile waits until it is done. The bytes never block: a
+// terminal that takes none is waited on briefly, then they are dropped.
+// `hung_up`: the terminal may be gone, so its output is not waited on.
 void restore_terminal(bool hung_up = false);
 // The file status flags found by prepare() put back on their own, for a
 // hand-over.

@@ -110,10 +110,8 @@ TtyTerminal::TtyTerminal() {
   if (codes.cup.empty()) give_up("The terminal type \"" + std::string(term) + "\" cannot show a full screen.");
 
   // What gives the terminal back is settled before anything is changed.
-  handover_bytes_ = codes.sgr0 + with_parameters(codes.ss, 0) + codes.cnorm;  // style 0: the terminal's own
-  std::string leave = terminfo_string("rmcup");
-  if (leave.empty()) leave = codes.clear;  // no alternate screen: leave a blank one
-  terminal_restore::prepare(in_fd_, out_fd_, cooked_, handover_bytes_ + leave);
+  handover_bytes_ = give_back_bytes(codes, false);
+  terminal_restore::prepare(in_fd_, out_fd_, cooked_, give_back_bytes(codes, true));
   bell_ = terminfo_string("bel");
 
   take_over_modes();
