@@ -174,6 +174,8 @@ class Drill {
   std::unique_ptr<RandomSource> own_random_;
   RandomSource* random_;
   int topic_started_at_ = 0;  // seconds since midnight when the topic began
+  // The countdown's label says "second", for the 1 it shows.
+  bool countdown_says_one_ = false;
 
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.
