@@ -50,9 +50,18 @@ std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
     // An empty answer is not judged: the field opens again, the countdown runs on.
     if (result.field_text.find_first_not_of(' ') != std::string::npos) {
       countdown_stop();
-      return Answer{result.field_text, result.end == FieldEnd::timed_out};
+      const bool timed = result.end == FieldEnd::timed_out;
+      if (timed) show_time_up();
+      return Answer{result.field_text, timed};
     }
   }
+}
+
+// Every answer entry leaves the time-up place free, and nothing writes there
+// before the next problem clears the screen.
+void Drill::show_time_up() {
+  set_color(block.text_color);
+  print_at(places::time_up_row, places::time_up_col, "Time is up.");
 }
 
 void Drill::answer_right(int row, int col) {

@@ -176,6 +176,7 @@ class Drill {
   int topic_started_at_ = 0;  // seconds since midnight when the topic began
   // The countdown's label says "second", for the 1 it shows.
   bool countdown_says_one_ = false;
+  void show_time_up();
 
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.

@@ -6,6 +6,7 @@
 #include "drillkit/number_text.h"
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/question_screen.h"
 
 namespace testing_support {
 namespace {
@@ -79,6 +80,43 @@ TEST(ContinuePrompt, RefusesEveryDigitAndDropsTheKeysTypedAfterIt) {
     h.run();
     EXPECT_EQ(h.fake.speaker.beeps(), 1) << digit;
     EXPECT_EQ(choices.problems, 1) << digit << ": the Enter typed after it was dropped";
+  }
+}
+
+TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
+  const struct {
+    const char* name;
+    int topic;          // 1 choice, 2 typed
+    const char* typed;  // before the limit runs out, or entered
+    bool entered;
+    const char* verdict;  // row 20 from L + 5
+  } cases[] = {
+      {"choice, nothing typed", 1, "", false, " Correct answer is 2.     "},
+      {"choice, the right one typed", 1, "2", false, " Correct answer is 2.     "},
+      {"typed, digits typed", 2, "12", false, " Correct answer is   1234."},
+      {"choice entered in time", 1, "3", true, " Correct answer is 2.     "},
+      {"typed entered in time", 2, "1234", true, "Your answer is correct.   "},
+  };
+  for (const auto& c : cases) {
+    ToyModule toy;
+    DrillHarness h(std::move(toy.module));
+    h.block.topic_number = static_cast<std::int16_t>(c.topic);
+    h.block.time_limit = 5;
+    h.random.script({{4, 2}, {4, 2}});
+    h.keys().enter().type(c.typed);
+    if (c.entered) h.keys().enter();
+    h.keys().pause_seconds(6).check([&](const Screen&) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(h.at(20, 5, 26), c.verdict);
+      expect_time_up(h, !c.entered);
+      EXPECT_EQ(h.at(22, 6, 24), cp("Press ◄─┘ to continue   "));
+    });
+    h.keys().enter().check([&](const Screen&) {
+      SCOPED_TRACE(c.name);
+      expect_time_up(h, false);
+    });
+    h.run();
+    EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, 1) << c.name;
   }
 }
 

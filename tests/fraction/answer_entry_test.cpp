@@ -87,15 +87,19 @@ TEST(FractionWholeEntry, AnswersAreComparedAsWholeNumbers) {
 TEST(FractionAnswerEntry, ATimeOutIsAWrongAnswerInEitherField) {
   auto typed = topic(2, ratio_of_60, 5);
   // The right digits typed, but not entered in time.
-  typed->keys().type("60").pause_seconds(5).check(
-      [&](const Screen&) { testing_support::expect_wrong_verdict(*typed, "   60"); });
+  typed->keys().type("60").pause_seconds(5).check([&](const Screen&) {
+    testing_support::expect_wrong_verdict(*typed, "   60");
+    testing_support::expect_time_up(*typed, true);
+  });
   typed->run();
   EXPECT_EQ(typed->drill.wrong_count, 1);
 
   // Nothing typed: the field is judged, not opened again.
   auto choice = topic(1, sum_in_slot_2, 5);
-  choice->keys().pause_seconds(5).check(
-      [&](const Screen&) { testing_support::expect_wrong_choice_verdict(*choice, 2); });
+  choice->keys().pause_seconds(5).check([&](const Screen&) {
+    testing_support::expect_wrong_choice_verdict(*choice, 2);
+    testing_support::expect_time_up(*choice, true);
+  });
   choice->run();
   EXPECT_EQ(choice->drill.wrong_count, 1);
 }

@@ -62,6 +62,7 @@ TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
   h->keys().type("51").pause_seconds(6);
   h->run();
   testing_support::expect_wrong_verdict(*h, "51");
+  testing_support::expect_time_up(*h, true);
   EXPECT_EQ(h->drill.wrong_count, 1);
 }
 
