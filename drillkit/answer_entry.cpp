@@ -2,6 +2,8 @@
 // under the countdown, judges it, sounds and shows the verdict, counts it,
 // and waits at the continue prompt for the next problem, the current score
 // or the end of the topic.
+#include <algorithm>
+
 #include "drillkit/drill.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
@@ -50,26 +52,46 @@ std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
     // An empty answer is not judged: the field opens again, the countdown runs on.
     if (result.field_text.find_first_not_of(' ') != std::string::npos) {
       countdown_stop();
-      return Answer{result.field_text, result.end == FieldEnd::timed_out};
+      const bool timed = result.end == FieldEnd::timed_out;
+      if (timed) show_time_up();
+      return Answer{result.field_text, timed};
     }
   }
 }
 
+// Every answer entry leaves the time-up place free, and nothing writes there
+// before the next problem clears the screen.
+void Drill::show_time_up() {
+  set_color(block.text_color);
+  print_at(places::time_up_row, places::time_up_col, "Time is up.");
+}
+
 void Drill::answer_right(int row, int col) {
-  sound_right();
+  const std::chrono::milliseconds sound = sound_right();
   print_at(row, col, "Your answer is correct.   ");
   ++correct_count;
+  verdict_shown(sound);
 }
 
 void Drill::answer_wrong(int row, int col, std::string_view correct_answer) {
-  sound_wrong();
+  const std::chrono::milliseconds sound = sound_wrong();
   print_at(row, col, "Correct answer is ");
   print(correct_answer);
   print(".");
   ++wrong_count;
+  verdict_shown(sound);
 }
 
+void Drill::verdict_shown(std::chrono::milliseconds sound) { keys_dropped_for_ = std::max(sound, verdict_settle); }
+
 Outcome Drill::continue_step() {
+  if (keys_dropped_for_.count() > 0) {
+    // The verdict is shown alone while its sound plays; what the student
+    // types meanwhile is lost, and the continue prompt opens afterwards.
+    platform_.terminal.present(screen_);
+    platform_.terminal.drop_keys_for(keys_dropped_for_);
+    keys_dropped_for_ = {};
+  }
   set_color(block.prompt_color);
   print_at(places::continue_row, places::continue_col, continue_prompt);
   set_color(block.text_color);

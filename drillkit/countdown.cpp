@@ -7,6 +7,10 @@ namespace drillkit {
 
 namespace {
 constexpr float day = static_cast<float>(platform::seconds_per_day);
+
+// The label after the number; the singular's trailing blank covers the
+// plural's last letter.
+std::string_view seconds_label(bool one) { return one ? " second remaining " : " seconds remaining"; }
 }  // namespace
 
 void Drill::countdown_reset() {
@@ -26,7 +30,9 @@ void Drill::countdown_start() {
   if (block.timer_flag != "Y") return;
   const platform::Cursor cursor = screen_.cursor();
   locate(places::countdown_row, places::countdown_col);
-  print(picture("###", block.time_limit) + " seconds remaining");
+  print(picture("###", block.time_limit));
+  countdown_says_one_ = block.time_limit == 1;
+  print(seconds_label(countdown_says_one_));
   screen_.locate(cursor.row, cursor.col);
 }
 
@@ -50,6 +56,11 @@ void Drill::countdown_check() {
     screen_.show_cursor(false);
     locate(places::countdown_row, places::countdown_col);
     print(picture("###", remaining));
+    // The label was drawn with the limit; only its word changes, at 1.
+    if (block.timer_flag == "Y" && (remaining == 1) != countdown_says_one_) {
+      countdown_says_one_ = remaining == 1;
+      print(seconds_label(countdown_says_one_));
+    }
     screen_.locate(cursor.row, cursor.col);
     screen_.show_cursor(cursor.visible);
   }

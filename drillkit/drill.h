@@ -7,6 +7,7 @@
 // Modules with answer entries of their own use the same services.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,10 +76,11 @@ class Drill {
   float random_fraction();
   void reseed_random(int seed);
 
-  // ---- Sounds.
+  // ---- Sounds. The answer sounds say how long they play (nothing when
+  // the sounds are off).
   void beep();
-  void sound_right();
-  void sound_wrong();
+  std::chrono::milliseconds sound_right();
+  std::chrono::milliseconds sound_wrong();
 
   // ---- Key reader, field editor, countdown, score, answer entry, way out.
   // The next key the field allows; others are refused with the beep. After
@@ -107,7 +109,11 @@ class Drill {
   void answer_wrong(int row, int col, std::string_view correct_answer);
   // The continue prompt and its wait: Enter, F4 (the current score first) or
   // Esc (the final score, the end of the topic). Every other key is refused.
+  // After a verdict it opens once the answer sound has played (at least
+  // verdict_settle after the verdict), the keys typed until then dropped, so
+  // that a quick second Enter cannot skip the verdict.
   Outcome continue_step();
+  static constexpr std::chrono::milliseconds verdict_settle{300};
   // Hands over to the main menu program with exit_code as set. Returns when
   // the hand-over took place (only with a fake platform); throws SuiteError
   // when it failed.
@@ -186,6 +192,13 @@ class Drill {
   std::unique_ptr<RandomSource> own_random_;
   RandomSource* random_;
   int topic_started_at_ = 0;  // seconds since midnight when the topic began
+  // How long the keys after the verdict shown last are dropped; none once
+  // the continue prompt has opened.
+  std::chrono::milliseconds keys_dropped_for_{0};
+  // The countdown's label says "second", for the 1 it shows.
+  bool countdown_says_one_ = false;
+  void verdict_shown(std::chrono::milliseconds sound);
+  void show_time_up();
 
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.

@@ -19,6 +19,12 @@ inline constexpr int verdict_row = 20;
 inline constexpr int right_col = 5;
 inline constexpr int wrong_col = 6;
 
+// "Time is up." after a time-out: between the verdict and the continue
+// prompt, under the verdict's "Correct answer is" and over the countdown
+// line that ran out. No question or answer entry writes on this row.
+inline constexpr int time_up_row = 21;
+inline constexpr int time_up_col = 6;
+
 // The countdown line, which the continue prompt then covers, and the wait
 // after the continue prompt.
 inline constexpr int countdown_row = 22;

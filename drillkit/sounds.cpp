@@ -6,16 +6,19 @@ namespace drillkit {
 
 void Drill::beep() { platform_.speaker.beep(platform::Tone{400, 1}); }
 
-void Drill::sound_right() {
-  if (block.sound_flag != "Y") return;
+std::chrono::milliseconds Drill::sound_right() {
+  if (block.sound_flag != "Y") return {};
   std::vector<platform::Tone> run;
   for (int hz = 200; hz <= 900; hz += 100) run.push_back({hz, 3});
   platform_.speaker.play(run);
+  return platform::play_time(run);
 }
 
-void Drill::sound_wrong() {
-  if (block.sound_flag != "Y") return;
-  platform_.speaker.play({{50, 24}});
+std::chrono::milliseconds Drill::sound_wrong() {
+  if (block.sound_flag != "Y") return {};
+  const std::vector<platform::Tone> buzz = {{50, 24}};
+  platform_.speaker.play(buzz);
+  return platform::play_time(buzz);
 }
 
 }  // namespace drillkit

@@ -1,6 +1,8 @@
 // The tone generator. Durations are ticks of the old system clock.
 #pragma once
 
+#include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -12,6 +14,15 @@ struct Tone {
   int ticks = 0;
   friend bool operator==(const Tone&, const Tone&) = default;
 };
+
+// How long the tones take, one after another: known from their ticks,
+// without asking the audio device. Rounded up to the next millisecond.
+inline std::chrono::milliseconds play_time(const std::vector<Tone>& tones) {
+  long long ticks = 0;
+  for (const Tone& t : tones) ticks += t.ticks > 0 ? t.ticks : 0;
+  return std::chrono::milliseconds(
+      static_cast<long long>(std::ceil(static_cast<double>(ticks) * 1000.0 / ticks_per_second)));
+}
 
 class Speaker {
  public:

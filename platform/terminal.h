@@ -21,6 +21,11 @@ class Terminal {
   virtual std::optional<Key> wait_key(std::optional<std::chrono::milliseconds> timeout) = 0;
   // Drops every key typed ahead.
   virtual void discard_typeahead() = 0;
+  // Sleeps for `duration` and then drops every key typed before its end, as
+  // a program busy all that time would find them discarded. The terminal is
+  // served meanwhile as in wait_key(), which this waits with on the steady
+  // clock unless a terminal does it its own way.
+  virtual void drop_keys_for(std::chrono::milliseconds duration);
   // The terminal's own bell.
   virtual void bell() = 0;
 };

@@ -121,7 +121,9 @@ std::string value_text(const Settings& s, Item item) {
     case Item::cursor:
       return std::to_string(s.cursor_scale);
     case Item::time_limit:
-      return s.time_limit == 0 ? "0 (no limit)" : std::to_string(s.time_limit) + " seconds";
+      return s.time_limit == 0   ? "0 (no limit)"
+             : s.time_limit == 1 ? "1 second"
+                                 : std::to_string(s.time_limit) + " seconds";
     case Item::sound:
       return flag_text(s.sound);
     case Item::timer:

@@ -20,7 +20,7 @@ WholeNumberProblem tree_height(int a, int b, int c) {
 WholeNumberProblem tree_shadow(int s, int a, int b) {
   return {{{7, 0, "A tree is" + printed_number(a) + "feet tall.  At the"},
            {8, 0, "same time a pole" + printed_number(b) + "feet tall casts"},
-           {9, 0, "a shadow" + printed_number(b / s) + "feet long.  What is the"},
+           {9, 0, "a shadow" + printed_number(b / s) + (b / s == 1 ? "foot" : "feet") + " long.  What is the"},
            {10, 0, "length in feet of the shadow cast"},
            {11, 0, "by the tree?"}},
           a / s};

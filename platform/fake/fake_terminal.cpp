@@ -1,5 +1,7 @@
 #include "platform/fake/fake_terminal.h"
 
+#include <algorithm>
+
 namespace platform {
 
 FakeTerminal& FakeTerminal::key(Key k) { return type_ahead({k}); }
@@ -75,6 +77,28 @@ std::optional<Key> FakeTerminal::wait_key(std::optional<std::chrono::millisecond
 }
 
 void FakeTerminal::discard_typeahead() {
+  buffer_.clear();
+}
+
+void FakeTerminal::drop_keys_for(std::chrono::milliseconds duration) {
+  since_wait_ = 0;
+  bool time_passed = false;
+  while (duration.count() > 0 && !script_.empty()) {
+    Event& next = script_.front();
+    if (auto* pause = std::get_if<Pause>(&next)) {
+      const std::chrono::milliseconds step = std::min(pause->left, duration);
+      clock_.advance(step);
+      duration -= step;
+      pause->left -= step;
+      if (pause->left.count() == 0) script_.pop_front();
+      time_passed = true;
+    } else if (time_passed && std::holds_alternative<std::vector<Key>>(next)) {
+      script_.pop_front();  // typed during the sleep
+    } else {
+      break;
+    }
+  }
+  clock_.advance(duration);
   buffer_.clear();
 }
 

@@ -3,6 +3,11 @@
 // waits, bursts of keys typed ahead, pauses during which the clock runs, and
 // checks run on the screen at that moment. When the script is used up and the
 // program waits again, it throws ScriptEnd, which no program code catches.
+//
+// While the program sleeps dropping keys (drop_keys_for), the script's pauses
+// pass on the clock and the keys after them are typed meanwhile and dropped;
+// a key the script has next with no pause before it is typed when the
+// program next waits, as always, and a check runs there too.
 #pragma once
 
 #include <deque>
@@ -59,6 +64,7 @@ class FakeTerminal : public Terminal {
   std::optional<Key> poll_key() override;
   std::optional<Key> wait_key(std::optional<std::chrono::milliseconds> timeout) override;
   void discard_typeahead() override;
+  void drop_keys_for(std::chrono::milliseconds duration) override;
   void bell() override {}
 
  private:

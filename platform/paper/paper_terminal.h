@@ -31,6 +31,8 @@ class PaperTerminal : public Terminal {
   std::optional<Key> poll_key() override { return std::nullopt; }  // nothing is ever typed ahead
   std::optional<Key> wait_key(std::optional<std::chrono::milliseconds> timeout) override;
   void discard_typeahead() override {}
+  // Nobody types: the time passes on the clock.
+  void drop_keys_for(std::chrono::milliseconds duration) override { clock_.advance(duration); }
   void bell() override {}
 
  private:

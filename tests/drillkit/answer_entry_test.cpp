@@ -6,6 +6,7 @@
 #include "drillkit/number_text.h"
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/question_screen.h"
 
 namespace testing_support {
 namespace {
@@ -50,17 +51,49 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
   EXPECT_EQ(h.fake.speaker.played(), rising);
 }
 
-TEST_F(AnswerEntry, KeysTypedWhileTheAnswerSoundPlaysReachTheContinuePrompt) {
-  // The rising run lasts 24 ticks (1.3 s); the program does not wait for it,
-  // so the continue prompt's field is open while it plays and takes the Enter
-  // typed half a second after the answer.
-  h.random.script({{4, 2}, {4, 1}});
-  h.keys().enter().type("2").enter().pause(std::chrono::milliseconds(500)).enter().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 7, 0, 10), "Which one?");
-  });
-  h.run();
-  EXPECT_EQ(h.fake.speaker.played(), rising);
-  EXPECT_EQ(choices.problems, 2);
+TEST(ContinuePrompt, OpensOnceTheAnswerSoundHasPlayedAndDropsTheKeysTypedMeanwhile) {
+  // "1", Enter, and a second Enter that long after: the answer sounds last
+  // 24 ticks (1.32 s); without them the verdict stands 0.3 s alone.
+  using std::chrono::milliseconds;
+  const struct {
+    const char* name;
+    const char* sound_flag;
+    const char* answer;  // 1 is right, 3 wrong
+    milliseconds second_enter_after;
+    bool taken;
+  } cases[] = {
+      {"right, 50 ms", "Y", "1", milliseconds(50), false},
+      {"wrong, 50 ms", "Y", "3", milliseconds(50), false},
+      {"right, 1.3 s", "Y", "1", milliseconds(1300), false},
+      {"wrong, 1.3 s", "Y", "3", milliseconds(1300), false},
+      {"right, 1.4 s", "Y", "1", milliseconds(1400), true},
+      {"sounds off, 50 ms", "N", "1", milliseconds(50), false},
+      {"sounds off, 250 ms", "N", "3", milliseconds(250), false},
+      {"sounds off, 350 ms", "N", "1", milliseconds(350), true},
+  };
+  for (const auto& c : cases) {
+    ToyModule toy;
+    ToyTopic& choices = *toy.choices;
+    DrillHarness h(std::move(toy.module));
+    h.block.sound_flag = c.sound_flag;
+    h.random.script({{4, 1}, {4, 1}});
+    h.keys().enter().type(c.answer).pause(milliseconds(50)).enter().pause(c.second_enter_after).enter();
+    h.keys().check([&](const Screen& s) {
+      if (c.taken) {
+        EXPECT_EQ(s.row_text(7).substr(static_cast<std::size_t>(h.L - 1), 10), "Which one?") << c.name;
+        return;
+      }
+      const drillkit::FieldSpec* wait = h.drill.open_field();
+      ASSERT_NE(wait, nullptr) << c.name;
+      EXPECT_EQ(wait->field_row, 22) << c.name << ": the continue prompt waits";
+      EXPECT_EQ(s.row_text(20).substr(static_cast<std::size_t>(h.L + 4), 23),
+                c.answer[0] == '1' ? "Your answer is correct." : " Correct answer is 1.  ")
+          << c.name;
+      EXPECT_EQ(s.row_text(22).substr(static_cast<std::size_t>(h.L + 5), 24), cp("Press ◄─┘ to continue   ")) << c.name;
+    });
+    h.run();
+    EXPECT_EQ(choices.problems, c.taken ? 2 : 1) << c.name;
+  }
 }
 
 TEST(ContinuePrompt, RefusesEveryDigitAndDropsTheKeysTypedAfterIt) {
@@ -79,6 +112,43 @@ TEST(ContinuePrompt, RefusesEveryDigitAndDropsTheKeysTypedAfterIt) {
     h.run();
     EXPECT_EQ(h.fake.speaker.beeps(), 1) << digit;
     EXPECT_EQ(choices.problems, 1) << digit << ": the Enter typed after it was dropped";
+  }
+}
+
+TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
+  const struct {
+    const char* name;
+    int topic;          // 1 choice, 2 typed
+    const char* typed;  // before the limit runs out, or entered
+    bool entered;
+    const char* verdict;  // row 20 from L + 5
+  } cases[] = {
+      {"choice, nothing typed", 1, "", false, " Correct answer is 2.     "},
+      {"choice, the right one typed", 1, "2", false, " Correct answer is 2.     "},
+      {"typed, digits typed", 2, "12", false, " Correct answer is   1234."},
+      {"choice entered in time", 1, "3", true, " Correct answer is 2.     "},
+      {"typed entered in time", 2, "1234", true, "Your answer is correct.   "},
+  };
+  for (const auto& c : cases) {
+    ToyModule toy;
+    DrillHarness h(std::move(toy.module));
+    h.block.topic_number = static_cast<std::int16_t>(c.topic);
+    h.block.time_limit = 5;
+    h.random.script({{4, 2}, {4, 2}});
+    h.keys().enter().type(c.typed);
+    if (c.entered) h.keys().enter();
+    h.keys().pause_seconds(6).check([&](const Screen&) {
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(h.at(20, 5, 26), c.verdict);
+      expect_time_up(h, !c.entered);
+      EXPECT_EQ(h.at(22, 6, 24), cp("Press ◄─┘ to continue   "));
+    });
+    h.keys().enter().check([&](const Screen&) {
+      SCOPED_TRACE(c.name);
+      expect_time_up(h, false);
+    });
+    h.run();
+    EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, 1) << c.name;
   }
 }
 

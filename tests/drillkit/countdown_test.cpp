@@ -36,23 +36,37 @@ TEST(Countdown, ClockReadingsAcrossMidnight) {
     int start[3];
     int now[3];
     bool timed_out;
-    const char* shown;  // the three columns of the number
+    const char* shown;  // row 22 from L + 6
   } cases[] = {
-      {"noon, one second left", 30, {12, 0, 0}, {12, 0, 29}, false, "  1"},
-      {"noon, the limit", 30, {12, 0, 0}, {12, 0, 30}, true, " 30"},
-      {"the clock set back", 30, {12, 0, 0}, {11, 59, 59}, true, " 30"},
-      {"past midnight, running", 30, {23, 59, 50}, {0, 0, 5}, false, " 15"},
-      {"past midnight, before it", 30, {23, 59, 50}, {23, 59, 55}, false, " 25"},
-      {"past midnight, the limit", 30, {23, 59, 50}, {0, 0, 20}, true, " 30"},
-      {"ending at midnight exactly", 30, {23, 59, 30}, {0, 0, 0}, true, " 30"},
-      {"ending at midnight, a second before", 30, {23, 59, 30}, {23, 59, 59}, false, "  1"},
+      {"noon, one second left", 30, {12, 0, 0}, {12, 0, 29}, false, "  1 second remaining "},
+      {"noon, the limit", 30, {12, 0, 0}, {12, 0, 30}, true, " 30 seconds remaining"},
+      {"the clock set back", 30, {12, 0, 0}, {11, 59, 59}, true, " 30 seconds remaining"},
+      {"past midnight, running", 30, {23, 59, 50}, {0, 0, 5}, false, " 15 seconds remaining"},
+      {"past midnight, before it", 30, {23, 59, 50}, {23, 59, 55}, false, " 25 seconds remaining"},
+      {"past midnight, the limit", 30, {23, 59, 50}, {0, 0, 20}, true, " 30 seconds remaining"},
+      {"ending at midnight exactly", 30, {23, 59, 30}, {0, 0, 0}, true, " 30 seconds remaining"},
+      {"ending at midnight, a second before", 30, {23, 59, 30}, {23, 59, 59}, false, "  1 second remaining "},
   };
   for (const auto& c : cases) {
     Countdown cd(c.limit, "Y", c.start[0], c.start[1], c.start[2]);
     cd.at(c.now[0], c.now[1], c.now[2]);
     EXPECT_EQ(cd.d.timed_out, c.timed_out) << c.name;
-    EXPECT_EQ(cd.line(), std::string(c.shown) + " seconds remaining") << c.name;
+    EXPECT_EQ(cd.line(), c.shown) << c.name;
   }
+}
+
+TEST(Countdown, TheWordIsSecondForOneAndTheLineStaysClean) {
+  Countdown from_two(2, "Y", 12, 0, 0);
+  EXPECT_EQ(from_two.line(), "  2 seconds remaining");
+  from_two.at(12, 0, 1);
+  EXPECT_EQ(from_two.line(), "  1 second remaining ");
+  Countdown from_one(1, "Y", 12, 0, 0);
+  EXPECT_EQ(from_one.line(), "  1 second remaining ");
+  from_one.at(12, 0, 0);
+  EXPECT_EQ(from_one.line(), "  1 second remaining ");
+  Countdown bare(2, "N", 12, 0, 0);
+  bare.at(12, 0, 1);
+  EXPECT_EQ(bare.line(), "  1" + std::string(18, ' ')) << "without the timer flag no word at all";
 }
 
 TEST(Countdown, WithoutTheTimerFlagTheBareNumberAppearsAtTheFirstCheck) {

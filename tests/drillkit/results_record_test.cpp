@@ -22,7 +22,8 @@ struct ResultsRecord : ::testing::Test {
   }
   // The title screen of topic 1, then: 20 seconds, right (slot 2), 25
   // seconds on the current score, wrong, 20 seconds, Esc at the continue
-  // prompt.
+  // prompt. The first verdict's sound adds its 1.32 s before the continue
+  // prompt; the second plays within the 20 seconds.
   void play_two_answers() {
     h.random.script({{4, 2}, {4, 3}});
     h.keys().enter().pause_seconds(20).type("2").enter().fkey(4).pause_seconds(25).enter();
@@ -41,7 +42,7 @@ TEST_F(ResultsRecord, AFinalScoreRecordsTheTopicOnce) {
                                        .answered = 2,
                                        .correct = 1,
                                        .percent = 50,
-                                       .seconds = 65,
+                                       .seconds = 66,
                                        .time_limit = 30}}));
 }
 
@@ -53,7 +54,7 @@ TEST_F(ResultsRecord, EscInTheAnswerFieldRecordsTooAndEachVisitIsItsOwn) {
   ASSERT_EQ(h.fake.results.results.size(), 2u);
   EXPECT_EQ(h.fake.results.results[0].answered, 2);
   EXPECT_EQ(h.fake.results.results[0].correct, 1);
-  EXPECT_EQ(h.fake.results.results[0].seconds, 5);
+  EXPECT_EQ(h.fake.results.results[0].seconds, 7) << "5 s and two answer sounds of 1.32 s";
   EXPECT_EQ(h.fake.results.results[1].answered, 1);
   EXPECT_EQ(h.fake.results.results[1].percent, 100);
   EXPECT_EQ(h.fake.results.results[1].topic, "Typed");
@@ -84,7 +85,7 @@ TEST_F(ResultsRecord, ATopicPastMidnightCountsItsSeconds) {
   h.keys().enter().pause_seconds(20).type("2").enter().escape();
   h.run();
   ASSERT_EQ(h.fake.results.results.size(), 1u);
-  EXPECT_EQ(h.fake.results.results[0].seconds, 20);
+  EXPECT_EQ(h.fake.results.results[0].seconds, 21) << "20 s and the answer sound's 1.32 s";
 }
 
 TEST_F(ResultsRecord, AJournalThatCannotKeepTheResultChangesNothingShown) {

@@ -87,17 +87,43 @@ TEST(FractionWholeEntry, AnswersAreComparedAsWholeNumbers) {
 TEST(FractionAnswerEntry, ATimeOutIsAWrongAnswerInEitherField) {
   auto typed = topic(2, ratio_of_60, 5);
   // The right digits typed, but not entered in time.
-  typed->keys().type("60").pause_seconds(5).check(
-      [&](const Screen&) { testing_support::expect_wrong_verdict(*typed, "   60"); });
+  typed->keys().type("60").pause_seconds(5).check([&](const Screen&) {
+    testing_support::expect_wrong_verdict(*typed, "   60");
+    testing_support::expect_time_up(*typed, true);
+  });
   typed->run();
   EXPECT_EQ(typed->drill.wrong_count, 1);
 
   // Nothing typed: the field is judged, not opened again.
   auto choice = topic(1, sum_in_slot_2, 5);
-  choice->keys().pause_seconds(5).check(
-      [&](const Screen&) { testing_support::expect_wrong_choice_verdict(*choice, 2); });
+  choice->keys().pause_seconds(5).check([&](const Screen&) {
+    testing_support::expect_wrong_choice_verdict(*choice, 2);
+    testing_support::expect_time_up(*choice, true);
+  });
   choice->run();
   EXPECT_EQ(choice->drill.wrong_count, 1);
+}
+
+TEST(FractionAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiting) {
+  using std::chrono::milliseconds;
+  for (const int topic_number : {1, 2}) {
+    auto h = topic(topic_number, topic_number == 1 ? sum_in_slot_2 : ratio_of_60);
+    h->random.then_seeded(1);  // a next problem, were it drawn
+    h->keys().type("1").pause(milliseconds(50)).enter().pause(milliseconds(50)).enter().check([&](const Screen&) {
+      SCOPED_TRACE(topic_number);
+      if (topic_number == 1) {
+        testing_support::expect_wrong_choice_verdict(*h, 2);
+      } else {
+        testing_support::expect_wrong_verdict(*h, "   60");
+      }
+      testing_support::expect_time_up(*h, false);
+      EXPECT_EQ(h->at(22, 6, 24), cp("Press ◄─┘ to continue   "));
+      ASSERT_NE(h->drill.open_field(), nullptr);
+      EXPECT_EQ(h->drill.open_field()->field_row, 22);
+    });
+    h->run();
+    EXPECT_EQ(h->drill.wrong_count, 1) << topic_number;
+  }
 }
 
 TEST(FractionAnswerEntry, F4ShowsTheCurrentScoreThenTheNextProblemOfTheTopic) {

@@ -72,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {10, 0, "length in feet of the shadow cast"},
                    {11, 0, "by the tree?"}},
                   "   12"},
+        RatioCase{"tree_shadow_of_one_foot",
+                  // s = 12, a = 12 · (60 / 12), b = 12 · (12 / 12): the pole's shadow is 1
+                  {{16, 2}, {20, 12}, {80, 60}, {80, 12}},
+                  {{7, 0, "A tree is 60 feet tall.  At the"},
+                   {8, 0, "same time a pole 12 feet tall casts"},
+                   {9, 0, "a shadow 1 foot long.  What is the"},
+                   {10, 0, "length in feet of the shadow cast"},
+                   {11, 0, "by the tree?"}},
+                  "    5"},
         RatioCase{"same_rate",
                   {{16, 3}, {300, 120}, {6, 1}, {6, 3}, {11, 3}, {11, 5}, {3, 2}},
                   {{7, 1, "A car can travel 120 miles in 3"},
@@ -164,9 +173,11 @@ TEST(RatioAnswers, EveryTreeAndTravelAndMapProblemHasTheWholeAnswerItsNumbersGiv
       for (int b : heights) {
         const WholeNumberProblem p = fraction::tree_shadow(s, a, b);
         int tree = 0, pole = 0, pole_shadow = 0;
+        char unit[5] = {};
         read_row(p.lines[0].text, "A tree is %d feet tall.  At the%n", &tree);
         read_row(p.lines[1].text, "same time a pole %d feet tall casts%n", &pole);
-        read_row(p.lines[2].text, "a shadow %d feet long.  What is the%n", &pole_shadow);
+        read_row(p.lines[2].text, "a shadow %d %4[a-z] long.  What is the%n", &pole_shadow, unit);
+        EXPECT_STREQ(unit, pole_shadow == 1 ? "foot" : "feet") << p.lines[2].text;
         expect_answer(p, long{tree} * pole_shadow, pole, answers);
       }
   }

@@ -1,5 +1,7 @@
 #include "platform/fake/fake_terminal.h"
 
+#include "platform/speaker.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -39,6 +41,30 @@ TEST(FakeTerminal, KeysTypedAheadCanBeDiscardedAndChecksSeeTheShownScreen) {
   t.present(s);
   EXPECT_THROW(t.wait_key(std::nullopt), ScriptEnd);
   EXPECT_EQ(seen, "ok");
+}
+
+TEST(FakeTerminal, ASleepDropsTheKeysTypedAfterItsPausesAndKeepsTheRest) {
+  FakeClock clock;
+  clock.set(12, 0, 0);
+  FakeTerminal t(clock);
+  // Typed during a sleep of 1.3 s: the key 50 ms in and the one after it.
+  t.pause(milliseconds(50)).type("ab").pause(milliseconds(2000)).type("c");
+  t.drop_keys_for(milliseconds(1300));
+  EXPECT_EQ(clock.until_next_second(), milliseconds(700)) << "the sleep took its whole time";
+  EXPECT_EQ(t.wait_key(std::nullopt), Key::character('c')) << "a and b were dropped";
+  EXPECT_EQ(clock.until_next_second(), milliseconds(950)) << "the pause went on 0.75 s after it";
+
+  // A key the script has next, with no pause before it, comes at the next wait.
+  FakeTerminal next(clock);
+  next.type("d");
+  next.drop_keys_for(milliseconds(300));
+  EXPECT_EQ(next.wait_key(std::nullopt), Key::character('d'));
+}
+
+TEST(ToneTimes, AreKnownFromTheirTicks) {
+  EXPECT_EQ(play_time({{50, 24}}), milliseconds(1319)) << "24 ticks of 1/18.2 s";
+  EXPECT_EQ(play_time({{200, 3}, {300, 3}}), milliseconds(330));
+  EXPECT_EQ(play_time({}), milliseconds(0));
 }
 
 }  // namespace

@@ -151,6 +151,23 @@ CommandLine teachers_line() {
   return line;
 }
 
+TEST(SettingsScreen, ATimeLimitOfOneIsOneSecond) {
+  const struct {
+    int limit;
+    const char* shown;
+  } cases[] = {{0, "0 (no limit)"}, {1, "1 second"}, {2, "2 seconds"}};
+  for (const auto& c : cases) {
+    MenuFixture m;
+    CommandLine line;
+    line.overrides.time_limit = c.limit;
+    m.keys().type("7");
+    EXPECT_FALSE(m.run(line));
+    EXPECT_EQ(m.row(16).substr(static_cast<std::size_t>(m.L() + 3)),
+              setting(m, "9 Time limit", c.shown).substr(static_cast<std::size_t>(m.L() + 3)))
+        << c.limit;
+  }
+}
+
 TEST(SettingsScreen, MarksWhatTheCommandLineSetForThisVisit) {
   MenuFixture m;
   m.keys().type("7");

@@ -38,6 +38,14 @@ void expect_wrong_verdict(const DrillHarness& h, const std::string& shown_answer
   expect_rows(h, 20, 20, {{20, 6, "Correct answer is " + shown_answer + "."}});
 }
 
+void expect_time_up(const DrillHarness& h, bool timed_out) {
+  if (timed_out) {
+    expect_rows(h, 21, 21, {{21, 6, "Time is up."}});
+  } else {
+    expect_rows(h, 21, 21, {});
+  }
+}
+
 void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8) {
   const std::string bytes = cp(utf8);
   EXPECT_EQ(platform::cp437_to_utf8(h.at(row, col, static_cast<int>(bytes.size()))), utf8) << "row " << row;

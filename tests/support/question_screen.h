@@ -43,6 +43,8 @@ inline void expect_choice_question(const DrillHarness& h, const std::vector<Text
 void expect_correct_verdict(const DrillHarness& h);
 void expect_wrong_choice_verdict(const DrillHarness& h, int slot);
 void expect_wrong_verdict(const DrillHarness& h, const std::string& shown_answer);
+// Row 21: "Time is up." at L + 6 after a time-out, blank otherwise.
+void expect_time_up(const DrillHarness& h, bool timed_out);
 
 // The UTF-8 text at (row, L + col); the rest of the row is not looked at.
 void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8);

@@ -112,6 +112,24 @@ TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
   h->keys().type("51").pause_seconds(6);
   h->run();
   testing_support::expect_wrong_verdict(*h, "51");
+  testing_support::expect_time_up(*h, true);
+  EXPECT_EQ(h->drill.wrong_count, 1);
+}
+
+TEST(TrigAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiting) {
+  using std::chrono::milliseconds;
+  auto h = open_topic(1);
+  h->random.script(find_angle);
+  h->random.then_seeded(1);  // a next problem, were it drawn
+  h->keys().type("1").pause(milliseconds(50)).enter().pause(milliseconds(50)).enter();
+  h->keys().check([&](const platform::Screen&) {
+    testing_support::expect_wrong_verdict(*h, "51");
+    testing_support::expect_time_up(*h, false);
+    EXPECT_EQ(h->at(22, 6, 24), testing_support::cp("Press ◄─┘ to continue   "));
+    ASSERT_NE(h->drill.open_field(), nullptr);
+    EXPECT_EQ(h->drill.open_field()->field_row, 22);
+  });
+  h->run();
   EXPECT_EQ(h->drill.wrong_count, 1);
 }
 
@@ -174,6 +192,32 @@ TEST(TrigAnswerEntry, TheContinuePromptTakesEnterF4AndEscOnly) {
   h->run();
   EXPECT_EQ(h->drill.correct_count, 1);
   EXPECT_EQ(h->drill.wrong_count, 1);
+}
+
+TEST(TrigAnswerEntry, TheTriangleLayoutSaysTimeIsUpAndTakesNoQuickSecondEnter) {
+  using std::chrono::milliseconds;
+  for (const bool time_out : {true, false}) {
+    auto h = open_topic(2);
+    h->block.time_limit = 5;
+    h->random.script({{89, 30}, {20, 10}, {20, 8}, {20, 6}, {3, 1}, {3, 1}, {2, 1}, {3, 1}, {3, 2}});
+    h->random.then_seeded(1);  // a next problem, were it drawn
+    h->keys().type("1");
+    if (time_out) {
+      h->keys().pause_seconds(6).pause(milliseconds(50)).enter();
+    } else {
+      h->keys().pause(milliseconds(50)).enter().pause(milliseconds(50)).enter();
+    }
+    h->keys().check([&](const platform::Screen&) {
+      SCOPED_TRACE(time_out);
+      testing_support::expect_text(*h, 10, 0, "Correct answer is ");
+      testing_support::expect_time_up(*h, time_out);
+      EXPECT_EQ(h->at(22, 6, 24), testing_support::cp("Press ◄─┘ to continue   "));
+      ASSERT_NE(h->drill.open_field(), nullptr);
+      EXPECT_EQ(h->drill.open_field()->field_row, 22);
+    });
+    h->run();
+    EXPECT_EQ(h->drill.wrong_count, 1) << time_out;
+  }
 }
 
 TEST(TrigAnswerEntry, EscInTheTriangleFieldEndsTheTopic) {
