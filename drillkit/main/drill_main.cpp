@@ -4,14 +4,18 @@
 #include <exception>
 
 #include "drillkit/drill.h"
+#include "platform/real/class_file.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/standard_descriptors.h"
+#include "platform/results_file.h"
 
 namespace drillkit {
 
 int drill_main(const char* program_name, Module& module) {
   platform::open_standard_descriptors();
+  // Before any outside input: the one use of the program's group.
+  platform::open_class_file_at_start_up(platform::suite_config_file);
   const platform::Arrival arrival = platform::receive_block();
   if (arrival.kind == platform::Arrival::Kind::malformed) {
     std::fprintf(stderr, "%s: %s\n", program_name, arrival.reason.c_str());

@@ -1,0 +1,247 @@
+// The class record among real users: students ann and ben, teacher tess and
+// ned, who teaches nothing, on a server of the test's own (a private mount
+// namespace, see class_namespace.h). The attacks a student can make on a
+// classmate's record and on their own all fail, and the classmate's next
+// result is still recorded; a drill program uses its group for one open.
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/results_text.h"
+#include "tests/results/class_namespace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ClassNamespace;
+using testing_support::ClassUser;
+
+std::string text_of(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct ClassRecord : ::testing::Test {
+  static inline std::string skipped;
+  static void SetUpTestSuite() { skipped = ClassNamespace::enter(); }
+  static void TearDownTestSuite() {
+    if (skipped.empty()) ClassNamespace::leave();
+  }
+
+  fs::path class_dir;
+  fs::path probe;
+
+  void SetUp() override {
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+    class_dir = ClassNamespace::root() / "class";
+    fs::remove_all(class_dir);
+    fs::create_directory(class_dir);
+    set_up_directory(class_dir, ClassNamespace::quillon_gid, 03770);
+    ClassNamespace::write_config("results_directory = " + class_dir.string() + "\n");
+    probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);
+    for (const ClassUser* u : {&ClassNamespace::ann, &ClassNamespace::ben}) fs::remove_all(ClassNamespace::home(*u) / "data");
+  }
+  static void set_up_directory(const fs::path& dir, gid_t group, mode_t mode) {
+    ASSERT_EQ(::chown(dir.c_str(), 0, group), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), mode), 0);
+  }
+  fs::path file_of(const ClassUser& u) const { return class_dir / std::to_string(u.uid); }
+  int record(const ClassUser& u, const std::string& topic) {
+    return ClassNamespace::run(u, {probe.string(), "record", topic}).status;
+  }
+  std::vector<std::string> topics_in(const fs::path& file) const {
+    std::vector<std::string> topics;
+    for (const platform::ResultRecord& r : platform::parse_results(text_of(file)).records) topics.push_back(r.topic);
+    return topics;
+  }
+};
+
+TEST_F(ClassRecord, AStudentCanNeitherPlantLinkFillNorTouchAnyFileInTheClassDirectory) {
+  ASSERT_EQ(record(ClassNamespace::ann, "Before"), 0);
+  const fs::path anns = file_of(ClassNamespace::ann);
+  const fs::path bens_first = file_of(ClassNamespace::ben);  // before ben's first result
+  const fs::path todo = ClassNamespace::home(ClassNamespace::ben) / "todo.txt";
+  std::ofstream(todo) << "todo\n";
+  ::chown(todo.c_str(), ClassNamespace::ben.uid, ClassNamespace::users_gid);
+  const fs::path* const targets[] = {&anns, &bens_first};
+
+  // ann attacks ben's record and her own, every way there is.
+  const ClassNamespace::Run attacks = ClassNamespace::as(ClassNamespace::ann, [&](int out_fd) {
+    std::string failed;
+    const auto expect_denied = [&](const char* what, int result) {
+      if (result >= 0 || (errno != EACCES && errno != EPERM)) failed += std::string(what) + "\n";
+    };
+    for (const fs::path* target : targets) {
+      const char* t = target->c_str();
+      expect_denied("plant a file", ::open(t, O_WRONLY | O_CREAT | O_EXCL, 0600));
+      expect_denied("write", ::open(t, O_WRONLY | O_APPEND));
+      expect_denied("truncate", ::truncate(t, 0));
+      expect_denied("symbolic link", ::symlink("/tmp", t));
+      expect_denied("hard link", ::link(todo.c_str(), t));
+      expect_denied("rename", ::rename(t, (class_dir / "x").c_str()));
+      expect_denied("remove", ::unlink(t));
+      expect_denied("chmod", ::chmod(t, 0666));
+    }
+    expect_denied("list", ::open(class_dir.c_str(), O_RDONLY | O_DIRECTORY));
+    expect_denied("read", ::open(anns.c_str(), O_RDONLY));
+    int planted = 0;
+    for (int i = 0; i < 10000; ++i) {
+      const int fd = ::open((class_dir / ("p" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT, 0600);
+      if (fd >= 0) ++planted;
+    }
+    if (planted != 0) failed += std::to_string(planted) + " of 10000 planted\n";
+    return ::write(out_fd, failed.data(), failed.size()) >= 0 ? 0 : 1;
+  });
+  EXPECT_EQ(attacks.status, 0);
+  EXPECT_EQ(attacks.out, "") << "what ann could do";
+
+  EXPECT_EQ(record(ClassNamespace::ben, "Ben's first"), 0) << "ben's next result is recorded";
+  EXPECT_EQ(record(ClassNamespace::ann, "After"), 0);
+  EXPECT_EQ(topics_in(file_of(ClassNamespace::ben)), std::vector<std::string>{"Ben's first"});
+  EXPECT_EQ(topics_in(anns), (std::vector<std::string>{"Before", "After"}));
+  EXPECT_EQ(text_of(todo), "todo\n");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(class_dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"64981", "64982"}));
+
+  struct stat info {};
+  ASSERT_EQ(::stat(anns.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, ClassNamespace::ann.uid);
+  EXPECT_EQ(info.st_gid, ClassNamespace::quillon_gid);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(topics_in(ClassNamespace::home(ClassNamespace::ann) / "data" / "quillon" / "results"),
+            (std::vector<std::string>{"Before", "After"}))
+      << "the student's own file has every result too";
+}
+
+TEST_F(ClassRecord, AFileUnderTheStudentsNumberIsUsedOnlyWhenItIsTheirsAlone) {
+  // What root (or a mistaken set-up) may have left in a student's place.
+  const fs::path anns = file_of(ClassNamespace::ann);
+  const fs::path elsewhere = ClassNamespace::root() / "elsewhere";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a symbolic link", [&] { fs::create_symlink(elsewhere, anns); }},
+      {"a hard link to a file of hers",
+       [&] {
+         ::chown(elsewhere.c_str(), ClassNamespace::ann.uid, ClassNamespace::quillon_gid);
+         fs::create_hard_link(elsewhere, anns);
+       }},
+      {"ben's file", [&] {
+         std::ofstream(anns) << "";
+         ::chown(anns.c_str(), ClassNamespace::ben.uid, ClassNamespace::quillon_gid);
+         ::chmod(anns.c_str(), 0666);
+       }},
+      {"her file in another group", [&] {
+         std::ofstream(anns) << "";
+         ::chown(anns.c_str(), ClassNamespace::ann.uid, ClassNamespace::users_gid);
+       }},
+      {"a directory", [&] { fs::create_directory(anns); }},
+      {"a FIFO", [&] { ::mkfifo(anns.c_str(), 0666); }},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(elsewhere, std::ios::trunc) << "kept\n";
+    ::chmod(elsewhere.c_str(), 0666);
+    fs::remove_all(anns);
+    c.plant();
+    const std::string planted = fs::is_regular_file(anns) ? text_of(anns) : "";
+    EXPECT_EQ(record(ClassNamespace::ann, "Circles"), 1) << c.what << ": the class copy is lost";
+    EXPECT_EQ(text_of(elsewhere), "kept\n") << c.what;
+    EXPECT_EQ(fs::is_regular_file(anns) ? text_of(anns) : "", planted) << c.what;
+  }
+  fs::remove_all(anns);
+  EXPECT_EQ(record(ClassNamespace::ann, "Circles"), 0) << "her own file, made by her program";
+}
+
+TEST_F(ClassRecord, TheGroupIsGivenUpAtStartUpWhateverTheSetUp) {
+  const std::string dropped = std::to_string(ClassNamespace::users_gid);
+  const std::string groups = dropped + " " + dropped + " " + dropped + "\n";
+  const struct {
+    const char* what;
+    std::string config;
+    mode_t mode;
+  } cases[] = {
+      {"a class", "results_directory = " + class_dir.string() + "\n", 0644},
+      {"no class", "", 0644},
+      {"a configuration others may write", "results_directory = " + class_dir.string() + "\n", 0666},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(file_of(ClassNamespace::ann));
+    ClassNamespace::write_config(c.config, c.mode);
+    EXPECT_EQ(ClassNamespace::run(ClassNamespace::ann, {probe.string(), "groups"}).out, groups) << c.what;
+  }
+  EXPECT_EQ(record(ClassNamespace::ann, "Circles"), 0) << "no class: the own file only, nothing lost";
+  EXPECT_TRUE(fs::is_empty(class_dir)) << "a configuration others may write is not read";
+  ClassNamespace::write_config("results_directory = " + class_dir.string() + "\n");
+  ClassNamespace::install(CLASS_PROBE, std::nullopt);
+  EXPECT_EQ(record(ClassNamespace::ann, "Circles"), 1) << "a program not setgid opens nothing";
+  EXPECT_TRUE(fs::is_empty(class_dir));
+}
+
+TEST_F(ClassRecord, TheStudentCannotReachTheDescriptorTheirProgramKeeps) {
+  // The program holds its class file open and waits; ann, who started it,
+  // reaches for the descriptor through /proc and ptrace.
+  int to_probe[2], from_probe[2];
+  ASSERT_EQ(::pipe(to_probe), 0);
+  ASSERT_EQ(::pipe(from_probe), 0);
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    ::dup2(to_probe[0], STDIN_FILENO);
+    ::dup2(from_probe[1], STDOUT_FILENO);
+    ::close(to_probe[1]);
+    ::close(from_probe[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(100, 100, 100) != 0 ||
+        ::setresuid(ClassNamespace::ann.uid, ClassNamespace::ann.uid, ClassNamespace::ann.uid) != 0) {
+      ::_exit(255);
+    }
+    ::execl(probe.c_str(), probe.c_str(), "hold", nullptr);
+    ::_exit(127);
+  }
+  ::close(to_probe[0]);
+  ::close(from_probe[1]);
+  char line[64] = {};
+  ASSERT_GT(::read(from_probe[0], line, sizeof line - 1), 0);
+  int pid = 0, fd = -1;
+  ASSERT_EQ(std::sscanf(line, "%d %d", &pid, &fd), 2);
+  ASSERT_GE(fd, 3);
+  const std::string proc = "/proc/" + std::to_string(pid);
+  const ClassNamespace::Run reach = ClassNamespace::as(ClassNamespace::ann, [&](int out_fd) {
+    std::string reached;
+    if (::open((proc + "/fd/" + std::to_string(fd)).c_str(), O_WRONLY | O_APPEND) >= 0) reached += "fd\n";
+    if (::open((proc + "/mem").c_str(), O_RDWR) >= 0) reached += "mem\n";
+    if (::ptrace(PTRACE_ATTACH, pid, nullptr, nullptr) == 0) reached += "ptrace\n";
+    return ::write(out_fd, reached.data(), reached.size()) >= 0 ? 0 : 1;
+  });
+  ::close(to_probe[1]);
+  ::close(from_probe[0]);
+  int status = -1;
+  ::waitpid(holder, &status, 0);
+  EXPECT_EQ(reach.status, 0);
+  EXPECT_EQ(reach.out, "") << "what ann reached";
+  EXPECT_EQ(text_of(file_of(ClassNamespace::ann)), "");
+}
+
+TEST_F(ClassRecord, ADirectorySetUpTheOldWayIsNotWritten) {
+  set_up_directory(class_dir, ClassNamespace::teachers_gid, 03753);
+  EXPECT_EQ(record(ClassNamespace::ann, "Circles"), 1) << "the class copy is lost, and the menu says so";
+  EXPECT_TRUE(fs::is_empty(class_dir));
+  EXPECT_EQ(topics_in(ClassNamespace::home(ClassNamespace::ann) / "data" / "quillon" / "results"),
+            std::vector<std::string>{"Circles"});
+}
+
+}  // namespace
