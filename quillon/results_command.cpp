@@ -1,7 +1,5 @@
 #include "quillon/results_command.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/results_file.h"
+#include "quillon/class_results.h"
 #include "quillon/results_summary.h"
 
 namespace quillon {
@@ -19,15 +18,8 @@ namespace {
 
 using platform::ResultRecord;
 
-struct DirCloser {
-  void operator()(DIR* d) const { ::closedir(d); }
-};
-
-// The records of one file, or nothing (with the reason on `err`). In the
-// class directory a file counts only when the user it is named after owns
-// it: anyone else's is a file planted under that name.
-std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err,
-                                                   const std::string* owner_name = nullptr) {
+// The records of one file, or nothing (with the reason on `err`).
+std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err) {
   const platform::ResultsRead read = platform::read_results_file(file);
   if (!read.text) {
     err << "quillon: " << file.string() << ": " << std::strerror(read.error) << '\n';
@@ -37,39 +29,7 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::os
     err << "quillon: " << file.string() << ": written by a newer release of Quillon Drills\n";
     return std::nullopt;
   }
-  if (owner_name && platform::user_name(read.owner) != *owner_name) {
-    err << "quillon: " << file.string() << ": owned by " << platform::user_name(read.owner) << ", not by "
-        << *owner_name << "; left out\n";
-    return std::nullopt;
-  }
   return read.text->records;
-}
-
-// Every readable user's file of the directory, its name taken as the user:
-// the journal writes only to a file the user owns under their own name.
-std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
-  const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir.c_str()));
-  if (!listing) {
-    err << "quillon: " << dir.string() << ": " << std::strerror(errno) << '\n';
-    return std::nullopt;
-  }
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(listing.get())) {
-    if (platform::is_user_file_name(entry->d_name)) names.emplace_back(entry->d_name);
-  }
-  std::sort(names.begin(), names.end());
-  std::optional<std::vector<ResultRecord>> all;
-  for (const std::string& name : names) {
-    std::optional<std::vector<ResultRecord>> records = read_file(dir / name, err, &name);
-    if (!records) continue;
-    if (!all) all.emplace();
-    for (ResultRecord& r : *records) {
-      r.user = name;
-      all->push_back(std::move(r));
-    }
-  }
-  if (!all && names.empty()) err << "quillon: no results in " << dir.string() << '\n';
-  return all;
 }
 
 // A text field of a CSV line. One that a spreadsheet would take for a
@@ -143,6 +103,20 @@ void print_table(const std::vector<ResultRecord>& records, bool with_user, std::
   for (const auto& row : rows) print_row(row);
 }
 
+// The class, within the reading budget; what was left out on one line of `err`.
+std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
+  ClassResults read = read_class_results(dir);
+  if (!read.read) {
+    err << read.error << '\n';
+    return std::nullopt;
+  }
+  if (read.left_out > 0) err << left_out_line(read) << '\n';
+  // One line per result in the order they were played, whoever played them.
+  std::stable_sort(read.records.begin(), read.records.end(),
+                   [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });
+  return std::move(read.records);
+}
+
 }  // namespace
 
 int print_results(const ResultsOptions& options, const ResultsPlaces& places, std::ostream& out, std::ostream& err) {
@@ -154,11 +128,6 @@ int print_results(const ResultsOptions& options, const ResultsPlaces& places, st
       return 1;
     }
     records = read_class(*dir, err);
-    // One line per result in the order they were played, whoever played them.
-    if (records) {
-      std::stable_sort(records->begin(), records->end(),
-                       [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });
-    }
   } else if (places.own_file) {
     records = read_file(*places.own_file, err);
   } else {
