@@ -18,7 +18,9 @@
 #include "platform/real/real_platform.h"
 #include "platform/real/standard_descriptors.h"
 #include "platform/results_file.h"
+#include "quillon/class_set_up.h"
 #include "quillon/command_line.h"
+#include "quillon/drill_programs.h"
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
 #include "quillon/program_start.h"
@@ -87,6 +89,13 @@ int main(int argc, char** argv) {
       return quillon::print_results(parsed.line->results,
                                     {platform::results_file_path_from_environment(), platform::suite_config_file},
                                     out(), err());
+    case quillon::CommandLine::Action::set_up_class: {
+      quillon::ClassSetUpPlaces places{platform::suite_config_file, {}};
+      for (const quillon::DrillProgram& p : quillon::drill_programs) {
+        places.drill_programs.push_back(platform::suite_directory() / p.program);
+      }
+      return quillon::set_up_class(parsed.line->class_set_up, places, out(), err());
+    }
     case quillon::CommandLine::Action::run:
       break;
   }

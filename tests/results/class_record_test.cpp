@@ -48,11 +48,27 @@ struct ClassRecord : ::testing::Test {
     if (!skipped.empty()) GTEST_SKIP() << skipped;
     class_dir = ClassNamespace::root() / "class";
     fs::remove_all(class_dir);
-    fs::create_directory(class_dir);
-    set_up_directory(class_dir, ClassNamespace::quillon_gid, 03770);
-    ClassNamespace::write_config("results_directory = " + class_dir.string() + "\n");
+    const ClassNamespace::Run set_up = set_up_class();
+    ASSERT_EQ(set_up.status, 0) << set_up.out;
     probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);
     for (const ClassUser* u : {&ClassNamespace::ann, &ClassNamespace::ben}) fs::remove_all(ClassNamespace::home(*u) / "data");
+  }
+  ClassNamespace::Run set_up_class() const {
+    return ClassNamespace::run_as_root({QUILLON, "--set-up-class", class_dir.string(), "--teachers", "teachers"});
+  }
+  // What the set-up said it changed, without its notes on the programs.
+  static std::string changes(const ClassNamespace::Run& run) {
+    std::istringstream lines(run.out);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("note: ")) kept += line + "\n";
+    }
+    return kept;
+  }
+  ClassNamespace::Run all(const ClassUser& u, bool csv) const {
+    std::vector<std::string> argv{QUILLON, "--results", "--all"};
+    if (csv) argv.push_back("--csv");
+    return ClassNamespace::run(u, argv);
   }
   static void set_up_directory(const fs::path& dir, gid_t group, mode_t mode) {
     ASSERT_EQ(::chown(dir.c_str(), 0, group), 0);
@@ -242,6 +258,109 @@ TEST_F(ClassRecord, ADirectorySetUpTheOldWayIsNotWritten) {
   EXPECT_TRUE(fs::is_empty(class_dir));
   EXPECT_EQ(topics_in(ClassNamespace::home(ClassNamespace::ann) / "data" / "quillon" / "results"),
             std::vector<std::string>{"Circles"});
+}
+
+TEST_F(ClassRecord, OneCommandSetsTheClassUpAndRepairsItWhenRunAgain) {
+  fs::remove_all(class_dir);
+  fs::remove("/etc/quillon/quillon.conf");
+  const std::string d = class_dir.string();
+  EXPECT_EQ(changes(set_up_class()),
+            "made " + d + "\n"
+            "group of " + d + ": quillon (was root)\n"
+            "mode of " + d + ": 3770 (was 700)\n"
+            "ACL of " + d + ": the teachers (teachers) list it\n"
+            "default ACL of " + d + ": the teachers (teachers) read new files\n"
+            "wrote /etc/quillon/quillon.conf\n");
+  EXPECT_EQ(text_of("/etc/quillon/quillon.conf"),
+            "# The class record, as quillon --set-up-class wrote it: run that again\n"
+            "# to change it. Read only while root's and writable by no one else.\n"
+            "results_directory = " + d + "\nteachers = teachers\n");
+  EXPECT_EQ(changes(set_up_class()), d + " is set up for the teachers in teachers: nothing to change\n");
+  const ClassNamespace::Run programs = set_up_class();
+  EXPECT_NE(programs.out.find("note: "), std::string::npos) << "the programs of the build are not setgid quillon";
+
+  ASSERT_EQ(record(ClassNamespace::ann, "Circles"), 0);
+  // A hand that got it wrong: another owner, group and mode, the ACLs
+  // gone, the file's mask too, the configuration writable by others.
+  ASSERT_EQ(ClassNamespace::run_as_root({"/usr/bin/setfacl", "-b", "-k", d}).status, 0);
+  ASSERT_EQ(::chown(d.c_str(), ClassNamespace::ann.uid, ClassNamespace::users_gid), 0);
+  ASSERT_EQ(::chmod(d.c_str(), 02750), 0);
+  ASSERT_EQ(::chmod(file_of(ClassNamespace::ann).c_str(), 0600), 0);
+  ::chmod("/etc/quillon/quillon.conf", 0666);
+  EXPECT_EQ(changes(set_up_class()),
+            "owner of " + d + ": root (was ann)\n"
+            "group of " + d + ": quillon (was users)\n"
+            "mode of " + d + ": 3770 (was 2750)\n"
+            "ACL of " + d + ": the teachers (teachers) list it\n"
+            "default ACL of " + d + ": the teachers (teachers) read new files\n"
+            "students' files repaired (group, mode, ACL): 1\n"
+            "wrote /etc/quillon/quillon.conf\n");
+  EXPECT_EQ(changes(set_up_class()), d + " is set up for the teachers in teachers: nothing to change\n");
+  EXPECT_EQ(all(ClassNamespace::tess, true).status, 0);
+}
+
+TEST_F(ClassRecord, TheSetUpIsRootsAndNeedsTheGroups) {
+  const struct {
+    std::vector<std::string> argv;
+    bool as_root;
+    std::string said;
+  } cases[] = {
+      {{QUILLON, "--set-up-class", class_dir.string(), "--teachers", "teachers"}, false,
+       "quillon: --set-up-class is for root\n"},
+      {{QUILLON, "--set-up-class", class_dir.string(), "--teachers", "no-such-group"}, true,
+       "quillon: no-such-group: not a group of teachers\n"},
+      {{QUILLON, "--set-up-class", class_dir.string(), "--teachers", "quillon"}, true,
+       "quillon: quillon: not a group of teachers\n"},
+  };
+  for (const auto& c : cases) {
+    const ClassNamespace::Run run = c.as_root ? ClassNamespace::run_as_root(c.argv) : ClassNamespace::run(ClassNamespace::ann, c.argv);
+    EXPECT_EQ(run.status, 1) << c.said;
+    EXPECT_EQ(run.out, c.said);
+  }
+}
+
+TEST_F(ClassRecord, TeachersReadEveryStudentsLinesAndNobodyElseReadsAny) {
+  ASSERT_EQ(record(ClassNamespace::ann, "Circles"), 0);
+  ASSERT_EQ(record(ClassNamespace::ben, "Triangles"), 0);
+  const ClassNamespace::Run table = all(ClassNamespace::tess, false);
+  EXPECT_EQ(table.status, 0) << table.out;
+  EXPECT_NE(table.out.find("ann "), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("ben "), std::string::npos) << table.out;
+  const ClassNamespace::Run csv = all(ClassNamespace::tess, true);
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_NE(csv.out.find(",ann,geometry-drills,1,Circles,10,8,80,95,0\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",ben,geometry-drills,1,Triangles,10,8,80,95,0\n"), std::string::npos) << csv.out;
+
+  for (const ClassUser* u : {&ClassNamespace::ned, &ClassNamespace::ann}) {
+    const ClassNamespace::Run denied = all(*u, true);
+    EXPECT_EQ(denied.status, 1) << u->name;
+    EXPECT_EQ(denied.out, "quillon: " + class_dir.string() + ": Permission denied\n") << u->name;
+  }
+  // A file a teacher may not read, made by hand: left out, its owner named.
+  ASSERT_EQ(::chmod(file_of(ClassNamespace::ben).c_str(), 0600), 0);
+  const ClassNamespace::Run without_ben = all(ClassNamespace::tess, true);
+  EXPECT_EQ(without_ben.status, 0);
+  EXPECT_NE(without_ben.out.find("quillon: left out 1 file of the class, owned by ben\n"), std::string::npos)
+      << without_ben.out;
+}
+
+TEST_F(ClassRecord, AClassSetUpTheOldWayMovesInTwoCommands) {
+  set_up_directory(class_dir, ClassNamespace::teachers_gid, 03753);
+  std::ofstream(class_dir / "ann") << "forged\n";
+  const std::string d = class_dir.string();
+  const ClassNamespace::Run refused = set_up_class();
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "quillon: " + d + " is set up the old way, in which students write their own files.\n"
+                         "quillon: Move it aside first (its files cannot be trusted): mv " + d + " " + d + ".old\n");
+  EXPECT_EQ(all(ClassNamespace::tess, false).status, 1) << "not read, and says so";
+
+  fs::remove_all(d + ".old");
+  EXPECT_EQ(ClassNamespace::run_as_root({"/bin/mv", d, d + ".old"}).status, 0);
+  EXPECT_EQ(set_up_class().status, 0);
+  ASSERT_EQ(record(ClassNamespace::ann, "Circles"), 0);
+  const ClassNamespace::Run csv = all(ClassNamespace::tess, true);
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_NE(csv.out.find(",ann,geometry-drills,1,Circles,"), std::string::npos) << csv.out;
 }
 
 }  // namespace
