@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/results_file.h"
-#include "quillon/class_results.h"
+#include "platform/class_results.h"
 #include "quillon/results_summary.h"
 
 namespace quillon {
@@ -105,12 +105,12 @@ void print_table(const std::vector<ResultRecord>& records, bool with_user, std::
 
 // The class, within the reading budget; what was left out on one line of `err`.
 std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
-  ClassResults read = read_class_results(dir);
+  platform::ClassResults read = platform::read_class_results(dir);
   if (!read.read) {
     err << read.error << '\n';
     return std::nullopt;
   }
-  if (read.left_out > 0) err << left_out_line(read) << '\n';
+  if (read.left_out > 0) err << platform::left_out_line(read) << '\n';
   // One line per result in the order they were played, whoever played them.
   std::stable_sort(read.records.begin(), read.records.end(),
                    [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });

@@ -1,7 +1,7 @@
 // The class directory read for --all: each file checked on its descriptor
 // before a byte is read, one budget for the whole class, the lines read as
 // they come, and one line naming the owners of whatever was left out.
-#include "quillon/class_results.h"
+#include "platform/class_results.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +20,10 @@
 
 namespace quillon {
 namespace {
+
+using platform::ClassResults;
+using platform::left_out_line;
+using platform::read_class_results;
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "quillon/class_results.h"
+#include "platform/class_results.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,7 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/results_file.h"
 
-namespace quillon {
+namespace platform {
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,7 @@ struct DirCloser {
 
 // Reads the file's first `size` bytes (its size when it was checked: lines
 // added since are the next reading's) through `lines`.
-bool read_lines(int fd, std::uintmax_t size, platform::ResultsLines& lines) {
+bool read_lines(int fd, std::uintmax_t size, ResultsLines& lines) {
   char buffer[65536];
   while (size > 0) {
     const ssize_t n = ::read(fd, buffer, static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buffer, size)));
@@ -46,13 +46,13 @@ bool read_lines(int fd, std::uintmax_t size, platform::ResultsLines& lines) {
 
 ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
   ClassResults results;
-  platform::FileDescriptor dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
   struct stat dir_info {};
   if (dir_fd.get() < 0 || ::fstat(dir_fd.get(), &dir_info) != 0) {
     results.error = "quillon: " + dir.string() + ": " + std::strerror(errno);
     return results;
   }
-  if (platform::class_directory_kind(dir_info) == platform::ClassDirectoryKind::old_set_up) {
+  if (class_directory_kind(dir_info) == ClassDirectoryKind::old_set_up) {
     results.error = "quillon: " + dir.string() +
                     " is set up the old way, in which students write their own files: it is not read.\n"
                     "quillon: To move the class: mv " + dir.string() + " " + dir.string() +
@@ -60,7 +60,7 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
     return results;
   }
   if (dir_info.st_uid != 0) {
-    results.error = "quillon: " + dir.string() + ": not set up: owned by " + platform::user_name(dir_info.st_uid) +
+    results.error = "quillon: " + dir.string() + ": not set up: owned by " + user_name(dir_info.st_uid) +
                     ", not by root (quillon --set-up-class sets it up)";
     return results;
   }
@@ -75,14 +75,14 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
   std::set<std::string> owners;
   const auto leave_out = [&](unsigned owner) {
     ++results.left_out;
-    owners.insert(platform::user_name(owner));
+    owners.insert(user_name(owner));
   };
   std::uintmax_t spent = 0;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    const std::optional<unsigned> uid = platform::class_file_uid(name);
-    platform::FileDescriptor fd(
+    const std::optional<unsigned> uid = class_file_uid(name);
+    FileDescriptor fd(
         uid ? ::openat(dir_fd.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) : -1);
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
@@ -99,9 +99,9 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
       continue;
     }
     spent += size;
-    const std::string user = platform::user_name(*uid);
+    const std::string user = user_name(*uid);
     const std::size_t before = results.records.size();
-    platform::ResultsLines lines([&](platform::ResultRecord r) {
+    ResultsLines lines([&](ResultRecord r) {
       r.user = user;
       results.records.push_back(std::move(r));
     });
@@ -135,4 +135,4 @@ std::string left_out_line(const ClassResults& results) {
   return line;
 }
 
-}  // namespace quillon
+}  // namespace platform

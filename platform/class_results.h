@@ -14,7 +14,7 @@
 
 #include "platform/results_text.h"
 
-namespace quillon {
+namespace platform {
 
 // At most this much of all the files together is read: some 400 000
 // results, a school's years.
@@ -23,7 +23,7 @@ inline constexpr std::uintmax_t class_read_budget = 32 * 1024 * 1024;
 struct ClassResults {
   bool read = false;  // false: the directory itself could not be read; see `error`
   std::string error;  // one or two lines, when not read
-  std::vector<platform::ResultRecord> records;  // each with its file's user, as read
+  std::vector<ResultRecord> records;  // each with its file's user, as read
   int left_out = 0;                             // files not read, or not read to their end
   std::vector<std::string> left_out_owners;     // their owners' names, sorted, each once
 };
@@ -34,4 +34,4 @@ ClassResults read_class_results(const std::filesystem::path& dir, std::uintmax_t
 // 79 columns: "quillon: left out 3 files of the class, owned by ben, root".
 std::string left_out_line(const ClassResults& results);
 
-}  // namespace quillon
+}  // namespace platform
