@@ -43,18 +43,20 @@ struct ClassRecord : ::testing::Test {
 
   fs::path class_dir;
   fs::path probe;
+  std::string quillon;  // the main menu program, in a directory of its own
 
   void SetUp() override {
     if (!skipped.empty()) GTEST_SKIP() << skipped;
     class_dir = ClassNamespace::root() / "class";
     fs::remove_all(class_dir);
+    quillon = ClassNamespace::install(QUILLON, std::nullopt).string();
     const ClassNamespace::Run set_up = set_up_class();
     ASSERT_EQ(set_up.status, 0) << set_up.out;
     probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);
     for (const ClassUser* u : {&ClassNamespace::ann, &ClassNamespace::ben}) fs::remove_all(ClassNamespace::home(*u) / "data");
   }
   ClassNamespace::Run set_up_class() const {
-    return ClassNamespace::run_as_root({QUILLON, "--set-up-class", class_dir.string(), "--teachers", "teachers"});
+    return ClassNamespace::run_as_root({quillon, "--set-up-class", class_dir.string(), "--teachers", "teachers"});
   }
   // What the set-up said it changed, without its notes on the programs.
   static std::string changes(const ClassNamespace::Run& run) {
@@ -66,7 +68,7 @@ struct ClassRecord : ::testing::Test {
     return kept;
   }
   ClassNamespace::Run all(const ClassUser& u, bool csv) const {
-    std::vector<std::string> argv{QUILLON, "--results", "--all"};
+    std::vector<std::string> argv{quillon, "--results", "--all"};
     if (csv) argv.push_back("--csv");
     return ClassNamespace::run(u, argv);
   }
@@ -276,8 +278,17 @@ TEST_F(ClassRecord, OneCommandSetsTheClassUpAndRepairsItWhenRunAgain) {
             "# to change it. Read only while root's and writable by no one else.\n"
             "results_directory = " + d + "\nteachers = teachers\n");
   EXPECT_EQ(changes(set_up_class()), d + " is set up for the teachers in teachers: nothing to change\n");
+  // Beside the main menu program: a drill program setgid quillon and one not.
+  const fs::path bin = fs::path(quillon).parent_path();
+  fs::rename(ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid), bin / "trig-drills");
+  fs::rename(ClassNamespace::install(CLASS_PROBE, std::nullopt), bin / "intro-drills");
   const ClassNamespace::Run programs = set_up_class();
-  EXPECT_NE(programs.out.find("note: "), std::string::npos) << "the programs of the build are not setgid quillon";
+  EXPECT_EQ(programs.out, d + " is set up for the teachers in teachers: nothing to change\n"
+                          "note: " + (bin / "intro-drills").string() + " is not setgid quillon: its results do not"
+                          " reach the class (see quillon(6), dpkg-statoverride)\n");
+  fs::remove(bin / "intro-drills");
+  fs::remove(bin / "trig-drills");
+  probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);
 
   ASSERT_EQ(record(ClassNamespace::ann, "Circles"), 0);
   // A hand that got it wrong: another owner, group and mode, the ACLs
@@ -305,11 +316,11 @@ TEST_F(ClassRecord, TheSetUpIsRootsAndNeedsTheGroups) {
     bool as_root;
     std::string said;
   } cases[] = {
-      {{QUILLON, "--set-up-class", class_dir.string(), "--teachers", "teachers"}, false,
+      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "teachers"}, false,
        "quillon: --set-up-class is for root\n"},
-      {{QUILLON, "--set-up-class", class_dir.string(), "--teachers", "no-such-group"}, true,
+      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "no-such-group"}, true,
        "quillon: no-such-group: not a group of teachers\n"},
-      {{QUILLON, "--set-up-class", class_dir.string(), "--teachers", "quillon"}, true,
+      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "quillon"}, true,
        "quillon: quillon: not a group of teachers\n"},
   };
   for (const auto& c : cases) {
