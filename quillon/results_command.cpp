@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/results_file.h"
 #include "platform/class_results.h"
+#include "platform/results_file.h"
 #include "quillon/results_summary.h"
 
 namespace quillon {
@@ -30,6 +30,17 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::os
     return std::nullopt;
   }
   return read.text->records;
+}
+
+// The class, within the reading budget; what was left out on one line of `err`.
+std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
+  platform::ClassResults read = platform::read_class_results(dir);
+  if (!read.read) {
+    err << read.error << '\n';
+    return std::nullopt;
+  }
+  if (read.left_out > 0) err << platform::left_out_line(read) << '\n';
+  return std::move(read.records);
 }
 
 // A text field of a CSV line. One that a spreadsheet would take for a
@@ -103,20 +114,6 @@ void print_table(const std::vector<ResultRecord>& records, bool with_user, std::
   for (const auto& row : rows) print_row(row);
 }
 
-// The class, within the reading budget; what was left out on one line of `err`.
-std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
-  platform::ClassResults read = platform::read_class_results(dir);
-  if (!read.read) {
-    err << read.error << '\n';
-    return std::nullopt;
-  }
-  if (read.left_out > 0) err << platform::left_out_line(read) << '\n';
-  // One line per result in the order they were played, whoever played them.
-  std::stable_sort(read.records.begin(), read.records.end(),
-                   [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });
-  return std::move(read.records);
-}
-
 }  // namespace
 
 int print_results(const ResultsOptions& options, const ResultsPlaces& places, std::ostream& out, std::ostream& err) {
@@ -128,6 +125,11 @@ int print_results(const ResultsOptions& options, const ResultsPlaces& places, st
       return 1;
     }
     records = read_class(*dir, err);
+    // One line per result in the order they were played, whoever played them.
+    if (records) {
+      std::stable_sort(records->begin(), records->end(),
+                       [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });
+    }
   } else if (places.own_file) {
     records = read_file(*places.own_file, err);
   } else {
