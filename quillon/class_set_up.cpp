@@ -62,7 +62,7 @@ Acl acl_of(const std::string& text) {
 
 std::string acl_failure(const fs::path& path) {
   if (errno == ENOTSUP || errno == EOPNOTSUPP) {
-    return path.string() + ": its file system keeps no POSIX ACLs (mount it with acl; on NFS, version 4 with ACLs)";
+    return path.string() + ": its file system keeps no POSIX ACLs (over NFS, the export must keep them)";
   }
   return path.string() + ": its ACL: " + std::strerror(errno);
 }

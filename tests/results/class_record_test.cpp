@@ -4,6 +4,7 @@
 // classmate's record and on their own all fail, and the classmate's next
 // result is still recorded; a drill program uses its group for one open.
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +330,22 @@ TEST_F(ClassRecord, TheSetUpIsRootsAndNeedsTheGroups) {
     EXPECT_EQ(run.status, 1) << c.said;
     EXPECT_EQ(run.out, c.said);
   }
+}
+
+TEST_F(ClassRecord, AFileSystemWithoutAclsIsNamedAsTheReason) {
+  // As an NFS export without ACLs would be: ramfs keeps none.
+  const fs::path plain = ClassNamespace::root() / "no-acls";
+  fs::create_directories(plain);
+  ASSERT_EQ(::mount("quillon-no-acls", plain.c_str(), "ramfs", 0, "mode=0755"), 0) << std::strerror(errno);
+  const fs::path dir = plain / "class";
+  const ClassNamespace::Run run =
+      ClassNamespace::run_as_root({quillon, "--set-up-class", dir.string(), "--teachers", "teachers"});
+  ::umount2(plain.c_str(), MNT_DETACH);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("quillon: " + dir.string() +
+                         ": its file system keeps no POSIX ACLs (over NFS, the export must keep them)\n"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(ClassRecord, TeachersReadEveryStudentsLinesAndNobodyElseReadsAny) {
