@@ -233,6 +233,14 @@ int set_up_class(const ClassSetUpOptions& options, const ClassSetUpPlaces& place
     err << "quillon: " << failed.message << '\n';
     return 1;
   }
+  // The group is the drill programs' alone: a member could write any file.
+  if (const group* g = ::getgrgid(*quillon); g != nullptr && g->gr_mem != nullptr && g->gr_mem[0] != nullptr) {
+    std::string members;
+    for (char** m = g->gr_mem; *m != nullptr; ++m) members += (members.empty() ? "" : ", ") + std::string(*m);
+    out << "note: the group " << platform::class_group_name << " has members (" << members
+        << "), who can write every class file: take them out with gpasswd -d USER " << platform::class_group_name
+        << '\n';
+  }
   for (const fs::path& program : places.drill_programs) {
     struct stat info {};
     if (::stat(program.c_str(), &info) == 0 && ((info.st_mode & S_ISGID) == 0 || info.st_gid != *quillon)) {

@@ -290,6 +290,19 @@ TEST_F(ClassRecord, OneCommandSetsTheClassUpAndRepairsItWhenRunAgain) {
                           " reach the class (see quillon(6), dpkg-statoverride)\n");
   fs::remove(bin / "intro-drills");
   fs::remove(bin / "trig-drills");
+  // Someone put a person into the programs' group.
+  const std::string group_file = text_of("/etc/group");
+  const std::string line = "quillon:x:" + std::to_string(ClassNamespace::quillon_gid) + ":";
+  ASSERT_NE(group_file.find(line + "\n"), std::string::npos);
+  std::string with_member = group_file;
+  with_member.replace(with_member.find(line + "\n"), line.size(), line + "ben");
+  std::ofstream("/etc/group", std::ios::trunc) << with_member;
+  const ClassNamespace::Run member = set_up_class();
+  std::ofstream("/etc/group", std::ios::trunc) << group_file;
+  EXPECT_NE(member.out.find("note: the group quillon has members (ben), who can write every class file: take them"
+                            " out with gpasswd -d USER quillon\n"),
+            std::string::npos)
+      << member.out;
   probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);
 
   ASSERT_EQ(record(ClassNamespace::ann, "Circles"), 0);
