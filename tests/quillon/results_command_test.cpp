@@ -84,7 +84,8 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
   if (::geteuid() != 0) GTEST_SKIP() << "the files of several users take root to make";
   // root's (0) and nobody's files, daemon's (1) that the teacher (here:
   // nobody) cannot read, one under bin's number (2) that root planted, sys's
-  // (3) in another group than the directory's, and names of no user.
+  // (3) in another group than the directory's, sync's (4) with a second
+  // link, and names of no user.
   fs::create_directories(class_dir);
   const auto add = [&](const std::string& name, uid_t owner, gid_t group, unsigned mode,
                        std::vector<platform::ResultRecord> records) {
@@ -101,6 +102,8 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
   add("1", 1, 0, 0600, {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0)});
   add("2", 0, 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
   add("3", 3, testing_support::nobody, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
+  add("4", 4, 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
+  fs::create_hard_link(class_dir / "4", dir.root / "sync-link");  // sync's file, linked from elsewhere
   add(".hidden", 0, 0, 0644, {});
   add("root", 0, 0, 0644, {});
   for (const fs::path& p : {dir.root, class_dir, conf}) ::chmod(p.c_str(), 0755);
@@ -118,7 +121,7 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
             "2026-12-22T08:00:00Z,nobody,intro-drills,4,Integers,6,6,100,60,0\n"
             "2026-12-22T09:40:00Z,root,trig-drills,2,Right Triangles,4,1,25,60,0\n"
             "--\n"
-            "quillon: left out 5 files of the class, owned by daemon, root, sys\n");
+            "quillon: left out 6 files of the class, owned by daemon, root, sync, sys\n");
 
   EXPECT_EQ(run(options(false, true, "2026-12-22"), std::nullopt), 0);
   EXPECT_EQ(out.str(),
