@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/file_io.h"
 #include "platform/results_file.h"
@@ -77,29 +79,42 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
     ++results.left_out;
     owners.insert(user_name(owner));
   };
-  std::uintmax_t spent = 0;
+  // The smallest files first, so that the budget leaves out the largest
+  // (a student who played far more than the rest) rather than the others.
+  std::vector<std::pair<std::uintmax_t, std::string>> listed;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    const std::optional<unsigned> uid = class_file_uid(name);
-    FileDescriptor fd(
-        uid ? ::openat(dir_fd.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) : -1);
+    struct stat info {};
+    if (::fstatat(dir_fd.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) info.st_uid = 0;
+    if (!class_file_uid(name)) {
+      leave_out(info.st_uid);  // a name that is no user's number
+      continue;
+    }
+    listed.emplace_back(info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0, name);
+  }
+  std::sort(listed.begin(), listed.end());
+  std::uintmax_t spent = 0;
+  for (const auto& [listed_size, name] : listed) {
+    const unsigned uid = *class_file_uid(name);
+    FileDescriptor fd(::openat(dir_fd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
-      // Not to be read (a link, a file the caller may not read, a name that
-      // is no user's number): its owner as the directory lists it.
-      if (::fstatat(dir_fd.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) info.st_uid = 0;
+      // Not to be read (a link, a file the caller may not read): its owner
+      // as the directory lists it.
+      if (::fstatat(dir_fd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) info.st_uid = 0;
       leave_out(info.st_uid);
       continue;
     }
+    // Checked again on the descriptor: what is read is what was checked.
     const std::uintmax_t size = info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
-    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != *uid || info.st_gid != dir_info.st_gid ||
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != uid || info.st_gid != dir_info.st_gid ||
         size > budget - spent) {
       leave_out(info.st_uid);
       continue;
     }
     spent += size;
-    const std::string user = user_name(*uid);
+    const std::string user = user_name(uid);
     const std::size_t before = results.records.size();
     ResultsLines lines([&](ResultRecord r) {
       r.user = user;

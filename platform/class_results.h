@@ -2,8 +2,9 @@
 // student's file, named after the student's number, each checked on its
 // open descriptor before a byte of it is read (a regular file with one
 // link, owned by the user it is named after, in the directory's group) and
-// read line by line within one budget for the whole class, so that no file
-// and no number of files makes the reading slow or big. Whatever is left
+// read line by line within one budget for the whole class, the smallest
+// files first, so that no file and no number of files makes the reading
+// slow or big, and the largest files are the ones the budget leaves out. Whatever is left
 // out is counted and its owner named.
 #pragma once
 

@@ -59,6 +59,20 @@ TEST_F(ClassResultsRead, AFileOverTheBudgetIsNotReadAndTheBudgetIsForTheWholeCla
   EXPECT_EQ(read.left_out_owners, (std::vector<std::string>{"bin", "daemon"}));
 }
 
+TEST_F(ClassResultsRead, TheLargestFilesAreTheOnesTheBudgetLeavesOut) {
+  // Ten students played far more than the ten others, whose files are read
+  // whatever order the directory lists them in.
+  std::uintmax_t small = 0, big = 0;
+  for (unsigned uid = 1; uid <= 20; ++uid) {
+    const fs::path file = add(std::to_string(uid), uid <= 10 ? 1 : 20);
+    ::chown(file.c_str(), uid, 0);
+    (uid <= 10 ? small : big) += fs::file_size(file);
+  }
+  const ClassResults read = read_class_results(class_dir, small + big / 10 - 1);
+  EXPECT_EQ(read.records.size(), 10u);
+  EXPECT_EQ(read.left_out, 10);
+}
+
 TEST_F(ClassResultsRead, TenThousandFilesLeftOutMakeOneLine) {
   add("0", 1);
   for (int i = 0; i < 10000; ++i) {
