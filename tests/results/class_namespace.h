@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/results/unprivileged.h"
+
 namespace testing_support {
 
 struct ClassUser {
@@ -100,40 +102,23 @@ class ClassNamespace {
     ::chmod("/etc/quillon/quillon.conf", mode);
   }
 
-  struct Run {
-    int status = -1;
-    std::string out;  // stdout and stderr
-  };
+  using Run = ChildRun;  // status and output (stdout and stderr for a program)
   // `piece` in a child process as the user (with their groups, home and
   // data home); its return value is the status; what it writes to the
   // descriptor it is given comes back.
   static Run as(const ClassUser& u, const std::function<int(int out_fd)>& piece) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(pipe_fds[0]);
+    return run_in_child([&](int out_fd) {
       if (::setgroups(u.groups.size(), u.groups.data()) != 0 || ::setresgid(users_gid, users_gid, users_gid) != 0 ||
           ::setresuid(u.uid, u.uid, u.uid) != 0) {
-        ::_exit(255);
+        return 255;
       }
       ::setenv("HOME", home(u).c_str(), 1);
       ::setenv("XDG_DATA_HOME", (home(u) / "data").c_str(), 1);
       ::setenv("XDG_STATE_HOME", (home(u) / "state").c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (home(u) / "config").c_str(), 1);
-      if (::chdir(home(u).c_str()) != 0) ::_exit(255);
-      ::_exit(piece(pipe_fds[1]) & 0xff);
-    }
-    ::close(pipe_fds[1]);
-    Run run;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, n);
-    ::close(pipe_fds[0]);
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) != 255) {
-      run.status = WEXITSTATUS(status);
-    }
-    return run;
+      if (::chdir(home(u).c_str()) != 0) return 255;
+      return piece(out_fd);
+    });
   }
   // A program run as the user, its stdout and stderr together, no input.
   static Run run(const ClassUser& u, const std::vector<std::string>& argv) {
@@ -141,21 +126,7 @@ class ClassNamespace {
   }
   // The same as root, with root's environment.
   static Run run_as_root(const std::vector<std::string>& argv) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::close(pipe_fds[0]);
-      ::_exit(exec(argv, pipe_fds[1]));
-    }
-    ::close(pipe_fds[1]);
-    Run run;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, n);
-    ::close(pipe_fds[0]);
-    int status = 0;
-    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    return run;
+    return run_in_child([&](int out_fd) { return exec(argv, out_fd); });
   }
 
  private:
