@@ -83,7 +83,7 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-bool end_last_line(int fd) {
+bool end_last_line(int fd, std::string_view closing) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return false;
   if (st.st_size == 0) return true;
@@ -93,7 +93,7 @@ bool end_last_line(int fd) {
     n = ::pread(fd, &last, 1, st.st_size - 1);
   } while (n < 0 && errno == EINTR);
   if (n != 1) return false;
-  return last == '\n' || write_all(fd, "\n");
+  return last == '\n' || write_all(fd, closing);
 }
 
 namespace {

@@ -21,6 +21,7 @@ class FileDescriptor {
   ~FileDescriptor();
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   int get() const { return fd_; }
   // Closes now, for a caller that needs to know whether the close worked.
   bool close();
@@ -69,8 +70,9 @@ bool write_all(int fd, std::string_view text);
 // lost. `fd` must be open for reading and writing with O_APPEND. True when
 // the file is empty or now ends with a line end. A line another program
 // appends between the look and the write leaves only a blank line, which
-// readers skip.
-bool end_last_line(int fd);
+// readers skip. `closing` is what ends a torn line: a plain line end, or a
+// text that also marks the torn line as no whole line of its format.
+bool end_last_line(int fd, std::string_view closing = "\n");
 
 // Writes `text` into a new file of its own beside `target` (named after it,
 // with ".new.XXXXXX"), with permissions `mode`, synced to the disk first when

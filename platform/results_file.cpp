@@ -26,17 +26,47 @@ std::optional<fs::path> results_file_path_from_environment() {
   return results_file_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-std::optional<fs::path> class_results_directory(const fs::path& config_file) {
+ClassConfig read_class_config(const fs::path& config_file, unsigned owner) {
   std::string text;
-  if (read_regular_file(config_file, 64 * 1024, text) != ReadStatus::read) return std::nullopt;
-  std::optional<fs::path> dir;
+  struct stat info {};
+  ClassConfig config;
+  if (read_regular_file(config_file, 64 * 1024, text, 0, &info) != ReadStatus::read || info.st_uid != owner ||
+      (info.st_mode & 022) != 0) {
+    return config;
+  }
   for (const KeyValue& pair : key_value_lines(text)) {
     if (pair.key == "results_directory") {
-      dir.reset();
-      if (pair.value.starts_with('/')) dir = fs::path(pair.value);
+      config.results_directory.reset();
+      if (pair.value.starts_with('/')) config.results_directory = fs::path(pair.value);
+    } else if (pair.key == "teachers") {
+      config.teachers = pair.value;
     }
   }
-  return dir;
+  return config;
+}
+
+std::optional<fs::path> class_results_directory(const fs::path& config_file, unsigned owner) {
+  return read_class_config(config_file, owner).results_directory;
+}
+
+ClassDirectoryKind class_directory_kind(const struct stat& info) {
+  if (!S_ISDIR(info.st_mode)) return ClassDirectoryKind::unsafe;
+  if ((info.st_mode & S_IWOTH) != 0) return ClassDirectoryKind::old_set_up;
+  if (info.st_uid != 0 || (info.st_mode & 0007) != 0) return ClassDirectoryKind::unsafe;
+  return ClassDirectoryKind::set_up;
+}
+
+std::string class_file_name(unsigned uid) { return std::to_string(uid); }
+
+std::optional<unsigned> class_file_uid(std::string_view name) {
+  if (name.empty() || name.size() > 10 || (name[0] == '0' && name.size() > 1)) return std::nullopt;
+  unsigned long long value = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (value > 0xFFFFFFFEull) return std::nullopt;  // (uid_t) -1 is no user
+  return static_cast<unsigned>(value);
 }
 
 bool is_user_file_name(std::string_view name) {

@@ -91,33 +91,71 @@ std::optional<ResultRecord> parse_result_line(std::string_view line) {
                       *answered,         *correct,          *percent,          *seconds,      *time_limit};
 }
 
+void ResultsLines::line(std::string_view text, bool whole) {
+  if (other_version_) return;
+  if (text == results_version_line) {
+    first_ = false;
+    return;
+  }
+  if (first_ && text.starts_with(version_prefix)) {
+    other_version_ = true;
+    return;
+  }
+  first_ = false;
+  // A blank line, or a torn line's closing alone on a line (a writer that
+  // looked at the last byte while another's line was still arriving), holds
+  // nothing lost.
+  const std::string_view closing_alone = torn_line_end.substr(0, torn_line_end.size() - 1);
+  if (whole && (text.empty() || text == closing_alone)) return;
+  std::optional<ResultRecord> record = whole ? parse_result_line(text) : std::nullopt;
+  if (record) {
+    on_record_(std::move(*record));
+  } else {
+    ++damaged_;
+  }
+}
+
+void ResultsLines::feed(std::string_view chunk) {
+  while (!chunk.empty() && !other_version_) {
+    const std::size_t end = chunk.find('\n');
+    const std::string_view piece = chunk.substr(0, end);
+    if (pending_.size() + piece.size() > max_line_size) {
+      overlong_ = true;  // the rest of this line is dropped
+    } else if (!overlong_) {
+      pending_ += piece;
+    }
+    if (end == std::string_view::npos) return;
+    chunk.remove_prefix(end + 1);
+    if (overlong_) {
+      ++damaged_;
+      first_ = false;
+    } else {
+      line(pending_, true);
+    }
+    pending_.clear();
+    overlong_ = false;
+  }
+}
+
+void ResultsLines::finish() {
+  // A last line without its line end was cut short while it was written.
+  if (overlong_) {
+    ++damaged_;
+  } else if (!pending_.empty()) {
+    line(pending_, false);
+  }
+  pending_.clear();
+  overlong_ = false;
+}
+
 ResultsText parse_results(std::string_view text) {
   ResultsText parsed;
-  bool first = true;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    // A last line without its line end was cut short while it was written.
-    const std::string_view line = text.substr(0, end);
-    const bool whole = end != std::string_view::npos;
-    text.remove_prefix(whole ? end + 1 : text.size());
-    if (line == results_version_line) {
-      first = false;
-      continue;
-    }
-    if (first && line.starts_with(version_prefix)) {
-      parsed.other_version = true;
-      parsed.records.clear();
-      return parsed;
-    }
-    first = false;
-    if (line.empty() && whole) continue;
-    std::optional<ResultRecord> record = whole ? parse_result_line(line) : std::nullopt;
-    if (record) {
-      parsed.records.push_back(std::move(*record));
-    } else {
-      ++parsed.damaged;
-    }
-  }
+  ResultsLines lines([&](ResultRecord record) { parsed.records.push_back(std::move(record)); });
+  lines.feed(text);
+  lines.finish();
+  parsed.damaged = lines.damaged();
+  parsed.other_version = lines.other_version();
+  if (parsed.other_version) parsed.records.clear();
   return parsed;
 }
 

@@ -85,9 +85,9 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
                              : line.results.all) = true;
       continue;
     }
-    static const std::set<std::string_view> with_value{"--module",       "--topic",  "--time-limit",
-                                                       "--sound",        "--timer",  "--margin",
-                                                       "--cursor-scale", "--colors", "--since"};
+    static const std::set<std::string_view> with_value{
+        "--module", "--topic",  "--time-limit",   "--sound",  "--timer",        "--margin",
+        "--cursor-scale", "--colors", "--since", "--set-up-class", "--teachers"};
     if (!with_value.count(name)) throw Failure{"unknown option " + in_quotes(name)};
     std::string_view value;
     if (inline_value) {
@@ -116,6 +116,12 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     } else if (name == "--since") {
       if (!local_date_start(value)) throw Failure{"--since takes a date YYYY-MM-DD, not " + in_quotes(value)};
       line.results.since = std::string(value);
+    } else if (name == "--set-up-class") {
+      if (!value.starts_with('/')) throw Failure{"--set-up-class takes an absolute directory, not " + in_quotes(value)};
+      line.class_set_up.directory = std::string(value);
+    } else if (name == "--teachers") {
+      if (value.empty()) throw Failure{"--teachers takes the teachers' group"};
+      line.class_set_up.teachers = std::string(value);
     } else if (name == "--cursor-scale") {
       line.overrides.cursor_scale = number_in(name, value, min_cursor_scale, max_cursor_scale);
     } else {
@@ -140,12 +146,21 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
                                                  : "--since") +
                   " needs --results"};
   }
+  const bool set_up = !line.class_set_up.directory.empty();
+  if (set_up) {
+    if (line.class_set_up.teachers.empty()) throw Failure{"--set-up-class needs --teachers GROUP"};
+    if (results || line.program || line.overrides != Overrides{}) throw Failure{"--set-up-class takes only --teachers"};
+  } else if (!line.class_set_up.teachers.empty()) {
+    throw Failure{"--teachers needs --set-up-class"};
+  }
   if (help) {
     line.action = CommandLine::Action::help;
   } else if (version) {
     line.action = CommandLine::Action::version;
   } else if (results) {
     line.action = CommandLine::Action::results;
+  } else if (set_up) {
+    line.action = CommandLine::Action::set_up_class;
   }
   return line;
 }
@@ -163,6 +178,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& args) 
 std::string usage_text() {
   return "Usage: quillon [OPTION]...\n"
          "       quillon --results [--csv] [--all] [--since DATE]\n"
+         "       quillon --set-up-class DIRECTORY --teachers GROUP\n"
          "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
          "\n"
          "  --module NAME        start a drill program at once: intro, polynomial,\n"
@@ -184,6 +200,9 @@ std::string usage_text() {
          "  --all                every student's, from the class results directory\n"
          "                       named in /etc/quillon/quillon.conf\n"
          "  --since DATE         only those from DATE on (YYYY-MM-DD, local time)\n"
+         "For the administrator (as root):\n"
+         "  --set-up-class DIR   set up (or repair) the class results directory DIR and\n"
+         "  --teachers GROUP     /etc/quillon/quillon.conf, for the teachers in GROUP\n"
          "  --help               show this help and end\n"
          "  --version            show the version and end\n"
          "\n"

@@ -24,10 +24,18 @@ struct Overrides {
   friend bool operator==(const Overrides&, const Overrides&) = default;
 };
 
+// --set-up-class DIRECTORY --teachers GROUP, for the administrator.
+struct ClassSetUpOptions {
+  std::string directory;  // an absolute path
+  std::string teachers;
+  friend bool operator==(const ClassSetUpOptions&, const ClassSetUpOptions&) = default;
+};
+
 struct CommandLine {
-  enum class Action { run, help, version, results };
+  enum class Action { run, help, version, results, set_up_class };
   Action action = Action::run;
   ResultsOptions results;  // --results: what to print
+  ClassSetUpOptions class_set_up;
   Overrides overrides;
   std::optional<int> program;  // --module: start this drill program at once
   std::optional<int> topic;    // --topic: on this topic's title screen

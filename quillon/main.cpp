@@ -20,7 +20,9 @@
 #include "platform/real/standard_descriptors.h"
 #include "platform/real/terminal/handed_over_terminal.h"
 #include "platform/results_file.h"
+#include "quillon/class_set_up.h"
 #include "quillon/command_line.h"
+#include "quillon/drill_programs.h"
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
 #include "quillon/program_start.h"
@@ -106,6 +108,13 @@ int main(int argc, char** argv) {
       return finished(quillon::print_results(
           parsed.line->results, {platform::results_file_path_from_environment(), platform::suite_config_file}, out(),
           err()));
+    case quillon::CommandLine::Action::set_up_class: {
+      quillon::ClassSetUpPlaces places{platform::suite_config_file, {}};
+      for (const quillon::DrillProgram& p : quillon::drill_programs) {
+        places.drill_programs.push_back(platform::suite_directory() / p.program);
+      }
+      return finished(quillon::set_up_class(parsed.line->class_set_up, places, out(), err()));
+    }
     case quillon::CommandLine::Action::run:
       break;
   }

@@ -1,13 +1,13 @@
 #include "quillon/results_command.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
+#include "platform/class_results.h"
 #include "platform/results_file.h"
 #include "quillon/drill_programs.h"
 #include "quillon/results_summary.h"
@@ -21,15 +21,8 @@ namespace {
 
 using platform::ResultRecord;
 
-struct DirCloser {
-  void operator()(DIR* d) const { ::closedir(d); }
-};
-
-// The records of one file, or nothing (with the reason on `err`). In the
-// class directory a file counts only when the user it is named after owns
-// it: anyone else's is a file planted under that name.
-std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err,
-                                                   const std::string* owner_name = nullptr) {
+// The records of one file, or nothing (with the reason on `err`).
+std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err) {
   const platform::ResultsRead read = platform::read_results_file(file);
   if (!read.text) {
     err << "quillon: " << shown_text(file.string()) << ": " << std::strerror(read.error) << '\n';
@@ -37,11 +30,6 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::os
   }
   if (read.text->other_version) {
     err << "quillon: " << shown_text(file.string()) << ": written by a newer release of Quillon Drills\n";
-    return std::nullopt;
-  }
-  if (owner_name && platform::user_name(read.owner) != *owner_name) {
-    err << "quillon: " << shown_text(file.string()) << ": owned by " << shown_text(platform::user_name(read.owner))
-        << ", not by " << shown_text(*owner_name) << "; left out\n";
     return std::nullopt;
   }
   return read.text->records;
@@ -55,32 +43,16 @@ std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, std
   return read_file(file, err);
 }
 
-// Every readable user's file of the directory, its name taken as the user:
-// the journal writes only to a file the user owns under their own name.
+// The class, within the reading budget; what was left out on one line of `err`.
 std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
-  const std::unique_ptr<DIR, DirCloser> listing(::opendir(dir.c_str()));
-  if (!listing) {
-    const int error = errno;
-    err << "quillon: " << shown_text(dir.string()) << ": " << std::strerror(error) << '\n';
+  platform::ClassResults read = platform::read_class_results(dir);
+  if (!read.read) {
+    std::istringstream lines(read.error);
+    for (std::string line; std::getline(lines, line);) err << shown_text(line) << '\n';
     return std::nullopt;
   }
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(listing.get())) {
-    if (platform::is_user_file_name(entry->d_name)) names.emplace_back(entry->d_name);
-  }
-  std::sort(names.begin(), names.end());
-  std::optional<std::vector<ResultRecord>> all;
-  for (const std::string& name : names) {
-    std::optional<std::vector<ResultRecord>> records = read_file(dir / name, err, &name);
-    if (!records) continue;
-    if (!all) all.emplace();
-    for (ResultRecord& r : *records) {
-      r.user = name;
-      all->push_back(std::move(r));
-    }
-  }
-  if (!all && names.empty()) err << "quillon: no results in " << shown_text(dir.string()) << '\n';
-  return all;
+  if (read.left_out > 0) err << shown_text(platform::left_out_line(read)) << '\n';
+  return std::move(read.records);
 }
 
 // A text field of a CSV line, without control characters (shown as '?').

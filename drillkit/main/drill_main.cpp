@@ -4,15 +4,19 @@
 #include <exception>
 
 #include "drillkit/drill.h"
+#include "platform/real/class_file.h"
 #include "platform/real/handover/exec_handover.h"
 #include "platform/real/real_platform.h"
 #include "platform/real/standard_descriptors.h"
 #include "platform/real/terminal/handed_over_terminal.h"
+#include "platform/results_file.h"
 
 namespace drillkit {
 
 int drill_main(const char* program_name, Module& module) {
   platform::open_standard_descriptors();
+  // Before any outside input: the one use of the program's group.
+  platform::open_class_file_at_start_up(platform::suite_config_file);
   const platform::Arrival arrival = platform::receive_block();
   // Started by a hand-over, the program found the terminal on the alternate
   // screen: an end before it takes the terminal over gives it back first.

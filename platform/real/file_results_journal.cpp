@@ -1,6 +1,7 @@
 #include "platform/real/file_results_journal.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Owner { anyone, this_user };
-
 // Opens the file for appending, creating it with `mode` when it is missing.
 // A file this call created gets exactly `mode`, whatever the umask.
 int open_for_append(const fs::path& file, mode_t mode) {
@@ -37,25 +36,34 @@ int open_for_append(const fs::path& file, mode_t mode) {
 }
 
 // One write of the whole text: O_APPEND puts it after everything any other
-// program wrote, and no other write comes between its bytes.
-bool append_line(const fs::path& file, mode_t mode, Owner owner, const std::string& line) {
-  FileDescriptor fd(open_for_append(file, mode));
-  if (fd.get() < 0) return false;
+// program wrote, and no other write comes between its bytes. A line that
+// would pass the file size limit is not begun, so that no limit a user sets
+// can cut a line short at a place of their choosing.
+bool append_line(int fd, const std::string& line) {
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if (owner == Owner::this_user && info.st_uid != ::geteuid()) return false;
-  if (!end_last_line(fd.get())) return false;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (!end_last_line(fd, torn_line_end)) return false;
   const std::string text =
       info.st_size == 0 ? std::string(results_version_line) + "\n" + line : line;
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(info.st_size) + text.size() > limit.rlim_cur) {
+    return false;
+  }
   ssize_t n;
   do {
-    n = ::write(fd.get(), text.data(), text.size());
+    n = ::write(fd, text.data(), text.size());
   } while (n < 0 && errno == EINTR);
-  if (n == static_cast<ssize_t>(text.size())) return fd.close();
+  if (n == static_cast<ssize_t>(text.size())) return true;
   // Cut short (a full disk): the torn line is ended, so that the next
   // result stands on a line of its own; readers skip the torn one.
-  if (n > 0) (void)::write(fd.get(), "\n", 1);
+  if (n > 0) (void)::write(fd, torn_line_end.data(), torn_line_end.size());
   return false;
+}
+
+bool append_line(const fs::path& file, const std::string& line) {
+  FileDescriptor fd(open_for_append(file, 0600));
+  return fd.get() >= 0 && append_line(fd.get(), line) && fd.close();
 }
 
 }  // namespace
@@ -67,18 +75,19 @@ bool receive_results_lost() {
   return true;
 }
 
-FileResultsJournal::FileResultsJournal(std::optional<fs::path> own_file, std::optional<fs::path> class_file,
+FileResultsJournal::FileResultsJournal(std::optional<fs::path> own_file, ClassFileOpening class_file,
                                        std::string user, std::string program)
     : own_file_(std::move(own_file)),
-      class_file_(std::move(class_file)),
+      class_state_(class_file.state),
+      class_fd_(class_file.fd),
       user_(std::move(user)),
       program_(std::move(program)) {}
 
 FileResultsJournal FileResultsJournal::for_user(std::string program) {
-  // The user's name (a look-up in the user database) and the class file are
-  // settled at the first result: most starts of a program record none, and
-  // every start-up and hand-over would pay for the look-up.
-  FileResultsJournal journal(results_file_path_from_environment(), std::nullopt, {}, std::move(program));
+  // The user's name (a look-up in the user database) is settled at the
+  // first result: most starts of a program record none, and every start-up
+  // and hand-over would pay for the look-up.
+  FileResultsJournal journal(results_file_path_from_environment(), take_class_file(), {}, std::move(program));
   journal.user_unsettled_ = true;
   return journal;
 }
@@ -86,7 +95,6 @@ FileResultsJournal FileResultsJournal::for_user(std::string program) {
 void FileResultsJournal::settle_user() {
   user_unsettled_ = false;
   user_ = current_user_name();
-  if (const auto dir = class_results_directory(suite_config_file)) class_file_ = *dir / user_;
 }
 
 void FileResultsJournal::record(const TopicResult& result) noexcept {
@@ -96,9 +104,12 @@ void FileResultsJournal::record(const TopicResult& result) noexcept {
                               cp437_to_utf8(result.topic), result.answered, result.correct, result.percent,
                               result.seconds, result.time_limit};
     const std::string line = result_line(record);
-    bool kept = own_file_ && make_private_directories(own_file_->parent_path()) &&
-                append_line(*own_file_, 0600, Owner::anyone, line);
-    if (class_file_ && !append_line(*class_file_, 0640, Owner::this_user, line)) kept = false;
+    bool kept = own_file_ && make_private_directories(own_file_->parent_path()) && append_line(*own_file_, line);
+    if (class_state_ == ClassFileOpening::State::opened) {
+      if (!append_line(class_fd_.get(), line)) kept = false;
+    } else if (class_state_ != ClassFileOpening::State::none) {
+      kept = false;  // a class is set up, but this student's file could not be opened
+    }
     if (!kept) lost_ = true;
   } catch (...) {
     lost_ = true;  // out of memory: the result is lost

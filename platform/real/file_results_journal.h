@@ -4,12 +4,10 @@
 // other's lines; a new file starts with the version line in the same write.
 //
 // The user's own file (its directories made 0700 as needed, the file 0600)
-// gets every result; with a class results directory, so does the user's
-// file there: created 0640 (the directory's group, the teachers, may read
-// it), opened without following a symbolic link and used only when it is a
-// regular file the user owns, so that no one can plant a file or a link
-// under another student's name. The directory itself is the administrator's
-// to make; it is never created.
+// gets every result; with a class set up, so does the user's class file,
+// through the descriptor the drill program opened at start-up
+// (platform/real/class_file.h). A class file that could not be opened loses
+// every result's class copy.
 //
 // A result that cannot be written is lost, never retried and never fatal;
 // the journal remembers the loss, and the hand-over tells the main menu
@@ -20,6 +18,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/real/class_file.h"
+#include "platform/file_io.h"
 #include "platform/results_journal.h"
 
 namespace platform {
@@ -34,11 +34,12 @@ bool receive_results_lost();
 class FileResultsJournal : public ResultsJournal {
  public:
   // `own_file`: the user's results (nothing: none can be kept, every result
-  // is lost); `class_file`: the user's file in the results directory, if any.
-  FileResultsJournal(std::optional<std::filesystem::path> own_file, std::optional<std::filesystem::path> class_file,
-                     std::string user, std::string program);
-  // From the environment and, at the first result, the user database and
-  // the suite's configuration file.
+  // is lost); `class_file`: the user's class file as the start-up opened it
+  // (its descriptor taken over).
+  FileResultsJournal(std::optional<std::filesystem::path> own_file, ClassFileOpening class_file, std::string user,
+                     std::string program);
+  // From the environment, the class file the start-up opened and, at the
+  // first result, the user database.
   static FileResultsJournal for_user(std::string program);
 
   void record(const TopicResult& result) noexcept override;
@@ -46,11 +47,12 @@ class FileResultsJournal : public ResultsJournal {
 
  private:
   std::optional<std::filesystem::path> own_file_;
-  std::optional<std::filesystem::path> class_file_;
+  ClassFileOpening::State class_state_;
+  FileDescriptor class_fd_;
   std::string user_;
   std::string program_;
   bool lost_ = false;
-  bool user_unsettled_ = false;  // user_ and class_file_ still to be found
+  bool user_unsettled_ = false;  // user_ still to be found
 
   void settle_user();
 };

@@ -75,6 +75,28 @@ TEST(DebianPackage, HoldsThePrograms_TheLinks_TheManualPagesAndTheDesktopEntryOn
   }
 }
 
+TEST(DebianPackage, SetsTheDrillProgramsSetgidQuillonThroughDpkgStatoverride) {
+  // The files themselves are 0755; postinst makes the group and the bits,
+  // postrm forgets the bits on purge; each names every drill program once.
+  const Printed extracted = run("d=$(mktemp -d) && dpkg-deb --control '" + package().string() +
+                                "' \"$d\" && cat \"$d/postinst\" && echo ==postrm && cat \"$d/postrm\"; rm -rf \"$d\"");
+  ASSERT_EQ(extracted.status, 0) << extracted.text;
+  const std::string& text = extracted.text;
+  EXPECT_NE(text.find("addgroup --system --quiet quillon"), std::string::npos) << text;
+  EXPECT_NE(text.find("dpkg-statoverride --update --add root quillon 2755 \"$file\""), std::string::npos) << text;
+  EXPECT_NE(text.find("if [ \"$1\" = purge ]; then"), std::string::npos) << text;
+  EXPECT_NE(text.find("dpkg-statoverride --remove \"$file\""), std::string::npos) << text;
+  std::string drill_programs;
+  for (const std::string& program : suite_programs()) {
+    if (program.ends_with("-drills")) drill_programs += (drill_programs.empty() ? "" : " ") + program;
+  }
+  const std::string loop = "for program in " + drill_programs + "; do\n    file=/usr/libexec/quillon/$program\n";
+  const std::size_t first = text.find(loop);
+  EXPECT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(loop, first + 1), std::string::npos) << "postrm too: " << text;
+  EXPECT_NE(field("Depends").find("adduser"), std::string::npos) << "postinst's addgroup";
+}
+
 TEST(DebianPackage, DependsOnWhatTheProgramsLinkAndOnlyRecommendsTheTones) {
   ASSERT_FALSE(package().empty());
   const std::string depends = field("Depends");

@@ -58,6 +58,10 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
          l.action = CommandLine::Action::results;
          l.results = ResultsOptions{true, true, "2026-02-28"};
        })},
+      {{"--set-up-class", "/var/lib/quillon/class", "--teachers=staff"}, with([](CommandLine& l) {
+         l.action = CommandLine::Action::set_up_class;
+         l.class_set_up = ClassSetUpOptions{"/var/lib/quillon/class", "staff"};
+       })},
   };
   for (const GoodCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(words(c.args));
@@ -110,6 +114,12 @@ TEST(CommandLine, RefusesBadOptionsAndValuesWithAClearMessage) {
       {{"--csv"}, "--csv needs --results"},
       {{"--module", "trig", "--all"}, "--all needs --results"},
       {{"--results=yes"}, "--results takes no value"},
+      {{"--set-up-class", "class", "--teachers", "staff"}, "--set-up-class takes an absolute directory, not 'class'"},
+      {{"--set-up-class", "/srv/class"}, "--set-up-class needs --teachers GROUP"},
+      {{"--set-up-class", "/srv/class", "--teachers", ""}, "--teachers takes the teachers' group"},
+      {{"--set-up-class", "/srv/class", "--teachers", "staff", "--results"}, "--set-up-class takes only --teachers"},
+      {{"--set-up-class", "/srv/class", "--teachers", "staff", "--margin", "5"}, "--set-up-class takes only --teachers"},
+      {{"--teachers", "staff"}, "--teachers needs --set-up-class"},
   };
   for (const BadCase& c : cases) {
     const ParsedCommandLine parsed = parse_command_line(words(c.args));

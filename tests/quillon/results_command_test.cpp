@@ -134,38 +134,41 @@ TEST_F(ResultsCommand, ControlCharactersAreShownAsQuestionMarks) {
   EXPECT_EQ(err.str(), "");
 }
 
-// A file in the class directory whose name holds a C1 control: the message
-// that leaves it out shows it as '?'.
-TEST_F(ResultsCommand, AFileNameIsShownWithoutItsControlCharacters) {
-  fs::create_directories(class_dir);
-  write_results(class_dir /
-                    "\x9b"
-                    "2Jx",
-                {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80)});
+// A class directory whose name holds a C1 control: the message about it
+// shows the control as '?'.
+TEST_F(ResultsCommand, ADirectoryNameIsShownWithoutItsControlCharacters) {
+  const fs::path odd = dir.root / "\x9b" "2Jclass";
+  std::ofstream(conf) << "results_directory = " << odd.string() << "\n";
   EXPECT_EQ(run(options(false, true), std::nullopt), 1);
-  EXPECT_EQ(err.str(), "quillon: " + (class_dir / "?2Jx").string() + ": owned by " + platform::current_user_name() +
-                           ", not by ?2Jx; left out\n");
+  EXPECT_EQ(err.str(), "quillon: " + (dir.root / "?2Jclass").string() + ": No such file or directory\n");
 }
 
 TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
   if (::geteuid() != 0) GTEST_SKIP() << "the files of several users take root to make";
-  // root's and nobody's files, daemon's that the teacher (here: nobody)
-  // cannot read, and one under bin's name that root planted.
+  // root's (0) and nobody's files, daemon's (1) that the teacher (here:
+  // nobody) cannot read, one under bin's number (2) that root planted, sys's
+  // (3) in another group than the directory's, sync's (4) with a second
+  // link, and names of no user.
   fs::create_directories(class_dir);
-  const auto add = [&](const char* name, uid_t owner, unsigned mode, std::vector<platform::ResultRecord> records) {
+  const auto add = [&](const std::string& name, uid_t owner, gid_t group, unsigned mode,
+                       std::vector<platform::ResultRecord> records) {
     write_results(class_dir / name, records);
-    ASSERT_EQ(::chown((class_dir / name).c_str(), owner, owner), 0);
+    ASSERT_EQ(::chown((class_dir / name).c_str(), owner, group), 0);
     ASSERT_EQ(::chmod((class_dir / name).c_str(), mode), 0);
   };
-  // The user shown is the file's name, whatever a line says.
-  add("root", 0, 0644,
+  const std::string nobody = std::to_string(testing_support::nobody);
+  // The user shown is the file's, whatever a line says.
+  add("0", 0, 0, 0644,
       {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80, "someone"),
        result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)});
-  add("nobody", testing_support::nobody, 0640,
-      {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100)});
-  add("daemon", 1, 0600, {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0)});
-  add("bin", 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
-  write_results(class_dir / ".hidden", {});
+  add(nobody, testing_support::nobody, 0, 0644, {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100)});
+  add("1", 1, 0, 0600, {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0)});
+  add("2", 0, 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
+  add("3", 3, testing_support::nobody, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
+  add("4", 4, 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
+  fs::create_hard_link(class_dir / "4", dir.root / "sync-link");  // sync's file, linked from elsewhere
+  add(".hidden", 0, 0, 0644, {});
+  add("root", 0, 0, 0644, {});
   for (const fs::path& p : {dir.root, class_dir, conf}) ::chmod(p.c_str(), 0755);
 
   const testing_support::ChildRun teacher = testing_support::run_unprivileged([&](int fd) {
@@ -181,11 +184,7 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
             "2026-12-22T08:00:00Z,nobody,intro-drills,4,Integers,6,6,100,60,0\n"
             "2026-12-22T09:40:00Z,root,trig-drills,2,Right Triangles,4,1,25,60,0\n"
             "--\n"
-            "quillon: " +
-                (class_dir / "bin").string() +
-                ": owned by root, not by bin; left out\n"
-                "quillon: " +
-                (class_dir / "daemon").string() + ": Permission denied\n");
+            "quillon: left out 6 files of the class, owned by daemon, root, sync, sys\n");
 
   EXPECT_EQ(run(options(false, true, "2026-12-22"), std::nullopt), 0);
   EXPECT_EQ(out.str(),
@@ -193,6 +192,19 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
             "2026-12-22 07:00  daemon  intro    1 Inverses            1    0 %       60\n"
             "2026-12-22 08:00  nobody  intro    4 Integers            6  100 %       60\n"
             "2026-12-22 09:40  root    trig     2 Right Triangles     4   25 %       60\n");
+}
+
+TEST_F(ResultsCommand, AClassSetUpTheOldWayIsNotReadAndTheMoveIsShown) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a class directory is root's";
+  fs::create_directories(class_dir);
+  ::chmod(class_dir.c_str(), 03753);
+  write_results(class_dir / "0", {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80)});
+  EXPECT_EQ(run(options(false, true), std::nullopt), 1);
+  EXPECT_EQ(out.str(), "");
+  const std::string d = class_dir.string();
+  EXPECT_EQ(err.str(), "quillon: " + d + " is set up the old way, in which students write their own files: it is not read.\n"
+                       "quillon: To move the class: mv " + d + " " + d + ".old; quillon --set-up-class " + d +
+                       " --teachers GROUP\n");
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // places it cannot write, and the class copy's rules.
 #include "platform/real/file_results_journal.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,27 +61,46 @@ TEST(ResultsPlaces, DataHomeWhenAbsoluteElseUnderHome) {
   for (const auto& c : cases) EXPECT_EQ(results_file_path(c.xdg_data_home, c.home), c.path) << c.xdg_data_home;
 }
 
-TEST(ResultsPlaces, TheClassDirectoryFromTheConfigurationFile) {
+TEST(ResultsPlaces, TheClassFromTheConfigurationFileOnlyWhenNoOneElseMayWriteIt) {
   TempDir dir;
   const struct {
     const char* text;
+    unsigned mode;
     std::optional<fs::path> directory;
   } cases[] = {
-      {"# the class\nresults_directory = /srv/quillon/results\n", "/srv/quillon/results"},
-      {"results_directory=relative/place\n", std::nullopt},
-      {"other=1\n", std::nullopt},
+      {"# the class\nresults_directory = /srv/quillon/results\nteachers = staff\n", 0644, "/srv/quillon/results"},
+      {"results_directory = /srv/quillon/results\n", 0600, "/srv/quillon/results"},
+      {"results_directory = /srv/quillon/results\n", 0664, std::nullopt},
+      {"results_directory = /srv/quillon/results\n", 0646, std::nullopt},
+      {"results_directory=relative/place\n", 0644, std::nullopt},
+      {"other=1\n", 0644, std::nullopt},
   };
   for (const auto& c : cases) {
     const fs::path conf = dir.add_file("quillon.conf", false, c.text);
-    EXPECT_EQ(class_results_directory(conf), c.directory) << c.text;
+    fs::permissions(conf, fs::perms(c.mode));
+    EXPECT_EQ(class_results_directory(conf, ::geteuid()), c.directory) << c.text << " " << c.mode;
   }
+  const fs::path conf = dir.add_file("quillon.conf", false, cases[0].text);
+  EXPECT_EQ(read_class_config(conf, ::geteuid()).teachers, "staff");
+  EXPECT_EQ(class_results_directory(conf, ::geteuid() + 1), std::nullopt) << "another user's file";
   EXPECT_EQ(class_results_directory(dir.path() / "missing.conf"), std::nullopt);
+}
+
+TEST(ResultsPlaces, AClassFileIsNamedAfterItsUsersNumber) {
+  EXPECT_EQ(class_file_name(1000), "1000");
+  const struct {
+    const char* name;
+    std::optional<unsigned> uid;
+  } cases[] = {{"0", 0u},           {"1000", 1000u},       {"4294967294", 4294967294u}, {"4294967295", std::nullopt},
+               {"01000", std::nullopt}, {"ann", std::nullopt}, {"", std::nullopt},        {"10a", std::nullopt},
+               {"+1", std::nullopt},    {"99999999999", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(class_file_uid(c.name), c.uid) << c.name;
 }
 
 TEST(FileResultsJournal, TheFirstResultStartsTheFileWithItsVersion) {
   TempDir dir;
   const fs::path file = dir.path() / "data" / "quillon" / "results";
-  FileResultsJournal journal(file, std::nullopt, "ana", "geometry-drills");
+  FileResultsJournal journal(file, {}, "ana", "geometry-drills");
   journal.record(circles);
   TopicResult pi = circles;
   pi.topic = "7.5\xE3";  // code page 437: "7.5π"
@@ -108,7 +131,7 @@ TEST(FileResultsJournal, TwoProgramsAppendingAtOnceLeaveEveryLineWhole) {
   for (int w = 0; w < 2; ++w) {
     writers[w] = ::fork();
     if (writers[w] == 0) {
-      FileResultsJournal journal(file, std::nullopt, "ana", w == 0 ? "intro-drills" : "trig-drills");
+      FileResultsJournal journal(file, {}, "ana", w == 0 ? "intro-drills" : "trig-drills");
       TopicResult r = circles;
       for (int i = 0; i < each; ++i) {
         r.answered = i + 1;
@@ -139,21 +162,29 @@ TEST(FileResultsJournal, TwoProgramsAppendingAtOnceLeaveEveryLineWhole) {
 
 // A write cut short by a full disk whose closing line end failed too: the
 // next result, once there is room, stands on a line of its own.
+// A full disk cuts a line short and refuses its line end as well: the next
+// result still stands on a line of its own, and the torn line is never read
+// as a result, also when it was cut in its last number ("30" cut to "3").
 TEST(FileResultsJournal, TheNextResultIsNeverGluedOntoATornLine) {
-  TempDir dir;
-  const fs::path own = dir.path() / "results";
-  const fs::path class_file = dir.path() / "ana";
-  FileResultsJournal journal(own, class_file, "ana", "geometry-drills");
-  journal.record(circles);
-  for (const fs::path& file : {own, class_file}) {
-    std::ofstream(file, std::ios::app) << "2026-03-14T09:26:53Z\tana\tgeometry-dr";
-  }
-  journal.record(circles);
-  EXPECT_FALSE(journal.lost());
-  for (const fs::path& file : {own, class_file}) {
-    const ResultsText parsed = parse_results(text_of(file));
-    EXPECT_EQ(parsed.records.size(), 2u) << file;
-    EXPECT_EQ(parsed.damaged, 1) << file << ": only the torn line is lost";
+  for (const char* torn : {"2026-03-14T09:26:53Z\tana\tgeometry-dr",
+                           "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t3",
+                           "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t"}) {
+    SCOPED_TRACE(torn);
+    TempDir dir;
+    const fs::path own = dir.path() / "results";
+    const fs::path class_file = dir.path() / "class-ana";
+    const ClassFileOpening opening{ClassFileOpening::State::opened,
+                                   ::open(class_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0640)};
+    FileResultsJournal journal(own, opening, "ana", "geometry-drills");
+    journal.record(circles);
+    for (const fs::path& file : {own, class_file}) std::ofstream(file, std::ios::app) << torn;
+    journal.record(circles);
+    EXPECT_FALSE(journal.lost());
+    for (const fs::path& file : {own, class_file}) {
+      const ResultsText parsed = parse_results(text_of(file));
+      EXPECT_EQ(parsed.records.size(), 2u) << file;
+      EXPECT_EQ(parsed.damaged, 1) << file << ": only the torn line is lost";
+    }
   }
 }
 
@@ -167,12 +198,12 @@ TEST(FileResultsJournal, APlaceThatCannotBeWrittenLosesTheResultQuietly) {
   const testing_support::ChildRun run = testing_support::run_unprivileged([&](int) {
     int lost = 0;
     for (const fs::path& file : {read_only / "results", read_only / "quillon" / "results", not_a_dir / "results"}) {
-      FileResultsJournal journal(file, std::nullopt, "ana", "geometry-drills");
+      FileResultsJournal journal(file, {}, "ana", "geometry-drills");
       journal.record(circles);
       journal.record(circles);
       lost += journal.lost() ? 1 : 0;
     }
-    FileResultsJournal nowhere(std::nullopt, std::nullopt, "ana", "geometry-drills");
+    FileResultsJournal nowhere(std::nullopt, {}, "ana", "geometry-drills");
     nowhere.record(circles);
     return lost + (nowhere.lost() ? 1 : 0);
   });
@@ -183,39 +214,57 @@ TEST(FileResultsJournal, APlaceThatCannotBeWrittenLosesTheResultQuietly) {
 struct ClassCopy : ::testing::Test {
   TempDir dir;
   fs::path own = dir.path() / "own" / "results";
-  fs::path class_dir = dir.path() / "class";
+  fs::path class_file = dir.path() / "1000";
 
-  void SetUp() override { fs::create_directory(class_dir); }
-  bool record_as(const std::string& user) {
-    FileResultsJournal journal(own, class_dir / user, user, "geometry-drills");
+  ClassFileOpening opened() {
+    return {ClassFileOpening::State::opened, ::open(class_file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0640)};
+  }
+  bool record(ClassFileOpening opening) {
+    FileResultsJournal journal(own, opening, "ana", "geometry-drills");
     journal.record(circles);
     return !journal.lost();
   }
 };
 
-TEST_F(ClassCopy, TheUsersFileIsCreatedForTheTeachersToRead) {
-  const mode_t old_umask = ::umask(077);
-  EXPECT_TRUE(record_as("ana"));
-  ::umask(old_umask);
-  EXPECT_EQ(mode_of(class_dir / "ana"), 0640u) << "whatever the umask";
-  EXPECT_EQ(text_of(class_dir / "ana"), text_of(own)) << "the same lines as the user's own file";
-  EXPECT_TRUE(record_as("ana"));
-  EXPECT_EQ(parse_results(text_of(class_dir / "ana")).records.size(), 2u);
+TEST_F(ClassCopy, TheClassFileGetsTheSameLinesAsTheUsersOwn) {
+  EXPECT_TRUE(record(opened()));
+  EXPECT_TRUE(record(opened()));
+  EXPECT_EQ(text_of(class_file), text_of(own));
+  EXPECT_EQ(parse_results(text_of(class_file)).records.size(), 2u);
 }
 
-TEST_F(ClassCopy, ALinkOrAnotherUsersFileUnderTheNameIsNeverWritten) {
-  const fs::path target = dir.add_file("target", false, "untouched\n");
-  fs::create_symlink(target, class_dir / "ana");
-  EXPECT_FALSE(record_as("ana")) << "a link is not followed";
-  EXPECT_EQ(text_of(target), "untouched\n");
-  EXPECT_EQ(parse_results(text_of(own)).records.size(), 1u) << "the user's own file has it";
+TEST_F(ClassCopy, AClassFileThatCouldNotBeOpenedLosesTheClassCopyOnly) {
+  const struct {
+    ClassFileOpening::State state;
+    bool kept;
+  } cases[] = {{ClassFileOpening::State::none, true},
+               {ClassFileOpening::State::refused, false},
+               {ClassFileOpening::State::old_set_up, false}};
+  std::size_t in_own = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(record({c.state, -1}), c.kept) << static_cast<int>(c.state);
+    EXPECT_EQ(parse_results(text_of(own)).records.size(), ++in_own) << "the user's own file has it";
+  }
+}
 
-  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user takes root";
-  const fs::path planted = dir.add_file("class/bea", false, "planted\n");
-  ASSERT_EQ(::chown(planted.c_str(), testing_support::nobody, testing_support::nobody), 0);
-  fs::permissions(planted, fs::perms(0666));
-  EXPECT_FALSE(record_as("bea")) << "a file bea does not own";
-  EXPECT_EQ(text_of(planted), "planted\n");
+TEST_F(ClassCopy, ALineAFileSizeLimitWouldCutIsNotBegun) {
+  // A student sets the limit just past their class file's size, so as to
+  // cut a line where they choose: the line is not written at all.
+  ASSERT_TRUE(record(opened()));
+  const std::string before = text_of(class_file);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{before.size() + 20, before.size() + 20};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
+    FileResultsJournal journal(std::nullopt, opened(), "ana", "geometry-drills");
+    journal.record(circles);
+    ::_exit(journal.lost() ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "lost";
+  EXPECT_EQ(text_of(class_file), before) << "no torn line";
 }
 
 }  // namespace

@@ -56,5 +56,19 @@ TEST(ResultsText, TheVersionLine) {
   EXPECT_EQ(parse_results(good).records.size(), 1u) << "a file without it is read";
 }
 
+TEST(ResultsText, ReadPieceByPieceAsWhole) {
+  const std::string good = result_line(ana);
+  const std::string text = std::string(results_version_line) + "\n" + good + "garbage\n" +
+                           std::string(ResultsLines::max_line_size + 1, 'x') + "\n" + good + good.substr(0, 30);
+  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, text.size()}) {
+    std::vector<ResultRecord> records;
+    ResultsLines lines([&](ResultRecord r) { records.push_back(std::move(r)); });
+    for (std::size_t at = 0; at < text.size(); at += piece) lines.feed(std::string_view(text).substr(at, piece));
+    lines.finish();
+    EXPECT_EQ(records, (std::vector<ResultRecord>{ana, ana})) << piece;
+    EXPECT_EQ(lines.damaged(), 3) << "garbage, a line too long to hold, the last line cut short; " << piece;
+  }
+}
+
 }  // namespace
 }  // namespace platform

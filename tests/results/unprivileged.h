@@ -19,14 +19,14 @@ struct ChildRun {
   std::string out;
 };
 
-inline ChildRun run_unprivileged(const std::function<int(int out_fd)>& piece) {
+// `piece` in a child process; 255 from it stands for a child that failed.
+inline ChildRun run_in_child(const std::function<int(int out_fd)>& piece) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipe_fds[0]);
-    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(255);
-    ::_exit(piece(pipe_fds[1]) & 0x7f);
+    ::_exit(piece(pipe_fds[1]) & 0xff);
   }
   ::close(pipe_fds[1]);
   ChildRun run;
@@ -38,6 +38,13 @@ inline ChildRun run_unprivileged(const std::function<int(int out_fd)>& piece) {
     run.status = WEXITSTATUS(status);
   }
   return run;
+}
+
+inline ChildRun run_unprivileged(const std::function<int(int out_fd)>& piece) {
+  return run_in_child([&](int out_fd) {
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) return 255;
+    return piece(out_fd) & 0x7f;
+  });
 }
 
 }  // namespace testing_support
