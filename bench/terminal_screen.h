@@ -28,9 +28,6 @@ class TerminalScreen {
   // The column (from 0) where `text` starts in `row`, or -1.
   int find_in_row(int row, std::string_view text) const;
 
-  int cursor_row() const { return row_; }
-  int cursor_col() const { return col_; }
-
  private:
   enum class State { ground, escape, escape_intermediate, csi, osc, osc_escape, string, string_escape };
 

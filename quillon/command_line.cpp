@@ -1,12 +1,12 @@
 #include "quillon/command_line.h"
 
 #include <cctype>
-#include <set>
 
 #include "platform/key_value_text.h"
-#include "quillon/drill_programs.h"
 #include "quillon/results_summary.h"
 #include "quillon/text_columns.h"
+#include "suite/drill_programs.h"
+#include "suite/option_scanner.h"
 
 namespace quillon {
 
@@ -14,9 +14,7 @@ using platform::parse_small_number;
 
 namespace {
 
-struct Failure {
-  std::string message;
-};
+using Failure = suite::OptionError;
 
 // A value as the user gave it, cut so that its message keeps to one line of
 // the terminal.
@@ -60,24 +58,19 @@ Colors colors_in(std::string_view value) {
 }
 
 CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
+  static const suite::OptionNames names{{"--help", "--version", "--results", "--csv", "--all"},
+                                        {"--module", "--topic", "--time-limit", "--sound", "--timer", "--margin",
+                                         "--cursor-scale", "--colors", "--since", "--set-up-class", "--teachers"},
+                                        {},
+                                        in_quotes};
   CommandLine line;
-  std::set<std::string, std::less<>> seen;
   bool help = false;
   bool version = false;
   bool results = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (arg.size() < 3 || arg.substr(0, 2) != "--") throw Failure{"unexpected argument " + in_quotes(arg)};
-    std::string_view name = arg;
-    std::optional<std::string_view> inline_value;
-    if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
-      name = arg.substr(0, equals);
-      inline_value = arg.substr(equals + 1);
-    }
-    if (!seen.insert(std::string(name)).second) throw Failure{std::string(name) + " is given twice"};
-    static const std::set<std::string_view> flags{"--help", "--version", "--results", "--csv", "--all"};
-    if (flags.count(name)) {
-      if (inline_value) throw Failure{std::string(name) + " takes no value"};
+  suite::OptionScanner options(args, names);
+  while (const std::optional<suite::Option> option = options.next()) {
+    const std::string_view name = option->name;
+    if (!option->value) {
       (name == "--help"      ? help
        : name == "--version" ? version
        : name == "--results" ? results
@@ -85,20 +78,9 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
                              : line.results.all) = true;
       continue;
     }
-    static const std::set<std::string_view> with_value{
-        "--module", "--topic",  "--time-limit",   "--sound",  "--timer",        "--margin",
-        "--cursor-scale", "--colors", "--since", "--set-up-class", "--teachers"};
-    if (!with_value.count(name)) throw Failure{"unknown option " + in_quotes(name)};
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      throw Failure{std::string(name) + " needs a value"};
-    }
+    const std::string_view value = *option->value;
     if (name == "--module") {
-      line.program = find_program(value);
+      line.program = suite::find_program(value);
       if (!line.program) {
         throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry"};
       }
@@ -130,7 +112,7 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
   }
   if (line.topic) {
     if (!line.program) throw Failure{"--topic needs --module"};
-    const DrillProgram& p = drill_programs[static_cast<std::size_t>(*line.program)];
+    const suite::DrillProgram& p = suite::drill_programs[static_cast<std::size_t>(*line.program)];
     if (*line.topic < 1 || *line.topic > p.topic_count) {
       throw Failure{"--topic for " + std::string(p.short_name) + " takes a whole number from 1 to " +
                     std::to_string(p.topic_count) + ", not " + in_quotes(std::to_string(*line.topic))};

@@ -22,11 +22,11 @@
 #include "platform/results_file.h"
 #include "quillon/class_set_up.h"
 #include "quillon/command_line.h"
-#include "quillon/drill_programs.h"
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
 #include "quillon/program_start.h"
 #include "quillon/session.h"
+#include "suite/drill_programs.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
           err()));
     case quillon::CommandLine::Action::set_up_class: {
       quillon::ClassSetUpPlaces places{platform::suite_config_file, {}};
-      for (const quillon::DrillProgram& p : quillon::drill_programs) {
+      for (const suite::DrillProgram& p : suite::drill_programs) {
         places.drill_programs.push_back(platform::suite_directory() / p.program);
       }
       return finished(quillon::set_up_class(parsed.line->class_set_up, places, out(), err()));

@@ -2,12 +2,12 @@
 
 #include "platform/error.h"
 #include "platform/error_log.h"
-#include "quillon/drill_programs.h"
 #include "quillon/program_start.h"
 #include "quillon/results_screen.h"
 #include "quillon/screen_style.h"
 #include "quillon/settings_file.h"
 #include "quillon/settings_screen.h"
+#include "suite/drill_programs.h"
 
 namespace quillon {
 
@@ -51,7 +51,7 @@ MainMenu::Outcome MainMenu::run() {
     if (!typed) continue;
     const platform::Key key = *typed;
     if (key == platform::Key::escape()) return Outcome::left;
-    if (key.code >= '1' && key.code < '1' + program_count) {
+    if (key.code >= '1' && key.code < '1' + suite::program_count) {
       const int program = key.code - '1';
       if (start(program, session_.state.topic_for(program))) return Outcome::started;
     } else if (key.code == settings_key) {
@@ -67,9 +67,9 @@ MainMenu::Outcome MainMenu::run() {
 void MainMenu::show_menu() {
   ScreenStyle style(screen_, session_.settings);
   style.begin("Main Menu");
-  for (int i = 0; i < program_count; ++i) {
+  for (int i = 0; i < suite::program_count; ++i) {
     const std::string line =
-        std::to_string(i + 1) + " " + std::string(drill_programs[static_cast<std::size_t>(i)].subject);
+        std::to_string(i + 1) + " " + std::string(suite::drill_programs[static_cast<std::size_t>(i)].subject);
     style.print(first_program_row + i, 5, line);
   }
   style.print(settings_row, 5, std::string(1, settings_key) + " Settings");
@@ -98,8 +98,8 @@ bool MainMenu::start(int program, int topic) {
       platform_.terminal.present(screen_);
     });
     if (!started) {
-      session_.notice =
-          start_failure(platform::ErrorKind::file_not_found, drill_programs[static_cast<std::size_t>(program)].program);
+      session_.notice = start_failure(platform::ErrorKind::file_not_found,
+                                      suite::drill_programs[static_cast<std::size_t>(program)].program);
     }
     return started;
   } catch (const platform::SuiteError& e) {
@@ -114,7 +114,7 @@ bool MainMenu::start(int program, int topic) {
 // The report goes on the menu, its details to the error log, and the program
 // is no longer the one that will hand back.
 void MainMenu::failed_start(int program, platform::ErrorKind kind, const std::exception& cause) {
-  session_.notice = start_failure(kind, drill_programs[static_cast<std::size_t>(program)].program);
+  session_.notice = start_failure(kind, suite::drill_programs[static_cast<std::size_t>(program)].program);
   platform::record_error(platform_.error_log, *session_.notice, cause);
   if (session_.state.started) store_.update_state(session_.state, [](MenuState& s) { s.started.reset(); });
 }

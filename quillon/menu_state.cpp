@@ -13,8 +13,8 @@ using platform::parse_small_number;
 namespace {
 
 bool valid_topic(int program, int topic) {
-  return program >= 0 && program < program_count && topic >= 1 &&
-         topic <= drill_programs[static_cast<std::size_t>(program)].topic_count;
+  return program >= 0 && program < suite::program_count && topic >= 1 &&
+         topic <= suite::drill_programs[static_cast<std::size_t>(program)].topic_count;
 }
 
 }  // namespace
@@ -32,12 +32,12 @@ std::string format_menu_state(const MenuState& state) {
   std::string out = "# Quillon Drills: the topic last used in each drill program\nversion=1\n";
   if (state.started) {
     out += "started=";
-    out += drill_programs[static_cast<std::size_t>(*state.started)].program;
+    out += suite::drill_programs[static_cast<std::size_t>(*state.started)].program;
     out += '\n';
   }
-  for (int i = 0; i < program_count; ++i) {
+  for (int i = 0; i < suite::program_count; ++i) {
     if (state.topic[static_cast<std::size_t>(i)] == 0) continue;
-    out += drill_programs[static_cast<std::size_t>(i)].program;
+    out += suite::drill_programs[static_cast<std::size_t>(i)].program;
     out += '=';
     out += std::to_string(state.topic[static_cast<std::size_t>(i)]);
     out += '\n';
@@ -53,13 +53,14 @@ MenuState parse_menu_state(std::string_view text) {
   if (version == lines.rend() || version->value != "1") return state;
   for (const auto& [key, value] : lines) {
     if (key == "started") {
-      if (auto p = find_program(value); p && value == drill_programs[static_cast<std::size_t>(*p)].program) {
+      if (auto p = suite::find_program(value);
+          p && value == suite::drill_programs[static_cast<std::size_t>(*p)].program) {
         state.started = p;
       }
       continue;
     }
-    const auto p = find_program(key);
-    if (!p || key != drill_programs[static_cast<std::size_t>(*p)].program) continue;
+    const auto p = suite::find_program(key);
+    if (!p || key != suite::drill_programs[static_cast<std::size_t>(*p)].program) continue;
     if (auto t = parse_small_number(value)) state.remember_topic(*p, *t);
   }
   return state;

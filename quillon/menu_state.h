@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include "quillon/drill_programs.h"
+#include "suite/drill_programs.h"
 
 namespace quillon {
 
 struct MenuState {
-  std::optional<int> started;              // index into drill_programs
-  std::array<int, program_count> topic{};  // 0: none remembered yet
+  std::optional<int> started;                     // index into suite::drill_programs
+  std::array<int, suite::program_count> topic{};  // 0: none remembered yet
 
   // The topic a program starts on: the one last used in it, else topic 1.
   int topic_for(int program) const;

@@ -10,7 +10,7 @@
 
 namespace quillon {
 
-// Starts drill program `program` (an index into drill_programs) on `topic`
+// Starts drill program `program` (an index into suite::drill_programs) on `topic`
 // in place of this program, remembered in the state as the program started
 // last so that the next run knows who handed back; `before_start` runs just
 // before the start. False, with nothing changed, when the program is not in

@@ -9,9 +9,9 @@
 
 #include "platform/class_results.h"
 #include "platform/results_file.h"
-#include "quillon/drill_programs.h"
 #include "quillon/results_summary.h"
 #include "quillon/text_columns.h"
+#include "suite/drill_programs.h"
 
 namespace quillon {
 
@@ -99,7 +99,7 @@ std::vector<Column> table_columns(bool with_user) {
 // A drill program of the suite by its short name ("geometry"), any other
 // as it is written.
 std::string program_cell(const std::string& program) {
-  for (const DrillProgram& p : drill_programs) {
+  for (const suite::DrillProgram& p : suite::drill_programs) {
     if (p.program == program) return std::string(p.short_name);
   }
   return shown_text(program);

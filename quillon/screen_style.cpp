@@ -32,11 +32,6 @@ void ScreenStyle::report(std::string_view text) {
   print(report_row, first - s_.left_margin, text, s_.colors.highlight);
 }
 
-void ScreenStyle::clear_row(int row) {
-  screen_.locate(row, 1);
-  screen_.print(std::string(platform::screen_cols, ' '));
-}
-
 void ScreenStyle::place_cursor(int row, int col) {
   const int k = s_.cursor_scale;
   screen_.set_cursor_shape(6 * k, 6 * k + 1);

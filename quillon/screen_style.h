@@ -31,7 +31,6 @@ class ScreenStyle {
   // A one-line report on row 23, centred as the drill programs centre theirs;
   // a long one is moved in to stay on the screen.
   void report(std::string_view text);
-  void clear_row(int row);
   void key_label(std::string_view text) { print(label_row, label_col, text); }
   // The cursor shown at (row, L + col) in its normal shape.
   void place_cursor(int row, int col);

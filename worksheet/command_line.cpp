@@ -1,17 +1,15 @@
 #include "worksheet/command_line.h"
 
 #include <charconv>
-#include <set>
 
-#include "quillon/drill_programs.h"
+#include "suite/drill_programs.h"
+#include "suite/option_scanner.h"
 
 namespace worksheet {
 
 namespace {
 
-struct Failure {
-  std::string message;
-};
+using Failure = suite::OptionError;
 
 // A value as the user gave it, a long one cut short so the message fits a line.
 std::string quoted(std::string_view text) {
@@ -55,48 +53,29 @@ std::string title_in(std::string_view value) {
 }
 
 Request parse_or_throw(const std::vector<std::string_view>& args) {
+  static const suite::OptionNames names{
+      {"--help", "--version", "--key-only", "--no-key"},
+      {"--module", "--topic", "--problems", "--seed", "--title", "--paper", "--versions", "-o"},
+      {{"--output", "-o"}},
+      quoted};
   Request request;
-  std::set<std::string, std::less<>> seen;
   bool help = false;
   bool version = false;
   std::optional<int> program;
   std::optional<std::string_view> topic;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    std::string_view name = arg;
-    std::optional<std::string_view> inline_value;
-    if (arg.substr(0, 2) == "--") {
-      if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
-        name = arg.substr(0, equals);
-        inline_value = arg.substr(equals + 1);
-      }
-    } else if (arg != "-o") {
-      throw Failure{"unexpected argument " + quoted(arg)};
-    }
-    if (name == "--output") name = "-o";
-    if (!seen.insert(std::string(name)).second) throw Failure{std::string(name) + " is given twice"};
-    static const std::set<std::string_view> without_value{"--help", "--version", "--key-only", "--no-key"};
-    if (without_value.count(name)) {
-      if (inline_value) throw Failure{std::string(name) + " takes no value"};
+  suite::OptionScanner options(args, names);
+  while (const std::optional<suite::Option> option = options.next()) {
+    const std::string_view name = option->name;
+    if (!option->value) {
       if (name == "--help") help = true;
       if (name == "--version") version = true;
       if (name == "--key-only") request.key = KeyPages::only_key;
       if (name == "--no-key") request.key = KeyPages::no_key;
       continue;
     }
-    static const std::set<std::string_view> with_value{"--module", "--topic", "--problems", "--seed",
-                                                       "--title",  "--paper", "--versions", "-o"};
-    if (!with_value.count(name)) throw Failure{"unknown option " + quoted(name)};
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      throw Failure{std::string(name) + " needs a value"};
-    }
+    const std::string_view value = *option->value;
     if (name == "--module") {
-      program = quillon::find_program(value);
+      program = suite::find_program(value);
       if (!program) {
         throw Failure{"unknown module " + quoted(value) + " (see --help)"};
       }
@@ -127,9 +106,10 @@ Request parse_or_throw(const std::vector<std::string_view>& args) {
     request.action = help ? Request::Action::help : Request::Action::version;
     return request;
   }
-  if (seen.count("--key-only") && seen.count("--no-key")) throw Failure{"--key-only and --no-key exclude each other"};
+  if (options.given("--key-only") && options.given("--no-key"))
+    throw Failure{"--key-only and --no-key exclude each other"};
   if (!program) throw Failure{"--module NAME is needed"};
-  const quillon::DrillProgram& p = quillon::drill_programs[static_cast<std::size_t>(*program)];
+  const suite::DrillProgram& p = suite::drill_programs[static_cast<std::size_t>(*program)];
   request.program = std::string(p.program);
   request.subject = std::string(p.subject);
   if (!topic) throw Failure{"--topic N is needed"};

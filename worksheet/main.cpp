@@ -1,27 +1,27 @@
 // quillon-worksheet: a topic's problems printed as a PDF worksheet with its
 // answer key. It runs the topic through the drill program's own logic on the
 // paper platform; no terminal is touched.
-#include <cerrno>
-#include <cstdio>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/checked_output.h"
 #include "worksheet/command_line.h"
 #include "worksheet/make_sheet.h"
 
 namespace {
 
-// Writes all of `text` and closes the stream: false when any of it failed
-// (a full disk, a closed pipe), with errno saying why.
-bool print_and_close(std::FILE* stream, std::string_view text) {
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
-  const int error = errno;
-  const bool closed = std::fclose(stream) == 0;
-  if (!written && error != 0) errno = error;
-  return written && closed;
+// Writes all of `text` to the descriptor and closes it: the errno of the
+// first write or close that failed (a full disk, a closed pipe), 0 when all
+// of it went out.
+int print_and_close(int fd, std::string_view text) {
+  platform::CheckedOutput out(fd);
+  out.sputn(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  return out.error();
 }
 
 // A message on stderr, one line of at most 79 columns: one that is longer
@@ -31,13 +31,14 @@ int report(const std::string& message, int status) {
   if (worksheet::columns_of(line) > worksheet::max_line_columns) {
     line = worksheet::cut_to_columns(line, worksheet::max_line_columns - 1) + "\u2026";
   }
-  return print_and_close(stderr, line + '\n') ? status : 1;
+  return print_and_close(STDERR_FILENO, line + '\n') == 0 ? status : 1;
 }
 
 // The help or the version on stdout; a failed write is reported on stderr.
 int print(const std::string& text) {
-  if (print_and_close(stdout, text)) return 0;
-  report(std::string("cannot write the standard output: ") + std::strerror(errno), 1);
+  const int error = print_and_close(STDOUT_FILENO, text);
+  if (error == 0) return 0;
+  report(std::string("cannot write the standard output: ") + std::strerror(error), 1);
   return 1;
 }
 

@@ -188,7 +188,7 @@ std::vector<SheetProblem> collect_problems(drillkit::Module& module, int topic, 
     why = "the topic waits for a key";
   }
   if (!paper.error_log.entries.empty()) {
-    const platform::FakeErrorLog::Entry& first = paper.error_log.entries.front();
+    const platform::MemoryErrorLog::Entry& first = paper.error_log.entries.front();
     why += " (" + first.report + ": " + first.details + ")";
   }
   throw CollectError(why);

@@ -1,23 +1,11 @@
-// A clock for tests: set to any time of day, advanced by the fake terminal
-// while the program waits.
+// A clock for tests: the in-memory clock, set to any time of day and
+// advanced by the fake terminal while the program waits.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/clock.h"
+#include "platform/memory/memory_clock.h"
 
 namespace platform {
 
-class FakeClock : public Clock {
- public:
-  void set(int hours, int minutes, int seconds) { ms_ = ((hours * 60 + minutes) * 60 + seconds) * std::int64_t{1000}; }
-  void advance(std::chrono::milliseconds by) { ms_ += by.count(); }
-
-  int seconds_since_midnight() override { return static_cast<int>((ms_ / 1000) % seconds_per_day); }
-  std::chrono::milliseconds until_next_second() override { return std::chrono::milliseconds(1000 - ms_ % 1000); }
-
- private:
-  std::int64_t ms_ = 12 * 3600 * std::int64_t{1000};  // noon
-};
+using FakeClock = MemoryClock;
 
 }  // namespace platform

@@ -1,16 +1,14 @@
-// A results journal for tests: every result kept in order, or, when told to
-// fail, none (as a full disk would lose them), with the loss remembered.
+// A results journal for tests: the in-memory one, every result kept in
+// order, or, when told to fail, none (as a full disk would lose them), with
+// the loss remembered.
 #pragma once
 
-#include <vector>
-
-#include "platform/results_journal.h"
+#include "platform/memory/memory_results_journal.h"
 
 namespace platform {
 
-class FakeResultsJournal : public ResultsJournal {
+class FakeResultsJournal : public MemoryResultsJournal {
  public:
-  std::vector<TopicResult> results;
   bool failing = false;
   bool lost = false;
 
@@ -18,7 +16,7 @@ class FakeResultsJournal : public ResultsJournal {
     if (failing) {
       lost = true;
     } else {
-      results.push_back(result);
+      MemoryResultsJournal::record(result);
     }
   }
 };

@@ -1,26 +1,15 @@
-// A speaker for tests: records every tone asked for, in order.
+// A speaker for tests: the in-memory one, which notes every tone asked for
+// in order, with the counts and lists the tests check.
 #pragma once
 
 #include <vector>
 
-#include "platform/speaker.h"
+#include "platform/memory/memory_speaker.h"
 
 namespace platform {
 
-class FakeSpeaker : public Speaker {
+class FakeSpeaker : public MemorySpeaker {
  public:
-  struct Sound {
-    Tone tone;
-    bool is_beep;
-    friend bool operator==(const Sound&, const Sound&) = default;
-  };
-
-  void beep(Tone tone) override { sounds.push_back({tone, true}); }
-  void play(const std::vector<Tone>& tones) override {
-    for (const Tone& t : tones) sounds.push_back({t, false});
-  }
-  void stop() override {}
-
   int beeps() const {
     int n = 0;
     for (const Sound& s : sounds) n += s.is_beep ? 1 : 0;
@@ -34,8 +23,6 @@ class FakeSpeaker : public Speaker {
     }
     return out;
   }
-
-  std::vector<Sound> sounds;
 };
 
 }  // namespace platform

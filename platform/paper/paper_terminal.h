@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/fake/fake_clock.h"
+#include "platform/memory/memory_clock.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -23,7 +23,7 @@ class PaperTerminal : public Terminal {
   // a timeout; it returns the key typed, or none to let the time pass.
   using Typist = std::function<std::optional<Key>(const Screen& shown, bool has_timeout)>;
 
-  PaperTerminal(FakeClock& clock, Typist typist) : clock_(clock), typist_(std::move(typist)) {}
+  PaperTerminal(MemoryClock& clock, Typist typist) : clock_(clock), typist_(std::move(typist)) {}
 
   const Screen& shown() const { return shown_; }
 
@@ -36,7 +36,7 @@ class PaperTerminal : public Terminal {
   void bell() override {}
 
  private:
-  FakeClock& clock_;
+  MemoryClock& clock_;
   Typist typist_;
   Screen shown_;
 };

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "quillon/command_line.h"
-#include "quillon/drill_programs.h"
 #include "quillon/settings.h"
+#include "suite/drill_programs.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const quillon::CommandLine& line = *parsed.line;
   FUZZ_CHECK(!quillon::settings_problem(quillon::apply_overrides(quillon::Settings{}, line.overrides)));
   if (line.program) {
-    FUZZ_CHECK(*line.program >= 0 && *line.program < quillon::program_count);
+    FUZZ_CHECK(*line.program >= 0 && *line.program < suite::program_count);
     if (line.topic) {
       FUZZ_CHECK(*line.topic >= 1 &&
-                 *line.topic <= quillon::drill_programs[static_cast<std::size_t>(*line.program)].topic_count);
+                 *line.topic <= suite::drill_programs[static_cast<std::size_t>(*line.program)].topic_count);
     }
   }
   return 0;

@@ -14,9 +14,9 @@
 
 #include "platform/fake/fake_platform.h"
 #include "quillon/config_store.h"
-#include "quillon/drill_programs.h"
 #include "quillon/main_menu.h"
 #include "quillon/session.h"
+#include "suite/drill_programs.h"
 #include "tests/quillon/temp_config_dir.h"
 
 namespace quillon {
@@ -24,7 +24,7 @@ namespace quillon {
 class MenuFixture {
  public:
   MenuFixture() : store(dir.quillon_dir()) {
-    for (const DrillProgram& p : drill_programs) fake.handover.files.insert(std::string(p.program));
+    for (const suite::DrillProgram& p : suite::drill_programs) fake.handover.files.insert(std::string(p.program));
   }
 
   platform::FakeTerminal& keys() { return fake.terminal; }

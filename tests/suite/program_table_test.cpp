@@ -3,16 +3,16 @@
 // the ones each module has.
 #include <gtest/gtest.h>
 
-#include "quillon/drill_programs.h"
 #include "modules/drill_modules.h"
+#include "suite/drill_programs.h"
 
 namespace {
 
 TEST(ProgramTable, EveryModuleHasTheTopicsTheMainMenuOffers) {
   for (const suite::DrillModule& entry : suite::drill_modules()) {
-    const auto index = quillon::find_program(entry.program);
+    const auto index = suite::find_program(entry.program);
     ASSERT_TRUE(index) << entry.program << " is not in the main menu's table";
-    const quillon::DrillProgram& listed = quillon::drill_programs[static_cast<std::size_t>(*index)];
+    const suite::DrillProgram& listed = suite::drill_programs[static_cast<std::size_t>(*index)];
     EXPECT_EQ(listed.program, entry.program);
     const auto module = entry.make();
     EXPECT_EQ(module->menu.topic_count(), listed.topic_count) << entry.program;

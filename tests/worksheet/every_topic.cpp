@@ -1,7 +1,5 @@
 #include "tests/worksheet/every_topic.h"
 
-#include "drillkit/placeholder_topic.h"
-
 namespace worksheet_testing {
 
 std::vector<ProgramTopic> every_printable_topic() {
@@ -9,9 +7,6 @@ std::vector<ProgramTopic> every_printable_topic() {
   for (const suite::DrillModule& entry : suite::drill_modules()) {
     const auto module = entry.make();
     for (int t = 1; t <= static_cast<int>(module->topics.size()); ++t) {
-      if (dynamic_cast<const drillkit::PlaceholderTopic*>(module->topics[static_cast<std::size_t>(t - 1)].get())) {
-        continue;
-      }
       std::string name(entry.program);
       for (char& c : name) c = c == '-' ? '_' : c;
       topics.push_back({&entry, t, name + "_" + std::to_string(t)});

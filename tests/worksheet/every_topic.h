@@ -1,6 +1,5 @@
 // Every topic of every drill program, as test parameters: the program's line
-// of the table of drill modules and the topic's number. Topics whose
-// problems are not written yet are left out.
+// of the table of drill modules and the topic's number.
 #pragma once
 
 #include <ostream>

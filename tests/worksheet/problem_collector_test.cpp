@@ -7,7 +7,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "drillkit/placeholder_topic.h"
 #include "modules/drill_modules.h"
 #include "tests/drillkit/toy_module.h"
 #include "worksheet/problem_collector.h"
@@ -102,10 +101,21 @@ TEST(ProblemCollector, TheSameSeedGivesTheSameProblemsAndAnotherSeedOthers) {
 }
 
 TEST(ProblemCollector, ATopicWithoutProblemsCannotBePrinted) {
-  const auto module = drillkit::placeholder_module({{"Later"}, 5, "Menu"}, {}, drillkit::Judging::standard);
+  // A topic that only shows a notice and waits for a key, as one without
+  // problems of its own would.
+  struct NoticeTopic : drillkit::Topic {
+    drillkit::Outcome next_problem(drillkit::Drill& d) override {
+      d.clear_screen();
+      d.print_at(8, 2, "No problems here.");
+      d.edit_field(drillkit::FieldSpec::wait_for_keys(drillkit::places::continue_row, drillkit::places::continue_wait_col));
+      return drillkit::Outcome::end_topic;
+    }
+  };
+  testing_support::ToyModule toy;
+  toy.module->topics[0] = std::make_unique<NoticeTopic>();
   try {
-    collect_problems(*module, 1, 5, 1);
-    FAIL() << "a placeholder topic printed";
+    collect_problems(*toy.module, 1, 5, 1);
+    FAIL() << "a topic without problems printed";
   } catch (const worksheet::CollectError& error) {
     EXPECT_STREQ(error.what(), "the topic has no problems to print");
   }

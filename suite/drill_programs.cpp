@@ -1,8 +1,8 @@
-#include "quillon/drill_programs.h"
+#include "suite/drill_programs.h"
 
 #include <cctype>
 
-namespace quillon {
+namespace suite {
 
 const std::array<DrillProgram, program_count> drill_programs{{
     {"intro", "intro-drills", "Introductory Algebra", 7},
@@ -33,4 +33,4 @@ std::optional<int> find_program(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace quillon
+}  // namespace suite

@@ -1,11 +1,12 @@
-// The six drill programs the main menu starts, in the order of the menu.
+// The six drill programs of the suite, in the order of the main menu: the
+// names the main menu and the worksheet program know them by.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-namespace quillon {
+namespace suite {
 
 struct DrillProgram {
   std::string_view short_name;  // as --module takes it: "intro"
@@ -23,4 +24,4 @@ extern const std::array<DrillProgram, program_count> drill_programs;
 // program name, without regard to case.
 std::optional<int> find_program(std::string_view name);
 
-}  // namespace quillon
+}  // namespace suite
