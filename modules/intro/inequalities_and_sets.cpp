@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
-#include "modules/intro/choice_list.h"
 
 namespace intro {
 
@@ -263,7 +263,7 @@ void InequalitiesAndSets::member(drillkit::Drill& drill) {
   const int solved = q.solved_relation();
   // How far the correct member lies beyond the boundary is drawn once its
   // slot is taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     const int t = i == 1 ? drill.random_int(10) - 1 : 0;
     return drillkit::in_columns(member_choice(i, solved, q.b, t), 3);
   });
@@ -311,7 +311,7 @@ void InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
   drill.print_at(9, 1, "solution set for " + inequality_line(q, "is"));
   const SplitReplacements split = split_replacements(u, q.r, q.b);
   // The neighbouring values of choice 3 are drawn once its slot is taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     const int pick = i == 3 && split.others.empty() ? drill.random_int(4) : 0;
     return "{" + replacement_choice(i, split, u, pick) + "}";
   });
@@ -328,7 +328,7 @@ void InequalitiesAndSets::subset(drillkit::Drill& drill) {
   const Digits mixed = draw_mixed(draw, a);
   // The named set is drawn once its slot is taken.
   int z = 0;
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     switch (i) {
       case 1:
         return set_text(some);
@@ -356,7 +356,7 @@ void InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
   const Digits outside = draw_non_subset(draw, a);
   // Whether A itself or the empty set is offered is drawn once its slot is
   // taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     switch (i) {
       case 1:
         return set_text(outside);

@@ -72,24 +72,17 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   // slot. A column is drawn for the correct text too and counts as used.
   // A wrong text that reads as the correct one in value is passed over
   // (and stays free), so that no student who picks it is judged wrong.
-  drillkit::ChoiceSlots slots;
   std::array<bool, 8> column_used{};
-  drillkit::ChoiceTexts choice_slot;
-  for (int i = 1; i <= 4; ++i) {
-    const int s = slots.take(drill);
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     int j = drill.random_int(5) + 2;
     while (column_used[static_cast<std::size_t>(j)] || (i >= 2 && same_value_as_correct(r, j - 1, digits))) {
       j = drill.random_int(5) + 2;
     }
     column_used[static_cast<std::size_t>(j)] = true;
-    if (i == 1) {
-      drill.expected_answer = s;
-      choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[1]);
-    } else {
-      choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[static_cast<std::size_t>(j - 1)]);
-    }
-  }
-  drillkit::show_choices(drill, choice_slot, 10, 10);
+    return shown(row[i == 1 ? 1 : static_cast<std::size_t>(j - 1)]);
+  });
+  drillkit::show_choices(drill, placed.in_slots, 10, 10);
+  drill.expected_answer = placed.correct_slot;
 
   drill.hand_over_choice();
   return drill.enter_answer();
