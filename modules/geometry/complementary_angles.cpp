@@ -56,8 +56,7 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
   drill.print_at(4, 6, complementary_angles_name);
   drill.set_color(drill.block.text_color);
 
-  int code = drill.random_int(11);
-  while (code == last_ratio_code) code = drill.random_int(11);
+  const int code = drillkit::draw_other_than(drill, 11, last_ratio_code);
   last_ratio_code = code;
   const Ratio ratio = ratio_of_code(code);
   const AnglePair angles = angle_pair(ratio);

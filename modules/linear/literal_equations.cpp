@@ -53,14 +53,12 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   drill.print_at(4, 7, literal_equations_name);
   drill.set_color(drill.block.text_color);
 
-  int r = drill.random_int(12);
-  while (r == last_row) r = drill.random_int(12);
+  const int r = drillkit::draw_other_than(drill, 12, last_row);
   last_row = r;
   Digits digits{};
   digits.z = static_cast<char>('0' + drill.random_int(9));
   digits.y = static_cast<char>('0' + drill.random_int(9));
-  digits.q = static_cast<char>('0' + drill.random_int(9));
-  while (digits.q == digits.y) digits.q = static_cast<char>('0' + drill.random_int(9));
+  digits.q = static_cast<char>('0' + drillkit::draw_other_than(drill, 9, digits.y - '0'));
 
   const LiteralRow& row = literal_table[static_cast<std::size_t>(r - 1)];
   const auto shown = [&](const std::string& text) { return r > 6 ? substitute_digits(text, digits) : text; };
