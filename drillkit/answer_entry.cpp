@@ -4,6 +4,7 @@
 // or the end of the topic.
 #include <algorithm>
 
+#include "drillkit/answer_parts.h"
 #include "drillkit/drill.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
@@ -21,20 +22,18 @@ void Drill::hand_over_typed(int mode, int width, int set) {
 }
 
 Outcome Drill::enter_answer() {
-  set_color(block.prompt_color);
-  print_at(answer_field.field_row, places::prompt_col, answer_mode == 1 ? "Enter an answer (1-4):" : "Enter your answer:");
-  set_color(block.text_color);
-  print_at(places::key_label_row, 28, "Esc-End");
+  show_prompt(*this, answer_field.field_row, places::prompt_col,
+              answer_mode == 1 ? "Enter an answer (1-4):" : "Enter your answer:");
   const std::optional<Answer> answer = read_answer(answer_field);
   if (!answer) return Outcome::end_topic;
 
-  if (judge_answer(answer->text, answer_mode, module_.judging, expected_answer, expected_decimal)) {
-    answer_right(places::verdict_row, places::right_col);
-  } else {
-    const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
-    answer_wrong(places::verdict_row, places::wrong_col, picture(answer_picture(module_.judging, answer_mode), correct));
-  }
-  return continue_step();
+  const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
+  return give_verdict(
+      *this, *answer,
+      [&](std::string_view text) {
+        return judge_answer(text, answer_mode, module_.judging, expected_answer, expected_decimal);
+      },
+      picture(answer_picture(module_.judging, answer_mode), correct));
 }
 
 std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
@@ -75,7 +74,7 @@ void Drill::answer_right(int row, int col) {
 
 void Drill::answer_wrong(int row, int col, std::string_view correct_answer) {
   const std::chrono::milliseconds sound = sound_wrong();
-  print_at(row, col, "Correct answer is ");
+  print_at(row, col, correct_answer_lead);
   print(correct_answer);
   print(".");
   ++wrong_count;

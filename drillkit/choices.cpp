@@ -15,25 +15,31 @@ int ChoiceSlots::take(Drill& drill, const std::function<void()>& also_draw) {
   }
 }
 
-int place_choices(Drill& drill, const ChoiceTexts& texts, int col) {
+PlacedChoices place_each(Drill& drill, const std::function<std::string(int)>& choice,
+                         const std::function<void()>& also_draw) {
+  PlacedChoices placed;
   ChoiceSlots slots;
-  std::array<const std::string*, 4> in_slot{};
-  for (const std::string& text : texts) in_slot[static_cast<std::size_t>(slots.take(drill) - 1)] = &text;
-  int correct = 0;
-  ChoiceTexts shown;
-  for (int slot = 1; slot <= 4; ++slot) {
-    const std::string& text = *in_slot[static_cast<std::size_t>(slot - 1)];
-    if (&text == &texts[0]) correct = slot;
-    shown[static_cast<std::size_t>(slot - 1)] = text;
+  for (int i = 1; i <= 4; ++i) {
+    const int slot = slots.take(drill, also_draw);
+    if (i == 1) placed.correct_slot = slot;
+    placed.slot_of[static_cast<std::size_t>(i - 1)] = slot;
+    placed.in_slots[static_cast<std::size_t>(slot - 1)] = choice(i);
   }
-  show_choices(drill, shown, 11, col);
-  return correct;
+  return placed;
+}
+
+int place_choices(Drill& drill, const ChoiceTexts& texts, int col) {
+  const PlacedChoices placed = place_each(drill, [&](int i) { return texts[static_cast<std::size_t>(i - 1)]; });
+  show_choices(drill, placed.in_slots, 11, col);
+  return placed.correct_slot;
 }
 
 void show_choices(Drill& drill, const ChoiceTexts& in_slots, int first_row, int col) {
   for (int slot = 1; slot <= 4; ++slot) {
-    drill.print_at(first_row + slot - 1, col, std::to_string(slot) + ")  " + in_slots[static_cast<std::size_t>(slot - 1)]);
+    drill.print_at(first_row + slot - 1, col, choice_label(slot) + "  " + in_slots[static_cast<std::size_t>(slot - 1)]);
   }
 }
+
+std::string choice_label(int slot) { return std::to_string(slot) + ")"; }
 
 }  // namespace drillkit

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace drillkit {
@@ -28,6 +29,29 @@ class SeededRandom : public RandomSource {
  private:
   std::mt19937 engine_;
 };
+
+// A draw of random_int(n): a drill's own in the programs, any source in tests.
+using Draw = std::function<int(int)>;
+
+// The draws of a source with random_int (a Drill, a RandomSource) as a
+// Draw; the source outlives it.
+template <class Source>
+Draw draws_of(Source& source) {
+  return [&source](int n) { return source.random_int(n); };
+}
+
+// random_int(n) drawn again until it differs from `last`: a problem that
+// must not repeat the one before it, two values that must differ.
+inline int draw_other_than(const Draw& draw, int n, int last) {
+  int drawn = draw(n);
+  while (drawn == last) drawn = draw(n);
+  return drawn;
+}
+template <class Source>
+  requires requires(Source& source) { source.random_int(1); }
+int draw_other_than(Source& source, int n, int last) {
+  return draw_other_than(draws_of(source), n, last);
+}
 
 // The seed of a title screen: hours * 120 + minutes * 60 + seconds of the time of day.
 int seed_from_time_of_day(int seconds_since_midnight);

@@ -37,6 +37,7 @@ inline constexpr int continue_wait_col = 28;
 inline constexpr int notice_row = 23;
 inline constexpr int key_label_row = 25;
 inline constexpr int key_label_col = 27;  // "Esc-Menu", "F10-Exit"
+inline constexpr int end_label_col = 28;  // "Esc-End", while an answer is asked for
 
 // The column at which a text centred on `centre` starts: the centre less
 // half the text's length, rounded down.

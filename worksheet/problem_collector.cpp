@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "drillkit/answer_parts.h"
 #include "drillkit/drill.h"
 #include "drillkit/random.h"
 #include "drillkit/screen_places.h"
@@ -22,8 +23,6 @@ struct SheetComplete {};
 struct SheetFailed {
   std::string why;
 };
-
-constexpr std::string_view verdict_start = "Correct answer is ";
 
 // Every title screen seeds the random numbers from the time of day; on paper
 // each seeding takes the sheet's seed instead.
@@ -91,9 +90,9 @@ namespace {
 std::optional<std::string> verdict_answer(const Screen& shown) {
   for (int r = 1; r <= platform::screen_rows; ++r) {
     const std::string row = shown.row_text(r);
-    const std::size_t at = row.find(verdict_start);
+    const std::size_t at = row.find(drillkit::correct_answer_lead);
     if (at == std::string::npos) continue;
-    const std::size_t first = row.find_first_not_of(' ', at + verdict_start.size());
+    const std::size_t first = row.find_first_not_of(' ', at + drillkit::correct_answer_lead.size());
     if (first == std::string::npos) return std::nullopt;
     std::size_t end = row.find(' ', first);
     if (end == std::string::npos) end = row.size();

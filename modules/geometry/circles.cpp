@@ -41,18 +41,11 @@ drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
   drill.print(",");
   drill.print_at(8, 0, "then the circumference of the");
   drill.print_at(9, 0, "circle is");
-  drill.print_at(11, 7, "1)");
-  drill.print_at(12, 7, "2)");
-  drill.print_at(13, 7, "3)");
-  drill.print_at(14, 7, "4)");
 
   // The circumference is pi r for a diameter r and 2 pi r for a radius r.
-  drillkit::ChoiceSlots slots;
-  for (int i = 1; i <= 4; ++i) {
-    const int p = slots.take(drill);
-    drill.print_at(p + 10, 11, circle_choice(i, r));
-    if ((diameter && i == 2) || (!diameter && i == 3)) drill.expected_answer = p;
-  }
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) { return circle_choice(i, r); });
+  drillkit::show_choices(drill, placed.in_slots, 11, 7);
+  drill.expected_answer = placed.slot_of[diameter ? 1 : 2];
 
   drill.hand_over_choice();
   return drill.enter_answer();

@@ -56,8 +56,7 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
   drill.print_at(4, 6, complementary_angles_name);
   drill.set_color(drill.block.text_color);
 
-  int code = drill.random_int(11);
-  while (code == last_ratio_code) code = drill.random_int(11);
+  const int code = drillkit::draw_other_than(drill, 11, last_ratio_code);
   last_ratio_code = code;
   const Ratio ratio = ratio_of_code(code);
   const AnglePair angles = angle_pair(ratio);
@@ -77,17 +76,11 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
     drill.print(asked == larger ? "larger" : "smaller");
   }
   drill.print(" angle?");
-  drill.print_at(11, 10, "1)");
-  drill.print_at(12, 10, "2)");
-  drill.print_at(13, 10, "3)");
-  drill.print_at(14, 10, "4)");
 
-  drillkit::ChoiceSlots slots;
-  for (int i = 1; i <= 4; ++i) {
-    const int s = slots.take(drill);
-    drill.print_at(s + 10, 14, drillkit::picture("##", complementary_choice(i, angles)));
-    if ((asked == larger && i == 2) || (asked == smaller && i == 3)) drill.expected_answer = s;
-  }
+  const drillkit::PlacedChoices placed =
+      drillkit::place_each(drill, [&](int i) { return drillkit::picture("##", complementary_choice(i, angles)); });
+  drillkit::show_choices(drill, placed.in_slots, 11, 10);
+  drill.expected_answer = placed.slot_of[asked == larger ? 1 : 2];
 
   drill.hand_over_choice();
   return drill.enter_answer();

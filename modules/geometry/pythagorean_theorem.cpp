@@ -143,21 +143,16 @@ void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
 
   // The variants u and t are drawn with every draw of a slot; those drawn
   // with the slot taken are the ones the choice uses.
-  std::array<std::string, 4> slot_text;
-  drillkit::ChoiceSlots slots;
-  for (int i = 1; i <= 4; ++i) {
-    int u = 0;
-    int t = 0;
-    const int s = slots.take(drill, [&] {
-      u = drill.random_int(3);
-      t = drill.random_int(3);
-    });
-    slot_text[static_cast<std::size_t>(s - 1)] = hypotenuse_choice(i, legs.a, legs.b, u, t);
-    if (i == 1) drill.expected_answer = s;
-  }
-  for (int i = 1; i <= 4; ++i) {
-    drill.print_at(10 + i, 7, std::to_string(i) + ")  " + slot_text[static_cast<std::size_t>(i - 1)]);
-  }
+  int u = 0;
+  int t = 0;
+  const drillkit::PlacedChoices placed = drillkit::place_each(
+      drill, [&](int i) { return hypotenuse_choice(i, legs.a, legs.b, u, t); },
+      [&] {
+        u = drill.random_int(3);
+        t = drill.random_int(3);
+      });
+  drillkit::show_choices(drill, placed.in_slots, 11, 7);
+  drill.expected_answer = placed.correct_slot;
 }
 
 }  // namespace geometry

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
-#include "modules/intro/choice_list.h"
 
 namespace intro {
 
@@ -40,26 +40,20 @@ Inequality draw_inequality(drillkit::Drill& drill) {
 
 bool contains(const Digits& set, int x) { return std::find(set.begin(), set.end(), x) != set.end(); }
 
-int draw_digit(const DrawInt& draw) { return draw(10) - 1; }
+int draw_digit(const Draw& draw) { return draw(10) - 1; }
 
 // A digit drawn again until it is not yet in the set and is in A exactly
 // when it should be.
-int draw_new_digit(const DrawInt& draw, const Digits& set, const Digits& a, bool in_a) {
+int draw_new_digit(const Draw& draw, const Digits& set, const Digits& a, bool in_a) {
   int x = draw_digit(draw);
   while (contains(set, x) || contains(a, x) != in_a) x = draw_digit(draw);
   return x;
 }
 
 // Two different places 1 to 4.
-std::pair<int, int> draw_two_places(const DrawInt& draw) {
+std::pair<int, int> draw_two_places(const Draw& draw) {
   const int m1 = draw(4);
-  int m2 = draw(4);
-  while (m2 == m1) m2 = draw(4);
-  return {m1, m2};
-}
-
-DrawInt drawing_from(drillkit::Drill& drill) {
-  return [&drill](int n) { return drill.random_int(n); };
+  return {m1, drillkit::draw_other_than(draw, 4, m1)};
 }
 
 // The two question rows of the set kinds.
@@ -160,7 +154,7 @@ std::string set_text(const Digits& set) {
   return text + "}";
 }
 
-Digits draw_set_a(const DrawInt& draw) {
+Digits draw_set_a(const Draw& draw) {
   Digits a;
   for (int k = 0; k < 4; ++k) {
     int x = draw_digit(draw);
@@ -170,7 +164,7 @@ Digits draw_set_a(const DrawInt& draw) {
   return a;
 }
 
-Digits draw_some_of(const DrawInt& draw, const Digits& a) {
+Digits draw_some_of(const Draw& draw, const Digits& a) {
   Digits subset;
   const int count = draw(3);
   for (int k = 0; k < count; ++k) {
@@ -181,28 +175,28 @@ Digits draw_some_of(const DrawInt& draw, const Digits& a) {
   return subset;
 }
 
-Digits draw_disjoint(const DrawInt& draw, const Digits& a) {
+Digits draw_disjoint(const Draw& draw, const Digits& a) {
   Digits set;
   const int count = draw(4);
   for (int k = 0; k < count; ++k) set.push_back(draw_new_digit(draw, set, a, false));
   return set;
 }
 
-Digits draw_mixed(const DrawInt& draw, const Digits& a) {
+Digits draw_mixed(const Draw& draw, const Digits& a) {
   const auto [m1, m2] = draw_two_places(draw);
   Digits set;
   for (int i = 1; i <= 4; ++i) set.push_back(draw_new_digit(draw, set, a, i != m1 && i != m2));
   return set;
 }
 
-Digits draw_subset(const DrawInt& draw, const Digits& a) {
+Digits draw_subset(const Draw& draw, const Digits& a) {
   Digits subset;
   const int count = draw(3);
   for (int k = 0; k < count; ++k) subset.push_back(draw_new_digit(draw, subset, a, true));
   return subset;
 }
 
-Digits draw_non_subset(const DrawInt& draw, const Digits& a) {
+Digits draw_non_subset(const Draw& draw, const Digits& a) {
   auto [m1, m2] = draw_two_places(draw);
   if (m2 < m1) std::swap(m1, m2);
   int m3 = draw(4);
@@ -263,7 +257,7 @@ void InequalitiesAndSets::member(drillkit::Drill& drill) {
   const int solved = q.solved_relation();
   // How far the correct member lies beyond the boundary is drawn once its
   // slot is taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     const int t = i == 1 ? drill.random_int(10) - 1 : 0;
     return drillkit::in_columns(member_choice(i, solved, q.b, t), 3);
   });
@@ -311,7 +305,7 @@ void InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
   drill.print_at(9, 1, "solution set for " + inequality_line(q, "is"));
   const SplitReplacements split = split_replacements(u, q.r, q.b);
   // The neighbouring values of choice 3 are drawn once its slot is taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     const int pick = i == 3 && split.others.empty() ? drill.random_int(4) : 0;
     return "{" + replacement_choice(i, split, u, pick) + "}";
   });
@@ -320,7 +314,7 @@ void InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
 }
 
 void InequalitiesAndSets::subset(drillkit::Drill& drill) {
-  const DrawInt draw = drawing_from(drill);
+  const Draw draw = drillkit::draws_of(drill);
   const Digits a = draw_set_a(draw);
   show_set_question(drill, a, "a subset of A?");
   const Digits some = draw_some_of(draw, a);
@@ -328,7 +322,7 @@ void InequalitiesAndSets::subset(drillkit::Drill& drill) {
   const Digits mixed = draw_mixed(draw, a);
   // The named set is drawn once its slot is taken.
   int z = 0;
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     switch (i) {
       case 1:
         return set_text(some);
@@ -347,7 +341,7 @@ void InequalitiesAndSets::subset(drillkit::Drill& drill) {
 }
 
 void InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
-  const DrawInt draw = drawing_from(drill);
+  const Draw draw = drillkit::draws_of(drill);
   const Digits a = draw_set_a(draw);
   show_set_question(drill, a, "not a subset of A?");
   const Digits first = draw_subset(draw, a);
@@ -356,7 +350,7 @@ void InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
   const Digits outside = draw_non_subset(draw, a);
   // Whether A itself or the empty set is offered is drawn once its slot is
   // taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     switch (i) {
       case 1:
         return set_text(outside);

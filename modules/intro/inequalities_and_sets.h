@@ -11,6 +11,7 @@
 
 #include "drillkit/choices.h"
 #include "drillkit/module.h"
+#include "drillkit/random.h"
 
 namespace intro {
 
@@ -69,20 +70,19 @@ std::string replacement_choice(int i, const SplitReplacements& split, const Repl
 using Digits = std::vector<int>;
 // "{3, 7, 0, 5}"; "{}" without elements.
 std::string set_text(const Digits& set);
-// A whole number from 1 to n, as random_int(n) draws it.
-using DrawInt = std::function<int(int)>;
+using drillkit::Draw;
 // Set A: four different digits.
-Digits draw_set_a(const DrawInt& draw);
+Digits draw_set_a(const Draw& draw);
 // Kind 5: a subset of A of up to three digits (digits drawn outside A are
 // dropped), a set of one to four digits none of which is in A, and four
 // digits of which two, at drawn places, are not in A.
-Digits draw_some_of(const DrawInt& draw, const Digits& a);
-Digits draw_disjoint(const DrawInt& draw, const Digits& a);
-Digits draw_mixed(const DrawInt& draw, const Digits& a);
+Digits draw_some_of(const Draw& draw, const Digits& a);
+Digits draw_disjoint(const Draw& draw, const Digits& a);
+Digits draw_mixed(const Draw& draw, const Digits& a);
 // Kind 6: a subset of A of one to three digits, and a set whose digit at a
 // drawn place (and at a second one, when the set reaches it) is not in A.
-Digits draw_subset(const DrawInt& draw, const Digits& a);
-Digits draw_non_subset(const DrawInt& draw, const Digits& a);
+Digits draw_subset(const Draw& draw, const Digits& a);
+Digits draw_non_subset(const Draw& draw, const Digits& a);
 // The named set z (1 to 4) of kind 5's third choice.
 std::string_view named_set(int z);
 

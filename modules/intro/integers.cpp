@@ -1,8 +1,8 @@
 #include "modules/intro/integers.h"
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
-#include "modules/intro/choice_list.h"
 
 namespace intro {
 
@@ -143,8 +143,8 @@ drillkit::Outcome Integers::next_problem(drillkit::Drill& drill) {
     }
   }
 
-  const PlacedChoices placed =
-      place_each(drill, [&](int i) { return choices.in_order[static_cast<std::size_t>(i - 1)]; });
+  const drillkit::PlacedChoices placed =
+      drillkit::place_each(drill, [&](int i) { return choices.in_order[static_cast<std::size_t>(i - 1)]; });
   drillkit::show_choices(drill, placed.in_slots, 11, 8);
   drill.expected_answer = placed.slot_of[static_cast<std::size_t>(choices.correct - 1)];
   drill.hand_over_choice();

@@ -1,8 +1,8 @@
 #include "modules/intro/inverses.h"
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "drillkit/special_chars.h"
-#include "modules/intro/choice_list.h"
 
 namespace intro {
 
@@ -100,7 +100,8 @@ void Inverses::reciprocal(drillkit::Drill& drill) {
   const Base base = draw_base(drill, last_reciprocal_base);
   drill.print_at(7, 4, "What is the multiplicative");
   drill.print_at(8, 4, std::string("inverse of ") + (base.f == 2 ? "1/" : "") + base.h + "?");
-  const PlacedChoices placed = place_each(drill, [&](int i) { return reciprocal_choice(i, base.f, base.h); });
+  const drillkit::PlacedChoices placed =
+      drillkit::place_each(drill, [&](int i) { return reciprocal_choice(i, base.f, base.h); });
   drillkit::show_choices(drill, placed.in_slots, 10, 10);
   drill.expected_answer = placed.correct_slot;
 }
@@ -110,7 +111,7 @@ void Inverses::opposite(drillkit::Drill& drill) {
   drill.print_at(7, 3, "What is the additive inverse");
   drill.print_at(8, 3, std::string("of ") + (base.f == 2 ? "-" : "") + base.h + "?");
   // The constant of choice 4 is drawn once its slot is taken.
-  const PlacedChoices placed = place_each(drill, [&](int i) {
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     const bool one = i == 4 && drill.random_int(2) == 1;
     return opposite_choice(i, base.f, base.h, one);
   });
@@ -130,7 +131,8 @@ void Inverses::opposite_polynomial(drillkit::Drill& drill) {
   drill.print_at(9, 1, "is " + shown_polynomial(a, b, c, s1, s2, s3) + ", what is the");
   drill.print_at(10, 1, "other polynomial?");
   const drillkit::ChoiceTexts choices = opposite_polynomial_choices(a, b, c, s1, s2, s3);
-  const PlacedChoices placed = place_each(drill, [&](int i) { return choices[static_cast<std::size_t>(i - 1)]; });
+  const drillkit::PlacedChoices placed =
+      drillkit::place_each(drill, [&](int i) { return choices[static_cast<std::size_t>(i - 1)]; });
   drillkit::show_choices(drill, placed.in_slots, 12, 10);
   drill.expected_answer = placed.correct_slot;
 }

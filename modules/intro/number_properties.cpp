@@ -139,7 +139,7 @@ drillkit::Outcome NumberProperties::next_problem(drillkit::Drill& drill) {
   int row = 9;
   for (int i = 1; i <= 4; ++i) {
     const PropertyName name = property_name(g, slot_value[static_cast<std::size_t>(i - 1)]);
-    drill.print_at(row, 0, digit(i) + ") ");
+    drill.print_at(row, 0, drillkit::choice_label(i) + " ");
     drill.print(name.first);
     if (!name.second.empty()) drill.print_at(++row, 3, name.second);
     ++row;

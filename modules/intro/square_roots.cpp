@@ -8,7 +8,6 @@
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
-#include "modules/intro/choice_list.h"
 
 namespace intro {
 
@@ -47,8 +46,8 @@ std::string radical(int v, bool one_column) {
 
 // The four values in their drawn slots, listed on rows 10 to 13.
 void show_numeric_choices(drillkit::Drill& drill, const std::array<int, 4>& values) {
-  const PlacedChoices placed =
-      place_each(drill, [&](int i) { return drillkit::in_columns(values[static_cast<std::size_t>(i - 1)], 3); });
+  const drillkit::PlacedChoices placed = drillkit::place_each(
+      drill, [&](int i) { return drillkit::in_columns(values[static_cast<std::size_t>(i - 1)], 3); });
   drillkit::show_choices(drill, placed.in_slots, 10, 11);
   drill.expected_answer = placed.correct_slot;
 }

@@ -53,14 +53,12 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   drill.print_at(4, 7, literal_equations_name);
   drill.set_color(drill.block.text_color);
 
-  int r = drill.random_int(12);
-  while (r == last_row) r = drill.random_int(12);
+  const int r = drillkit::draw_other_than(drill, 12, last_row);
   last_row = r;
   Digits digits{};
   digits.z = static_cast<char>('0' + drill.random_int(9));
   digits.y = static_cast<char>('0' + drill.random_int(9));
-  digits.q = static_cast<char>('0' + drill.random_int(9));
-  while (digits.q == digits.y) digits.q = static_cast<char>('0' + drill.random_int(9));
+  digits.q = static_cast<char>('0' + drillkit::draw_other_than(drill, 9, digits.y - '0'));
 
   const LiteralRow& row = literal_table[static_cast<std::size_t>(r - 1)];
   const auto shown = [&](const std::string& text) { return r > 6 ? substitute_digits(text, digits) : text; };
@@ -72,24 +70,17 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   // slot. A column is drawn for the correct text too and counts as used.
   // A wrong text that reads as the correct one in value is passed over
   // (and stays free), so that no student who picks it is judged wrong.
-  drillkit::ChoiceSlots slots;
   std::array<bool, 8> column_used{};
-  drillkit::ChoiceTexts choice_slot;
-  for (int i = 1; i <= 4; ++i) {
-    const int s = slots.take(drill);
+  const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) {
     int j = drill.random_int(5) + 2;
     while (column_used[static_cast<std::size_t>(j)] || (i >= 2 && same_value_as_correct(r, j - 1, digits))) {
       j = drill.random_int(5) + 2;
     }
     column_used[static_cast<std::size_t>(j)] = true;
-    if (i == 1) {
-      drill.expected_answer = s;
-      choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[1]);
-    } else {
-      choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[static_cast<std::size_t>(j - 1)]);
-    }
-  }
-  drillkit::show_choices(drill, choice_slot, 10, 10);
+    return shown(row[i == 1 ? 1 : static_cast<std::size_t>(j - 1)]);
+  });
+  drillkit::show_choices(drill, placed.in_slots, 10, 10);
+  drill.expected_answer = placed.correct_slot;
 
   drill.hand_over_choice();
   return drill.enter_answer();

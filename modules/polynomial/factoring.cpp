@@ -102,7 +102,7 @@ drillkit::Outcome Factoring::next_problem(drillkit::Drill& drill) {
   drill.set_color(drill.block.title_color);
   drill.print_at(4, 11, factoring_name);
   drill.set_color(drill.block.text_color);
-  const Draw draw = [&drill](int n) { return drill.random_int(n); };
+  const Draw draw = drillkit::draws_of(drill);
 
   const bool trinomial = drill.random_int(8) <= 7;
   drill.print_at(7, 5, "Which of the following is");

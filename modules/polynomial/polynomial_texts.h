@@ -7,10 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "drillkit/random.h"
+
 namespace polynomial {
 
-// A draw of random_int(n): the drill's own in the program, any source in tests.
-using Draw = std::function<int(int)>;
+using drillkit::Draw;
 
 // Rows 7 and 8 of a question.
 using QuestionRows = std::array<std::string, 2>;

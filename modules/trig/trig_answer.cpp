@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "drillkit/answer_parts.h"
 #include "drillkit/drill.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
@@ -35,11 +36,8 @@ bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer) {
 drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
                                    const std::function<void()>& draw_after_prompt) {
   const auto kind = static_cast<std::size_t>(answer.answer_kind - 1);
-  drill.set_color(drill.block.prompt_color);
-  drill.print_at(layout.prompt_row, layout.prompt_col, layout.prompt);
-  drill.set_color(drill.block.text_color);
+  drillkit::show_prompt(drill, layout.prompt_row, layout.prompt_col, layout.prompt);
   if (draw_after_prompt) draw_after_prompt();
-  drill.print_at(drillkit::places::key_label_row, 28, "Esc-End");
 
   // Only the characters of the set pass: no quick keys.
   const int set = answer.answer_kind == 1 ? digits_set : decimal_set;
@@ -47,13 +45,10 @@ drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& l
       drillkit::FieldSpec::of_set(layout.field_row, layout.field_col, layout.field_width[kind], set));
   if (!typed) return drillkit::Outcome::end_topic;
 
-  // After a time-out the field holds asterisks: wrong, like any answer that is not the value.
-  if (!typed->timed_out && trig_answer_accepted(typed->text, answer)) {
-    drill.answer_right(layout.verdict_row, layout.right_col);
-  } else {
-    drill.answer_wrong(layout.verdict_row, layout.wrong_col, drillkit::picture(layout.picture[kind], answer.exact_value));
-  }
-  return drill.continue_step();
+  return drillkit::give_verdict(
+      drill, *typed, [&](std::string_view text) { return trig_answer_accepted(text, answer); },
+      drillkit::picture(layout.picture[kind], answer.exact_value),
+      {layout.verdict_row, layout.right_col, layout.wrong_col});
 }
 
 }  // namespace trig

@@ -152,6 +152,29 @@ TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
   }
 }
 
+// The asterisks a time-out leaves in the field read as 0, which geometry's
+// judging (no format checks) would take for a right 0.
+TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
+  using drillkit::Judging;
+  for (const Judging judging : {Judging::standard, Judging::polynomial, Judging::linear, Judging::geometry}) {
+    ToyModule toy(judging);
+    toy.typed->draw = [](drillkit::Drill& d) {
+      d.expected_answer = 0;
+      d.hand_over_typed(2, 5, 1);
+    };
+    DrillHarness h(std::move(toy.module));
+    h.block.topic_number = 2;
+    h.block.time_limit = 5;
+    h.keys().enter().pause_seconds(6).check([&](const Screen&) {
+      SCOPED_TRACE(static_cast<int>(judging));
+      EXPECT_EQ(h.at(20, 6, 18), "Correct answer is ");
+    });
+    h.run();
+    EXPECT_EQ(h.drill.wrong_count, 1) << static_cast<int>(judging);
+    EXPECT_EQ(h.drill.correct_count, 0) << static_cast<int>(judging);
+  }
+}
+
 TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.block.topic_number = 2;
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });

@@ -43,6 +43,32 @@ TEST(PlaceChoices, TwoEqualTextsTakeTwoSlotsAndOnlyTheFirstIsCorrect) {
   EXPECT_EQ(drawn(h, 14, 10, 8), "4)  same");
 }
 
+TEST(PlaceEach, EachTextIsMadeAfterItsSlotsDrawsAndTheValuesDrawnWithEachOfThem) {
+  ToyModule toy;
+  DrillHarness h{std::move(toy.module)};
+  // clang-format off
+  h.random.script({
+      {4, 2}, {3, 1},                  // choice 1 in slot 2
+      {7, 5},                          // its own value
+      {4, 2}, {3, 2}, {4, 4}, {3, 3},  // choice 2: 2 is taken, slot 4
+      {7, 6},
+      {4, 1}, {3, 1}, {7, 7},          // choice 3 in slot 1
+      {4, 3}, {3, 2}, {7, 1},          // choice 4 in the last free slot
+  });
+  // clang-format on
+  int with_slot = 0;
+  const drillkit::PlacedChoices placed = drillkit::place_each(
+      h.drill,
+      [&](int i) {
+        return std::to_string(i) + ":" + std::to_string(with_slot) + std::to_string(h.drill.random_int(7));
+      },
+      [&] { with_slot = h.drill.random_int(3); });
+  EXPECT_TRUE(h.random.done());
+  EXPECT_EQ(placed.correct_slot, 2);
+  EXPECT_EQ(placed.slot_of, (std::array<int, 4>{2, 4, 1, 3}));
+  EXPECT_EQ(placed.in_slots, (drillkit::ChoiceTexts{"3:17", "1:15", "4:21", "2:36"}));
+}
+
 TEST(ShowChoices, NumbersTheTextsInSlotOrderFromTheGivenRow) {
   ToyModule toy;
   DrillHarness h{std::move(toy.module)};

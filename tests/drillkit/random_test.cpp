@@ -35,6 +35,27 @@ TEST(Random, TheSameSeedGivesTheSameSequence) {
   EXPECT_FLOAT_EQ(c.fraction(), static_cast<float>(2357136044u >> 8) / 16777216.0f);
 }
 
+TEST(Random, DrawOtherThanDrawsAgainUntilTheDrawDiffersFromTheLast) {
+  const struct {
+    std::vector<int> draws;
+    int last;
+    int drawn;
+  } cases[] = {
+      {{3}, 5, 3},        // differs at once
+      {{5, 5, 2}, 5, 2},  // drawn again while equal
+      {{1}, 0, 1},        // nothing drawn before
+  };
+  for (const auto& c : cases) {
+    std::size_t next = 0;
+    const Draw draw = [&](int n) {
+      EXPECT_EQ(n, 9);
+      return c.draws.at(next++);
+    };
+    EXPECT_EQ(draw_other_than(draw, 9, c.last), c.drawn);
+    EXPECT_EQ(next, c.draws.size()) << "every draw used, none after";
+  }
+}
+
 TEST(Random, TheLargestFractionStaysBelowEveryRange) {
   struct Top : RandomSource {
     void reseed(int) override {}

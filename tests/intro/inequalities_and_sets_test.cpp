@@ -385,7 +385,7 @@ void expect_different_digits(const intro::Digits& set) {
 
 TEST(SetChoices, OnlyTheCorrectChoiceIsASubsetOrNotASubsetOfA) {
   drillkit::SeededRandom random(7);
-  const intro::DrawInt draw = [&random](int n) { return random.random_int(n); };
+  const intro::Draw draw = [&random](int n) { return random.random_int(n); };
   int empty_subsets = 0;
   for (int run = 0; run < 20000 && !::testing::Test::HasFailure(); ++run) {
     const intro::Digits a = intro::draw_set_a(draw);
