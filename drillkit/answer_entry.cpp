@@ -10,19 +10,15 @@
 
 namespace drillkit {
 
-void Drill::hand_over_choice() {
-  answer_mode = 1;
-  answer_field = FieldSpec::choice(places::choice_row, places::choice_field_col);
-}
-
-void Drill::hand_over_typed(int mode, int width, int set) {
-  answer_mode = mode;
-  answer_field = FieldSpec::typed(places::typed_row, places::typed_field_col, width, set);
-}
-
-Outcome Drill::enter_answer() {
+Outcome Drill::enter_answer(const Question& question) {
+  question_ = question;
+  const AnswerMode answer_mode = question.answer_mode;
+  const int expected_answer = question.expected_answer;
+  const float expected_decimal = question.expected_decimal;
+  const FieldSpec& answer_field = question.answer_field;
   set_color(block.prompt_color);
-  print_at(answer_field.field_row, places::prompt_col, answer_mode == 1 ? "Enter an answer (1-4):" : "Enter your answer:");
+  print_at(answer_field.field_row, places::prompt_col,
+           answer_mode == AnswerMode::choice ? "Enter an answer (1-4):" : "Enter your answer:");
   set_color(block.text_color);
   print_at(places::key_label_row, 28, "Esc-End");
   const std::optional<Answer> answer = read_answer(answer_field);
@@ -31,7 +27,7 @@ Outcome Drill::enter_answer() {
   if (judge_answer(answer->text, answer_mode, module_.judging, expected_answer, expected_decimal)) {
     answer_right(places::verdict_row, places::right_col);
   } else {
-    const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
+    const double correct = answer_mode == AnswerMode::decimal ? static_cast<double>(expected_decimal) : expected_answer;
     answer_wrong(places::verdict_row, places::wrong_col, picture(answer_picture(module_.judging, answer_mode), correct));
   }
   return continue_step();

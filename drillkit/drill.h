@@ -16,6 +16,7 @@
 
 #include "drillkit/field_setup.h"
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 #include "drillkit/random.h"
 #include "drillkit/screen_places.h"
 #include "platform/common_block.h"
@@ -96,9 +97,9 @@ class Drill {
   void countdown_check();
   void countdown_stop();
   void show_score(bool current_score);
-  // The framework's answer entry: prompt, answer_field, judging, verdict
-  // and continue prompt.
-  Outcome enter_answer();
+  // The framework's answer entry for the question a problem hands over:
+  // prompt, answer field, judging, verdict and continue prompt.
+  Outcome enter_answer(const Question& question);
   // Its parts, for modules with answer entries of their own. read_answer
   // opens the given answer field (its brackets kept) under the countdown,
   // again while it stays blank; nothing when the student ended the topic
@@ -153,20 +154,8 @@ class Drill {
   int wrong_count = 0;
   int topic_name_length = 0;
 
-  // ---- Hand-over values of a problem.
-  int answer_mode = 1;  // 1 choose 1-4, 2 typed whole number, 3 typed decimal
-  int expected_answer = 0;
-  float expected_decimal = 0;
-  // The answer field enter_answer() opens, set by the hand-over.
-  FieldSpec answer_field = FieldSpec::choice(places::choice_row, places::choice_field_col);
-  // The hand-over values of a choice among four: answer_mode 1, a field of
-  // one at the choice prompt, the quick keys 1 to 4 and no further keys
-  // (key_set 2).
-  void hand_over_choice();
-  // Of a typed answer: answer_mode 2 (whole) or 3 (decimal), a field of
-  // `width` at the typed prompt, the digits as quick keys and the further
-  // keys of `set`.
-  void hand_over_typed(int mode, int width, int set);
+  // ---- The problem handed over last, for checks of what a topic asks.
+  const Question& question() const { return question_; }
 
   Module& module() { return module_; }
 
@@ -199,6 +188,7 @@ class Drill {
   bool countdown_says_one_ = false;
   void verdict_shown(std::chrono::milliseconds sound);
   void show_time_up();
+  Question question_;
 
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.

@@ -48,14 +48,14 @@ drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
 
   // The circumference is pi r for a diameter r and 2 pi r for a radius r.
   drillkit::ChoiceSlots slots;
+  int correct = 0;
   for (int i = 1; i <= 4; ++i) {
     const int p = slots.take(drill);
     drill.print_at(p + 10, 11, circle_choice(i, r));
-    if ((diameter && i == 2) || (!diameter && i == 3)) drill.expected_answer = p;
+    if ((diameter && i == 2) || (!diameter && i == 3)) correct = p;
   }
 
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct));
 }
 
 }  // namespace geometry

@@ -83,14 +83,14 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
   drill.print_at(14, 10, "4)");
 
   drillkit::ChoiceSlots slots;
+  int correct = 0;
   for (int i = 1; i <= 4; ++i) {
     const int s = slots.take(drill);
     drill.print_at(s + 10, 14, drillkit::picture("##", complementary_choice(i, angles)));
-    if ((asked == larger && i == 2) || (asked == smaller && i == 3)) drill.expected_answer = s;
+    if ((asked == larger && i == 2) || (asked == smaller && i == 3)) correct = s;
   }
 
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct));
 }
 
 }  // namespace geometry

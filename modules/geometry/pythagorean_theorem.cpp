@@ -74,21 +74,15 @@ drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
 
   switch (drill.random_int(3)) {
     case 1:
-      hypotenuse_typed(drill);
-      break;
+      return drill.enter_answer(hypotenuse_typed(drill));
     case 2:
-      other_leg_typed(drill);
-      break;
+      return drill.enter_answer(other_leg_typed(drill));
     default:
-      hypotenuse_chosen(drill);
-      break;
+      return drill.enter_answer(hypotenuse_chosen(drill));
   }
-
-  return drill.enter_answer();
 }
 
-void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
-  drill.hand_over_typed(2, 5, 2);
+drillkit::Question PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   Legs legs{};
   std::optional<int> c;
   do {
@@ -104,11 +98,10 @@ void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   drill.print(", then what is the");
   drill.print_at(9, 1, "length of the hypotenuse to the");
   drill.print_at(10, 1, "nearest integer?");
-  drill.expected_answer = *c;
+  return drillkit::Question::whole(*c, 5, 2);
 }
 
-void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
-  drill.hand_over_typed(2, 5, 2);
+drillkit::Question PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   int h = 0;
   int l = 0;
   std::optional<int> c;
@@ -127,11 +120,10 @@ void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   drill.print(".");
   drill.print_at(9, 0, "What is the length of the other");
   drill.print_at(10, 0, "leg to the nearest integer?");
-  drill.expected_answer = *c;
+  return drillkit::Question::whole(*c, 5, 2);
 }
 
-void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
-  drill.hand_over_choice();
+drillkit::Question PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
   const Legs legs = draw_legs(drill);
 
   drill.print_at(7, 0, "The legs of a right triangle are");
@@ -145,6 +137,7 @@ void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
   // with the slot taken are the ones the choice uses.
   std::array<std::string, 4> slot_text;
   drillkit::ChoiceSlots slots;
+  int correct = 0;
   for (int i = 1; i <= 4; ++i) {
     int u = 0;
     int t = 0;
@@ -153,11 +146,12 @@ void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
       t = drill.random_int(3);
     });
     slot_text[static_cast<std::size_t>(s - 1)] = hypotenuse_choice(i, legs.a, legs.b, u, t);
-    if (i == 1) drill.expected_answer = s;
+    if (i == 1) correct = s;
   }
   for (int i = 1; i <= 4; ++i) {
     drill.print_at(10 + i, 7, std::to_string(i) + ")  " + slot_text[static_cast<std::size_t>(i - 1)]);
   }
+  return drillkit::Question::choice(correct);
 }
 
 }  // namespace geometry

@@ -34,9 +34,7 @@ drillkit::Outcome AbsoluteValues::next_problem(drillkit::Drill& drill) {
   } while (absolute_values_value(a, o, b) == 0);
 
   drill.print_at(11, 9, absolute_values_text(a, o, b));
-  drill.expected_answer = absolute_values_value(a, o, b);
-  drill.hand_over_typed(2, 5, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(absolute_values_value(a, o, b), 5, 1));
 }
 
 }  // namespace intro

@@ -77,9 +77,7 @@ drillkit::Outcome EvaluatingExpressions::next_problem(drillkit::Drill& drill) {
   const Expression e = expression(kind, a, b, c, n, s, t);
   drill.print_at(10, 2, e.row10);
   if (!e.row11.empty()) drill.print_at(11, 2, e.row11);
-  drill.expected_answer = e.value;
-  drill.hand_over_typed(2, 8, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(e.value, 8, 1));
 }
 
 }  // namespace intro

@@ -146,9 +146,7 @@ drillkit::Outcome Integers::next_problem(drillkit::Drill& drill) {
   const PlacedChoices placed =
       place_each(drill, [&](int i) { return choices.in_order[static_cast<std::size_t>(i - 1)]; });
   drillkit::show_choices(drill, placed.in_slots, 11, 8);
-  drill.expected_answer = placed.slot_of[static_cast<std::size_t>(choices.correct - 1)];
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(placed.slot_of[static_cast<std::size_t>(choices.correct - 1)]));
 }
 
 }  // namespace intro

@@ -147,9 +147,7 @@ drillkit::Outcome NumberProperties::next_problem(drillkit::Drill& drill) {
   const Equation equation = property_equation(g, p, a, b, c);
   drill.print_at(7, equation.col, equation.text);
 
-  drill.expected_answer = correct_slot;
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct_slot));
 }
 
 }  // namespace intro

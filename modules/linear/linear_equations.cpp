@@ -152,11 +152,9 @@ drillkit::Outcome LinearEquations::next_problem(drillkit::Drill& drill) {
   } else if (layout >= 10) {
     d.s2 = sign_of_draw(drill.random_int(2));
   }
-  drill.expected_answer = d.x;
   drill.print_at(10, 5, equation_text(layout, d, letter));
 
-  drill.hand_over_typed(2, 5, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(d.x, 5, 1));
 }
 
 }  // namespace linear

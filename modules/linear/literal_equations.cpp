@@ -73,6 +73,7 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   // A wrong text that reads as the correct one in value is passed over
   // (and stays free), so that no student who picks it is judged wrong.
   drillkit::ChoiceSlots slots;
+  int correct = 0;
   std::array<bool, 8> column_used{};
   drillkit::ChoiceTexts choice_slot;
   for (int i = 1; i <= 4; ++i) {
@@ -83,7 +84,7 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
     }
     column_used[static_cast<std::size_t>(j)] = true;
     if (i == 1) {
-      drill.expected_answer = s;
+      correct = s;
       choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[1]);
     } else {
       choice_slot[static_cast<std::size_t>(s - 1)] = shown(row[static_cast<std::size_t>(j - 1)]);
@@ -91,8 +92,7 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
   }
   drillkit::show_choices(drill, choice_slot, 10, 10);
 
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct));
 }
 
 }  // namespace linear

@@ -66,9 +66,7 @@ drillkit::Outcome SystemsOfEquations::next_problem(drillkit::Drill& drill) {
   drill.print_at(10, 8, system.first);
   drill.print_at(11, 8, system.second);
 
-  drill.expected_answer = system.answer;
-  drill.hand_over_typed(2, 4, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(system.answer, 4, 1));
 }
 
 }  // namespace linear
