@@ -31,6 +31,13 @@ void Drill::print_glued(int v) {
 
 void Drill::set_color(int fg) { screen_.set_foreground(fg); }
 
+void Drill::heading(int row, int col, std::string_view name) {
+  clear_screen();
+  set_color(block.title_color);
+  print_at(row, col, name);
+  set_color(block.text_color);
+}
+
 // The cursor covers scan lines 6k to 6k + 1 of the cell normally, k + 1 to
 // 6k + 1 while inserting, k being the block's cursor_scale.
 void Drill::set_cursor_normal() {

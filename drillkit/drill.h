@@ -69,6 +69,9 @@ class Drill {
   // the next text overwrites its trailing blank.
   void print_glued(int v);
   void set_color(int fg);  // the foreground colour; the background stays
+  // A problem's opening: the screen cleared, the topic's name at
+  // (row, L + col) in the title colour, and the text colour for what follows.
+  void heading(int row, int col, std::string_view name);
   void set_cursor_normal();
   void set_cursor_insert();
 

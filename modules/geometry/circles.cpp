@@ -26,10 +26,7 @@ std::string circle_choice(int i, int r) {
 }
 
 drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 12, circles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 12, circles_name);
 
   const bool diameter = drill.random_int(2) - 1 == 1;
   const int r = drill.random_int(20);

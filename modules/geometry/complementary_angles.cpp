@@ -51,10 +51,7 @@ int complementary_choice(int i, AnglePair angles) {
 }
 
 drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, complementary_angles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, complementary_angles_name);
 
   int code = drill.random_int(11);
   while (code == last_ratio_code) code = drill.random_int(11);

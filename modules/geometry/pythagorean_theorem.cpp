@@ -67,10 +67,7 @@ std::string hypotenuse_choice(int i, int a, int b, int u, int t) {
 }
 
 drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, pythagorean_theorem_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, pythagorean_theorem_name);
 
   switch (drill.random_int(3)) {
     case 1:

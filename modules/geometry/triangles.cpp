@@ -34,10 +34,7 @@ void Triangles::start(drillkit::Drill&) {
 }
 
 drillkit::Outcome Triangles::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 11, triangles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 11, triangles_name);
 
   // A fixed question already asked in this visit is drawn again.
   int kind = drill.random_int(4);

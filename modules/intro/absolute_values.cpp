@@ -16,10 +16,7 @@ std::string absolute_values_text(int a, int o, int b) {
 int absolute_values_value(int a, int o, int b) { return o == 1 ? std::abs(a) + std::abs(b) : std::abs(a) - std::abs(b); }
 
 drillkit::Outcome AbsoluteValues::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 8, absolute_values_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 8, absolute_values_name);
   drill.print_at(8, 4, "What is the answer to the");
   drill.print_at(9, 4, "following expression?");
 

@@ -48,10 +48,7 @@ Expression expression(int kind, int a, int b, int c, int n, int s, int t) {
 }
 
 drillkit::Outcome EvaluatingExpressions::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, evaluating_expressions_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, evaluating_expressions_name);
   drill.print_at(7, 0, "Evaluate the following expression");
   drill.print_at(8, 0, "using the given value(s).");
 

@@ -226,10 +226,7 @@ std::string_view named_set(int z) {
 }
 
 drillkit::Outcome InequalitiesAndSets::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, inequalities_and_sets_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, inequalities_and_sets_name);
 
   int slot = 0;
   switch (drill.random_int(6)) {

@@ -88,10 +88,7 @@ int Integers::draw_kind(drillkit::Drill& drill, int& q) {
 }
 
 drillkit::Outcome Integers::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 12, integers_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 12, integers_name);
 
   int q = 0;
   Choices choices;

@@ -76,10 +76,7 @@ drillkit::ChoiceTexts opposite_polynomial_choices(int a, int b, int c, int s1, i
 }
 
 drillkit::Outcome Inverses::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 12, inverses_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 12, inverses_name);
 
   int slot = 0;
   switch (drill.random_int(3)) {

@@ -87,10 +87,7 @@ std::array<int, 4> radical_product_choices(int b, int c) {
 }
 
 drillkit::Outcome SquareRoots::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 9, square_roots_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 9, square_roots_name);
 
   switch (drill.random_int(3)) {
     case 1:

@@ -115,10 +115,7 @@ float point_x(int y, int slope, int intercept) {
 }
 
 drillkit::Question GraphsOfLinearFunctions::pose(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 4, graphs_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 4, graphs_name);
   if (drill.random_int(2) == slope_or_intercept) return pose_slope_or_intercept(drill);
   return pose_point_on_graph(drill);
 }

@@ -118,10 +118,7 @@ std::string equation_text(int layout, EquationDraws d, char letter) {
 }
 
 drillkit::Outcome LinearEquations::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 7, linear_equations_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 7, linear_equations_name);
 
   // Any lower-case letter but i, l and o, which read like 1 and 0.
   int k = drill.random_int(26);

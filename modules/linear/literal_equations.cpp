@@ -48,10 +48,7 @@ void LiteralEquations::start(drillkit::Drill&) {
 }
 
 drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 7, literal_equations_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 7, literal_equations_name);
 
   int r = drill.random_int(12);
   while (r == last_row) r = drill.random_int(12);

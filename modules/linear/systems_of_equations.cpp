@@ -38,10 +38,7 @@ System system_of(SystemDraws d, bool negate_x, bool negate_y, bool exchange, boo
 }
 
 drillkit::Outcome SystemsOfEquations::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, systems_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, systems_name);
 
   SystemDraws d{};
   do {

@@ -66,10 +66,7 @@ void draw_signs(drillkit::Drill& drill, int& a, int& c) {
 }  // namespace
 
 drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, quadratics_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, quadratics_name);
 
   int expected = 0;
   const int kind = drill.random_int(5);

@@ -159,10 +159,7 @@ drillkit::Outcome RightTriangles::next_problem(drillkit::Drill& drill) {
     t.p2 = drill.random_int(3);
   } while (t.p2 == t.p1);
 
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(1, 9, right_triangles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(1, 9, right_triangles_name);
 
   const TriangleProblem problem = right_triangle_problem(*tables_, t);
   for (std::size_t i = 0; i < problem.question.size(); ++i) {

@@ -34,10 +34,7 @@ float exact_sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2)
 
 drillkit::Outcome TrigFunctions::next_problem(drillkit::Drill& drill) {
   build_tables_once(drill, *tables_);
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, trig_functions_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, trig_functions_name);
 
   const TrigAnswer answer = drill.random_int(2) == 1 ? find_angle(drill) : sum_of_values(drill);
   return read_trig_answer(drill, functions_layout, answer);
