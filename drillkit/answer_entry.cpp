@@ -36,8 +36,7 @@ Outcome Drill::enter_answer(const Question& question) {
 std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
   FieldSpec answer_field_kept = field;
   answer_field_kept.keep_brackets = true;
-  countdown_armed = true;
-  countdown_pending = true;
+  countdown_.arm();
   for (;;) {
     const FieldResult result = edit_field(answer_field_kept);
     if (result.end == FieldEnd::escaped) {
@@ -65,7 +64,7 @@ void Drill::show_time_up() {
 void Drill::answer_right(int row, int col) {
   const std::chrono::milliseconds sound = sound_right();
   print_at(row, col, "Your answer is correct.   ");
-  ++correct_count;
+  ++correct_count_;
   verdict_shown(sound);
 }
 
@@ -74,7 +73,7 @@ void Drill::answer_wrong(int row, int col, std::string_view correct_answer) {
   print_at(row, col, "Correct answer is ");
   print(correct_answer);
   print(".");
-  ++wrong_count;
+  ++wrong_count_;
   verdict_shown(sound);
 }
 

@@ -62,7 +62,7 @@ std::optional<platform::Key> Drill::next_key_or_tick() {
   if (auto key = platform_.terminal.poll_key()) return key;
   platform_.terminal.present(screen_);
   std::optional<std::chrono::milliseconds> timeout;
-  if (countdown_armed && block.time_limit > 0) timeout = platform_.clock.until_next_second();
+  if (countdown_.armed() && block.time_limit > 0) timeout = platform_.clock.until_next_second();
   return platform_.terminal.wait_key(timeout);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "drillkit/countdown.h"
 #include "drillkit/field_setup.h"
 #include "drillkit/module.h"
 #include "drillkit/question.h"
@@ -23,6 +24,10 @@
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+
+namespace testing_support {
+class DrillInternals;
+}
 
 namespace drillkit {
 
@@ -88,7 +93,7 @@ class Drill {
 
   // ---- Key reader, field editor, countdown, score, answer entry, way out.
   // The next key the field allows; others are refused with the beep. After
-  // a time-out (timed_out) the result is empty.
+  // a time-out (countdown().timed_out()) the result is empty.
   KeyRead read_key(const FieldSpec& field);
   // Opens the field, edits it to its end and says how it ended.
   FieldResult edit_field(const FieldSpec& field);
@@ -135,7 +140,6 @@ class Drill {
   // ---- Framework flags and texts.
   bool error_pending = false;
   std::string error_message;
-  bool tables_built = false;  // free for a module's own use
   int next_screen = 2;        // 1 topic menu, 2 title screen, 3 leave with exit_code 8
   static constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
   static constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
@@ -144,18 +148,12 @@ class Drill {
   AllowedSets allowed_sets;  // the sets a field's key_set picks from
   bool upper_casing = true;
 
-  // ---- Countdown.
-  bool countdown_armed = false;
-  bool countdown_pending = false;
-  bool timed_out = false;
-  float start_time = 0;
-  float end_time = 0;
-  float last_shown = -100;
-
-  // ---- Score.
-  int correct_count = 0;
-  int wrong_count = 0;
-  int topic_name_length = 0;
+  // ---- Countdown and score, read-only.
+  const Countdown& countdown() const { return countdown_; }
+  // Whether the program waits in an answer field: the countdown is armed.
+  bool awaiting_answer() const { return countdown_.armed(); }
+  int correct_count() const { return correct_count_; }
+  int wrong_count() const { return wrong_count_; }
 
   // ---- The problem handed over last, for checks of what a topic asks.
   const Question& question() const { return question_; }
@@ -163,6 +161,7 @@ class Drill {
   Module& module() { return module_; }
 
  private:
+  friend class testing_support::DrillInternals;  // sets up a state for the tests
   enum class Flow { carry_on, leave };
 
   Flow restart_point();
@@ -187,8 +186,12 @@ class Drill {
   // How long the keys after the verdict shown last are dropped; none once
   // the continue prompt has opened.
   std::chrono::milliseconds keys_dropped_for_{0};
+  Countdown countdown_;
   // The countdown's label says "second", for the 1 it shows.
   bool countdown_says_one_ = false;
+  int correct_count_ = 0;
+  int wrong_count_ = 0;
+  int topic_name_length_ = 0;
   void verdict_shown(std::chrono::milliseconds sound);
   void show_time_up();
   Question question_;

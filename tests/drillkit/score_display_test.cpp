@@ -4,6 +4,7 @@
 #include "drillkit/score.h"
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/drill_internals.h"
 
 namespace testing_support {
 namespace {
@@ -23,9 +24,7 @@ struct ScoreScreen : ::testing::Test {
 
   void SetUp() override {
     h.block.topic_number = 2;  // "Typed"
-    h.drill.topic_name_length = 5;
-    h.drill.correct_count = 2;
-    h.drill.wrong_count = 1;
+    DrillInternals::set_score(h.drill, 5, 2, 1);
   }
 };
 

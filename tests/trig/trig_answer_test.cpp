@@ -80,8 +80,8 @@ TEST(TrigAnswerEntry, TheValueFromTheTablesAndTheExactValueAreBothRight) {
         testing_support::expect_wrong_verdict(*h, " 11.46");
       }
     }
-    EXPECT_EQ(h->drill.correct_count, is_right ? 1 : 0);
-    EXPECT_EQ(h->drill.wrong_count, is_right ? 0 : 1);
+    EXPECT_EQ(h->drill.correct_count(), is_right ? 1 : 0);
+    EXPECT_EQ(h->drill.wrong_count(), is_right ? 0 : 1);
     EXPECT_TRUE(h->random.done());
   }
 }
@@ -102,7 +102,7 @@ TEST(TrigAnswerEntry, ABlankAnswerIsNotJudgedTheFieldOpensAgain) {
   h->keys().type("51").enter();
   h->run();
   testing_support::expect_correct_verdict(*h);
-  EXPECT_EQ(h->drill.correct_count + h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.correct_count() + h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
@@ -113,7 +113,7 @@ TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
   h->run();
   testing_support::expect_wrong_verdict(*h, "51");
   testing_support::expect_time_up(*h, true);
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiting) {
@@ -130,7 +130,7 @@ TEST(TrigAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiti
     EXPECT_EQ(h->drill.open_field()->field_row, 22);
   });
   h->run();
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, OnlyDigitsAndForDecimalsOnePointAreTaken) {
@@ -190,8 +190,8 @@ TEST(TrigAnswerEntry, TheContinuePromptTakesEnterF4AndEscOnly) {
   });
   h->keys().type("1").enter();
   h->run();
-  EXPECT_EQ(h->drill.correct_count, 1);
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.correct_count(), 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, TheTriangleLayoutSaysTimeIsUpAndTakesNoQuickSecondEnter) {
@@ -216,7 +216,7 @@ TEST(TrigAnswerEntry, TheTriangleLayoutSaysTimeIsUpAndTakesNoQuickSecondEnter) {
       EXPECT_EQ(h->drill.open_field()->field_row, 22);
     });
     h->run();
-    EXPECT_EQ(h->drill.wrong_count, 1) << time_out;
+    EXPECT_EQ(h->drill.wrong_count(), 1) << time_out;
   }
 }
 
