@@ -55,7 +55,7 @@ TrigAnswer TrigFunctions::find_angle(drillkit::Drill& drill) const {
   drill.print_at(7, 1, "If " + function_name(f) + " " + letter + " = " + drillkit::picture("##.####", w) +
                            ", find angle " + letter);
   drill.print_at(8, 1, "to the nearest degree.");
-  return {1, static_cast<float>(d), static_cast<float>(d)};
+  return TrigAnswer::whole(d);
 }
 
 TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
@@ -68,7 +68,7 @@ TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
   drill.print_at(8, 1, function_name(f1) + drillkit::printed_number(d1) + "+ " + function_name(f2) +
                            drillkit::printed_number(d2) + "to two decimal");
   drill.print_at(9, 1, "positions?");
-  return {2, sum_answer(*tables_, f1, d1, f2, d2), exact_sum_answer(*tables_, f1, d1, f2, d2)};
+  return TrigAnswer::decimal(sum_answer(*tables_, f1, d1, f2, d2), exact_sum_answer(*tables_, f1, d1, f2, d2));
 }
 
 }  // namespace trig
