@@ -8,6 +8,7 @@ namespace drillkit {
 
 Drill::Drill(platform::Platform platform, CommonBlock& handed_over, Module& module, RandomSource* random)
     : block(handed_over),
+      block_(handed_over),
       platform_(platform),
       module_(module),
       own_random_(random ? nullptr : std::make_unique<SeededRandom>()),

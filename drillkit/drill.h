@@ -4,7 +4,10 @@
 //
 // A field is given to the field editor as one FieldSpec and its end comes
 // back as a value, so no field inherits anything from the one before it.
-// Modules with answer entries of their own use the same services.
+// What the modules see is the settings (read-only), printing, the random
+// numbers, the answer entry and its parts, and the hand-over of a question;
+// the rest belongs to drillkit, and its tests reach it through
+// testing_support::DrillInternals.
 #pragma once
 
 #include <chrono>
@@ -77,34 +80,15 @@ class Drill {
   // A problem's opening: the screen cleared, the topic's name at
   // (row, L + col) in the title colour, and the text colour for what follows.
   void heading(int row, int col, std::string_view name);
-  void set_cursor_normal();
-  void set_cursor_insert();
 
   // ---- Random numbers.
   int random_int(int n);
   float random_fraction();
-  void reseed_random(int seed);
 
-  // ---- Sounds. The answer sounds say how long they play (nothing when
-  // the sounds are off).
-  void beep();
-  std::chrono::milliseconds sound_right();
-  std::chrono::milliseconds sound_wrong();
-
-  // ---- Key reader, field editor, countdown, score, answer entry, way out.
-  // The next key the field allows; others are refused with the beep. After
-  // a time-out (countdown().timed_out()) the result is empty.
-  KeyRead read_key(const FieldSpec& field);
-  // Opens the field, edits it to its end and says how it ended.
-  FieldResult edit_field(const FieldSpec& field);
+  // ---- The answer entry.
   // The field being edited, while the program waits in one (for checks of
   // every field a program opens); none between edits.
   const FieldSpec* open_field() const { return editing_ ? &field_ : nullptr; }
-  void countdown_reset();
-  void countdown_start();
-  void countdown_check();
-  void countdown_stop();
-  void show_score(bool current_score);
   // The framework's answer entry for the question a problem hands over:
   // prompt, answer field, judging, verdict and continue prompt.
   Outcome enter_answer(const Question& question);
@@ -123,30 +107,9 @@ class Drill {
   // that a quick second Enter cannot skip the verdict.
   Outcome continue_step();
   static constexpr std::chrono::milliseconds verdict_settle{300};
-  // Hands over to the main menu program with exit_code as set. Returns when
-  // the hand-over took place (only with a fake platform); throws SuiteError
-  // when it failed.
-  void return_to_main_menu();
 
-  // Discards the keys typed ahead.
-  void discard_typeahead();
-  // Waits for the next key without the key reader (title screen): sleeps
-  // until one comes.
-  platform::Key wait_for_key();
-
-  // ---- The handed-over settings.
-  CommonBlock& block;
-
-  // ---- Framework flags and texts.
-  bool error_pending = false;
-  std::string error_message;
-  int next_screen = 2;        // 1 topic menu, 2 title screen, 3 leave with exit_code 8
-  static constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
-  static constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
-
-  // ---- Key reader settings that hold for the whole program.
-  AllowedSets allowed_sets;  // the sets a field's key_set picks from
-  bool upper_casing = true;
+  // ---- The handed-over settings, read-only.
+  const CommonBlock& block;
 
   // ---- Countdown and score, read-only.
   const Countdown& countdown() const { return countdown_; }
@@ -158,11 +121,56 @@ class Drill {
   // ---- The problem handed over last, for checks of what a topic asks.
   const Question& question() const { return question_; }
 
-  Module& module() { return module_; }
-
  private:
   friend class testing_support::DrillInternals;  // sets up a state for the tests
+  friend class PlaceholderTopic;
   enum class Flow { carry_on, leave };
+
+  void set_cursor_normal();
+  void set_cursor_insert();
+  void reseed_random(int seed);
+
+  // ---- Sounds. The answer sounds say how long they play (nothing when
+  // the sounds are off).
+  void beep();
+  std::chrono::milliseconds sound_right();
+  std::chrono::milliseconds sound_wrong();
+
+  // ---- Key reader, field editor, countdown, score, way out.
+  // The next key the field allows; others are refused with the beep. After
+  // a time-out (countdown().timed_out()) the result is empty.
+  KeyRead read_key(const FieldSpec& field);
+  // Opens the field, edits it to its end and says how it ended.
+  FieldResult edit_field(const FieldSpec& field);
+  void countdown_reset();
+  void countdown_start();
+  void countdown_check();
+  void countdown_stop();
+  void show_score(bool current_score);
+  // Hands over to the main menu program with exit_code as set. Returns when
+  // the hand-over took place (only with a fake platform); throws SuiteError
+  // when it failed.
+  void return_to_main_menu();
+  // Discards the keys typed ahead.
+  void discard_typeahead();
+  // Waits for the next key without the key reader (title screen): sleeps
+  // until one comes.
+  platform::Key wait_for_key();
+  Module& module() { return module_; }
+
+  // The handed-over block, which the topic menu and the way out write.
+  CommonBlock& block_;
+
+  // ---- Framework flags and texts.
+  bool error_pending = false;
+  std::string error_message;
+  int next_screen = 2;  // 1 topic menu, 2 title screen, 3 leave with exit_code 8
+  static constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
+  static constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
+
+  // ---- Key reader settings that hold for the whole program.
+  AllowedSets allowed_sets;  // the sets a field's key_set picks from
+  bool upper_casing = true;
 
   Flow restart_point();
   Flow title_screen();

@@ -34,7 +34,7 @@ Drill::Flow Drill::restart_point() {
       // A topic number the module does not have shows the menu instead.
       return menu_topic_valid() ? title_screen() : topic_menu();
     default:
-      block.exit_code = 8;
+      block_.exit_code = 8;
       return_to_main_menu();
       return Flow::leave;
   }
@@ -111,7 +111,7 @@ Drill::Flow Drill::topic_menu() {
   for (;;) {
     const FieldResult result = edit_field(choice);
     if (result.end == FieldEnd::escaped) {
-      block.exit_code = 7;
+      block_.exit_code = 7;
       return_to_main_menu();
       return Flow::leave;
     }
@@ -119,7 +119,7 @@ Drill::Flow Drill::topic_menu() {
       beep();
       continue;
     }
-    block.topic_number = static_cast<std::int16_t>(result.field_text[0] - '0');
+    block_.topic_number = static_cast<std::int16_t>(result.field_text[0] - '0');
     next_screen = 2;
     return Flow::carry_on;
   }

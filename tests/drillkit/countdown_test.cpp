@@ -17,13 +17,13 @@ struct Countdown {
     h.block.time_limit = static_cast<std::int16_t>(limit);
     h.block.timer_flag = timer_flag;
     h.fake.clock.set(hh, mm, ss);
-    d.countdown_reset();
+    DrillInternals::countdown_reset(d);
     DrillInternals::countdown(d).arm();
-    d.countdown_start();
+    DrillInternals::countdown_start(d);
   }
   void at(int hh, int mm, int ss) {
     h.fake.clock.set(hh, mm, ss);
-    d.countdown_check();
+    DrillInternals::countdown_check(d);
   }
   // Row 22 as the operations left it in the screen model (these tests call
   // them directly, so nothing is presented in between).
@@ -95,12 +95,12 @@ TEST(Countdown, AnAnswerFieldEndsWithAsterisksAtTheLimitAndKeepsTheTypedText) {
   h.block.time_limit = 30;
   h.fake.clock.set(12, 0, 0);
   drillkit::Drill& d = h.drill;
-  d.allowed_sets = {"1234567890+-", "", "1234567890."};
+  DrillInternals::allowed_sets(d) = {"1234567890+-", "", "1234567890."};
   DrillInternals::countdown(d).arm();
   h.keys().type("12").pause_seconds(29).check(
       [&](const platform::Screen& s) { EXPECT_EQ(s.row_text(22).substr(h.L + 5, 3), "  1"); });
   h.keys().pause_seconds(5);
-  const drillkit::FieldResult result = d.edit_field(drillkit::FieldSpec::typed(14, 24, 5, 1));
+  const drillkit::FieldResult result = DrillInternals::edit_field(d, drillkit::FieldSpec::typed(14, 24, 5, 1));
   EXPECT_EQ(result.field_text, "*****");
   EXPECT_EQ(result.end, drillkit::FieldEnd::timed_out);
   EXPECT_FALSE(d.countdown().armed());
