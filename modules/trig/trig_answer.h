@@ -36,8 +36,8 @@ struct TrigAnswer {
     return {drillkit::AnswerMode::whole, v, v};
   }
   // A value to two decimals from the tables, and the exact one.
-  static TrigAnswer decimal(float table_value, float exact_value) {
-    return {drillkit::AnswerMode::decimal, table_value, exact_value};
+  static TrigAnswer decimal(float table_value, float exact) {
+    return {drillkit::AnswerMode::decimal, table_value, exact};
   }
 };
 
