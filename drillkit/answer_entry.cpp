@@ -11,23 +11,17 @@
 
 namespace drillkit {
 
-void Drill::hand_over_choice() {
-  answer_mode = 1;
-  answer_field = FieldSpec::choice(places::choice_row, places::choice_field_col);
-}
-
-void Drill::hand_over_typed(int mode, int width, int set) {
-  answer_mode = mode;
-  answer_field = FieldSpec::typed(places::typed_row, places::typed_field_col, width, set);
-}
-
-Outcome Drill::enter_answer() {
-  show_prompt(*this, answer_field.field_row, places::prompt_col,
-              answer_mode == 1 ? "Enter an answer (1-4):" : "Enter your answer:");
-  const std::optional<Answer> answer = read_answer(answer_field);
+Outcome Drill::enter_answer(const Question& question) {
+  question_ = question;
+  const AnswerMode answer_mode = question.answer_mode;
+  const int expected_answer = question.expected_answer;
+  const float expected_decimal = question.expected_decimal;
+  show_prompt(*this, question.answer_field.field_row, places::prompt_col,
+              answer_mode == AnswerMode::choice ? "Enter an answer (1-4):" : "Enter your answer:");
+  const std::optional<Answer> answer = read_answer(question.answer_field);
   if (!answer) return Outcome::end_topic;
 
-  const double correct = answer_mode == 3 ? static_cast<double>(expected_decimal) : expected_answer;
+  const double correct = answer_mode == AnswerMode::decimal ? static_cast<double>(expected_decimal) : expected_answer;
   return give_verdict(
       *this, *answer,
       [&](std::string_view text) {
@@ -39,8 +33,7 @@ Outcome Drill::enter_answer() {
 std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
   FieldSpec answer_field_kept = field;
   answer_field_kept.keep_brackets = true;
-  countdown_armed = true;
-  countdown_pending = true;
+  countdown_.arm();
   for (;;) {
     const FieldResult result = edit_field(answer_field_kept);
     if (result.end == FieldEnd::escaped) {
@@ -68,7 +61,7 @@ void Drill::show_time_up() {
 void Drill::answer_right(int row, int col) {
   const std::chrono::milliseconds sound = sound_right();
   print_at(row, col, "Your answer is correct.   ");
-  ++correct_count;
+  ++correct_count_;
   verdict_shown(sound);
 }
 
@@ -77,7 +70,7 @@ void Drill::answer_wrong(int row, int col, std::string_view correct_answer) {
   print_at(row, col, correct_answer_lead);
   print(correct_answer);
   print(".");
-  ++wrong_count;
+  ++wrong_count_;
   verdict_shown(sound);
 }
 

@@ -8,6 +8,7 @@ namespace drillkit {
 
 Drill::Drill(platform::Platform platform, CommonBlock& handed_over, Module& module, RandomSource* random)
     : block(handed_over),
+      block_(handed_over),
       platform_(platform),
       module_(module),
       own_random_(random ? nullptr : std::make_unique<SeededRandom>()),
@@ -30,6 +31,13 @@ void Drill::print_glued(int v) {
 }
 
 void Drill::set_color(int fg) { screen_.set_foreground(fg); }
+
+void Drill::heading(int row, int col, std::string_view name) {
+  clear_screen();
+  set_color(block.title_color);
+  print_at(row, col, name);
+  set_color(block.text_color);
+}
 
 // The cursor covers scan lines 6k to 6k + 1 of the cell normally, k + 1 to
 // 6k + 1 while inserting, k being the block's cursor_scale.
@@ -55,7 +63,7 @@ std::optional<platform::Key> Drill::next_key_or_tick() {
   if (auto key = platform_.terminal.poll_key()) return key;
   platform_.terminal.present(screen_);
   std::optional<std::chrono::milliseconds> timeout;
-  if (countdown_armed && block.time_limit > 0) timeout = platform_.clock.until_next_second();
+  if (countdown_.armed() && block.time_limit > 0) timeout = platform_.clock.until_next_second();
   return platform_.terminal.wait_key(timeout);
 }
 

@@ -4,7 +4,10 @@
 //
 // A field is given to the field editor as one FieldSpec and its end comes
 // back as a value, so no field inherits anything from the one before it.
-// Modules with answer entries of their own use the same services.
+// What the modules see is the settings (read-only), printing, the random
+// numbers, the answer entry and its parts, and the hand-over of a question;
+// the rest belongs to drillkit, and its tests reach it through
+// testing_support::DrillInternals.
 #pragma once
 
 #include <chrono>
@@ -14,14 +17,20 @@
 #include <string>
 #include <string_view>
 
+#include "drillkit/countdown.h"
 #include "drillkit/field_setup.h"
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 #include "drillkit/random.h"
 #include "drillkit/screen_places.h"
 #include "platform/common_block.h"
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+
+namespace testing_support {
+class DrillInternals;
+}
 
 namespace drillkit {
 
@@ -68,37 +77,21 @@ class Drill {
   // the next text overwrites its trailing blank.
   void print_glued(int v);
   void set_color(int fg);  // the foreground colour; the background stays
-  void set_cursor_normal();
-  void set_cursor_insert();
+  // A problem's opening: the screen cleared, the topic's name at
+  // (row, L + col) in the title colour, and the text colour for what follows.
+  void heading(int row, int col, std::string_view name);
 
   // ---- Random numbers.
   int random_int(int n);
   float random_fraction();
-  void reseed_random(int seed);
 
-  // ---- Sounds. The answer sounds say how long they play (nothing when
-  // the sounds are off).
-  void beep();
-  std::chrono::milliseconds sound_right();
-  std::chrono::milliseconds sound_wrong();
-
-  // ---- Key reader, field editor, countdown, score, answer entry, way out.
-  // The next key the field allows; others are refused with the beep. After
-  // a time-out (timed_out) the result is empty.
-  KeyRead read_key(const FieldSpec& field);
-  // Opens the field, edits it to its end and says how it ended.
-  FieldResult edit_field(const FieldSpec& field);
+  // ---- The answer entry.
   // The field being edited, while the program waits in one (for checks of
   // every field a program opens); none between edits.
   const FieldSpec* open_field() const { return editing_ ? &field_ : nullptr; }
-  void countdown_reset();
-  void countdown_start();
-  void countdown_check();
-  void countdown_stop();
-  void show_score(bool current_score);
-  // The framework's answer entry: prompt, answer_field, judging, verdict
-  // and continue prompt.
-  Outcome enter_answer();
+  // The framework's answer entry for the question a problem hands over:
+  // prompt, answer field, judging, verdict and continue prompt.
+  Outcome enter_answer(const Question& question);
   // Its parts, for modules with answer entries of their own. read_answer
   // opens the given answer field (its brackets kept) under the countdown,
   // again while it stays blank; nothing when the student ended the topic
@@ -114,64 +107,69 @@ class Drill {
   // that a quick second Enter cannot skip the verdict.
   Outcome continue_step();
   static constexpr std::chrono::milliseconds verdict_settle{300};
+
+  // ---- The handed-over settings, read-only.
+  const CommonBlock& block;
+
+  // ---- Countdown and score, read-only.
+  const Countdown& countdown() const { return countdown_; }
+  // Whether the program waits in an answer field: the countdown is armed.
+  bool awaiting_answer() const { return countdown_.armed(); }
+  int correct_count() const { return correct_count_; }
+  int wrong_count() const { return wrong_count_; }
+
+  // ---- The problem handed over last, for checks of what a topic asks.
+  const Question& question() const { return question_; }
+
+ private:
+  friend class testing_support::DrillInternals;  // sets up a state for the tests
+  enum class Flow { carry_on, leave };
+
+  void set_cursor_normal();
+  void set_cursor_insert();
+  void reseed_random(int seed);
+
+  // ---- Sounds. The answer sounds say how long they play (nothing when
+  // the sounds are off).
+  void beep();
+  std::chrono::milliseconds sound_right();
+  std::chrono::milliseconds sound_wrong();
+
+  // ---- Key reader, field editor, countdown, score, way out.
+  // The next key the field allows; others are refused with the beep. After
+  // a time-out (countdown().timed_out()) the result is empty.
+  KeyRead read_key(const FieldSpec& field);
+  // Opens the field, edits it to its end and says how it ended.
+  FieldResult edit_field(const FieldSpec& field);
+  void countdown_reset();
+  void countdown_start();
+  void countdown_check();
+  void countdown_stop();
+  void show_score(bool current_score);
   // Hands over to the main menu program with exit_code as set. Returns when
   // the hand-over took place (only with a fake platform); throws SuiteError
   // when it failed.
   void return_to_main_menu();
-
   // Discards the keys typed ahead.
   void discard_typeahead();
   // Waits for the next key without the key reader (title screen): sleeps
   // until one comes.
   platform::Key wait_for_key();
+  Module& module() { return module_; }
 
-  // ---- The handed-over settings.
-  CommonBlock& block;
+  // The handed-over block, which the topic menu and the way out write.
+  CommonBlock& block_;
 
   // ---- Framework flags and texts.
   bool error_pending = false;
   std::string error_message;
-  bool tables_built = false;  // free for a module's own use
-  int next_screen = 2;        // 1 topic menu, 2 title screen, 3 leave with exit_code 8
+  int next_screen = 2;  // 1 topic menu, 2 title screen, 3 leave with exit_code 8
   static constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
   static constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
 
   // ---- Key reader settings that hold for the whole program.
   AllowedSets allowed_sets;  // the sets a field's key_set picks from
   bool upper_casing = true;
-
-  // ---- Countdown.
-  bool countdown_armed = false;
-  bool countdown_pending = false;
-  bool timed_out = false;
-  float start_time = 0;
-  float end_time = 0;
-  float last_shown = -100;
-
-  // ---- Score.
-  int correct_count = 0;
-  int wrong_count = 0;
-  int topic_name_length = 0;
-
-  // ---- Hand-over values of a problem.
-  int answer_mode = 1;  // 1 choose 1-4, 2 typed whole number, 3 typed decimal
-  int expected_answer = 0;
-  float expected_decimal = 0;
-  // The answer field enter_answer() opens, set by the hand-over.
-  FieldSpec answer_field = FieldSpec::choice(places::choice_row, places::choice_field_col);
-  // The hand-over values of a choice among four: answer_mode 1, a field of
-  // one at the choice prompt, the quick keys 1 to 4 and no further keys
-  // (key_set 2).
-  void hand_over_choice();
-  // Of a typed answer: answer_mode 2 (whole) or 3 (decimal), a field of
-  // `width` at the typed prompt, the digits as quick keys and the further
-  // keys of `set`.
-  void hand_over_typed(int mode, int width, int set);
-
-  Module& module() { return module_; }
-
- private:
-  enum class Flow { carry_on, leave };
 
   Flow restart_point();
   Flow title_screen();
@@ -195,10 +193,15 @@ class Drill {
   // How long the keys after the verdict shown last are dropped; none once
   // the continue prompt has opened.
   std::chrono::milliseconds keys_dropped_for_{0};
+  Countdown countdown_;
   // The countdown's label says "second", for the 1 it shows.
   bool countdown_says_one_ = false;
+  int correct_count_ = 0;
+  int wrong_count_ = 0;
+  int topic_name_length_ = 0;
   void verdict_shown(std::chrono::milliseconds sound);
   void show_time_up();
+  Question question_;
 
   // Field editor working state: the field being edited, its text, the
   // cursor's place in it.

@@ -69,9 +69,9 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
     if (step != Step::next_key) {
       screen_.locate(field_row, text_col_ + pos_ - 1);
       screen_.show_cursor(cursor_visible);
-      if (!countdown_armed) {
+      if (!countdown_.armed()) {
         countdown_stop();
-      } else if (countdown_pending) {
+      } else if (countdown_.pending()) {
         countdown_start();
       }
     }
@@ -85,7 +85,7 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
 
     int extended = key.scan;
     if (extended == 0) {
-      if (timed_out) {
+      if (countdown_.timed_out()) {
         countdown_stop();
         // The screen keeps what was typed.
         return {std::string(static_cast<std::size_t>(field_width), '*'), FieldEnd::timed_out, 0};

@@ -59,11 +59,12 @@ double answer_value(std::string_view text) {
   return value;
 }
 
-bool judge_answer(std::string_view text, int answer_mode, Judging judging, int expected_answer,
+bool judge_answer(std::string_view text, AnswerMode answer_mode, Judging judging, int expected_answer,
                   float expected_decimal) {
   if (judging != Judging::geometry && malformed_answer(text)) return false;
   const double v = answer_value(text);
-  if (answer_mode != 3 || judging == Judging::polynomial || judging == Judging::geometry) return v == expected_answer;
+  if (answer_mode != AnswerMode::decimal || judging == Judging::polynomial || judging == Judging::geometry)
+    return v == expected_answer;
   // A typed decimal matches within the inexactness of single precision.
   const float typed = static_cast<float>(v);
   if (expected_decimal == 0.0f) return typed == 0.0f;  // no relative bound can accept an exact 0
@@ -74,15 +75,15 @@ bool judge_answer(std::string_view text, int answer_mode, Judging judging, int e
   return std::fabs(typed - expected_decimal) < scale * 6.3E-07f;
 }
 
-std::string_view answer_picture(Judging judging, int answer_mode) {
-  if (answer_mode == 1) return "#";
+std::string_view answer_picture(Judging judging, AnswerMode answer_mode) {
+  if (answer_mode == AnswerMode::choice) return "#";
   switch (judging) {
     case Judging::standard:
-      return answer_mode == 2 ? "######" : "####.##";
+      return answer_mode == AnswerMode::whole ? "######" : "####.##";
     case Judging::polynomial:
       return "###";
     case Judging::linear:
-      return answer_mode == 2 ? "#####" : "#####.##";
+      return answer_mode == AnswerMode::whole ? "#####" : "#####.##";
     case Judging::geometry:
       return "#####";
   }

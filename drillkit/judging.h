@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 
 namespace drillkit {
 
@@ -17,10 +18,11 @@ bool malformed_answer(std::string_view text);
 // text without digits reads as 0.
 double answer_value(std::string_view text);
 
-// Whether the answer text is correct in answer_mode 1, 2 or 3.
-bool judge_answer(std::string_view text, int answer_mode, Judging judging, int expected_answer, float expected_decimal);
+// Whether the answer text is correct in the answer mode.
+bool judge_answer(std::string_view text, AnswerMode answer_mode, Judging judging, int expected_answer,
+                  float expected_decimal);
 
 // The print picture of the correct answer in a wrong verdict.
-std::string_view answer_picture(Judging judging, int answer_mode);
+std::string_view answer_picture(Judging judging, AnswerMode answer_mode);
 
 }  // namespace drillkit

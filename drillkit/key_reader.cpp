@@ -17,8 +17,8 @@ bool is_edit_key(int scan) {
 KeyRead Drill::read_key(const FieldSpec& field) {
   for (;;) {
     std::optional<platform::Key> polled = next_key_or_tick();
-    if (countdown_armed && block.time_limit > 0) countdown_check();
-    if (timed_out) return {};  // a key polled in the same pass is dropped
+    if (countdown_.armed() && block.time_limit > 0) countdown_check();
+    if (countdown_.timed_out()) return {};  // a key polled in the same pass is dropped
     if (!polled) continue;
 
     platform::Key key = *polled;

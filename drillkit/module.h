@@ -41,8 +41,8 @@ class Topic {
   virtual ~Topic() = default;
   // The preparation done when the topic is entered from its title screen.
   virtual void start(Drill&) {}
-  // Draws one problem, prints it, sets the hand-over values and reads the
-  // answer (drill.enter_answer(), or the module's own answer entry).
+  // Draws one problem, prints it, hands over its question and reads the
+  // answer (drill.enter_answer(question), or the module's own answer entry).
   virtual Outcome next_problem(Drill& drill) = 0;
 };
 

@@ -18,15 +18,15 @@ int score_percentage(int correct, int wrong) {
 // topic left before any answer is no result. The seconds are counted on the
 // time of day, so a topic that runs past midnight still counts right.
 void Drill::record_result() {
-  const int answered = correct_count + wrong_count;
+  const int answered = correct_count_ + wrong_count_;
   if (answered == 0) return;
   const int elapsed = platform_.clock.seconds_since_midnight() - topic_started_at_;
   platform_.results.record(platform::TopicResult{
       .topic_number = block.topic_number,
       .topic = module_.menu.topic_names.at(static_cast<std::size_t>(block.topic_number - 1)),
       .answered = answered,
-      .correct = correct_count,
-      .percent = score_percentage(correct_count, wrong_count),
+      .correct = correct_count_,
+      .percent = score_percentage(correct_count_, wrong_count_),
       .seconds = (elapsed + platform::seconds_per_day) % platform::seconds_per_day,
       .time_limit = block.time_limit > 0 ? block.time_limit : 0,
   });
@@ -37,7 +37,7 @@ void Drill::show_score(bool current_score) {
   clear_screen();
   set_color(block.title_color);
   const std::string& name = module_.menu.topic_names.at(static_cast<std::size_t>(block.topic_number - 1));
-  print_at(4, 15 - topic_name_length / 2, name);
+  print_at(4, 15 - topic_name_length_ / 2, name);
   if (current_score) {
     print_at(6, 9, "Current Score");
   } else {
@@ -45,11 +45,11 @@ void Drill::show_score(bool current_score) {
   }
 
   set_color(block.text_color);
-  print_at(11, 6, picture("Number answered:#####", correct_count + wrong_count));
-  print_at(14, 6, picture("Number correct: #####", correct_count));
+  print_at(11, 6, picture("Number answered:#####", correct_count_ + wrong_count_));
+  print_at(14, 6, picture("Number correct: #####", correct_count_));
   print_at(15, 23, "____");
   print_at(17, 6, "Score:");
-  print_at(17, 22, picture("#####", score_percentage(correct_count, wrong_count)) + " %");
+  print_at(17, 22, picture("#####", score_percentage(correct_count_, wrong_count_)) + " %");
 
   set_color(block.prompt_color);
   int wait_col = places::continue_wait_col;

@@ -14,7 +14,6 @@ void Drill::run() {
   screen_.set_border(block.background_color);
   next_screen = 2;
   error_pending = false;
-  tables_built = false;
   upper_casing = true;
   buffer_.assign(25, ' ');
   set_cursor_normal();

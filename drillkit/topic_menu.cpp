@@ -24,8 +24,8 @@ bool Drill::menu_topic_valid() const {
 
 Drill::Flow Drill::restart_point() {
   clear_screen();
-  correct_count = 0;
-  wrong_count = 0;
+  correct_count_ = 0;
+  wrong_count_ = 0;
   allowed_sets = module_.allowed_sets;
   switch (next_screen) {
     case 1:
@@ -34,7 +34,7 @@ Drill::Flow Drill::restart_point() {
       // A topic number the module does not have shows the menu instead.
       return menu_topic_valid() ? title_screen() : topic_menu();
     default:
-      block.exit_code = 8;
+      block_.exit_code = 8;
       return_to_main_menu();
       return Flow::leave;
   }
@@ -43,10 +43,10 @@ Drill::Flow Drill::restart_point() {
 Drill::Flow Drill::title_screen() {
   reseed_random(seed_from_time_of_day(platform_.clock.seconds_since_midnight()));
   const std::string& name = module_.menu.topic_names[static_cast<std::size_t>(block.topic_number - 1)];
-  topic_name_length = static_cast<int>(name.size());
+  topic_name_length_ = static_cast<int>(name.size());
 
   set_color(block.text_color);
-  print_at(11, 16 - topic_name_length / 2, name);
+  print_at(11, 16 - topic_name_length_ / 2, name);
   print_at(7, -1, chars::double_top_left + repeated(chars::double_horizontal, 33) + chars::double_top_right);
   for (int row = 8; row <= 14; ++row) {
     print_at(row, -1, chars::double_vertical);
@@ -111,7 +111,7 @@ Drill::Flow Drill::topic_menu() {
   for (;;) {
     const FieldResult result = edit_field(choice);
     if (result.end == FieldEnd::escaped) {
-      block.exit_code = 7;
+      block_.exit_code = 7;
       return_to_main_menu();
       return Flow::leave;
     }
@@ -119,7 +119,7 @@ Drill::Flow Drill::topic_menu() {
       beep();
       continue;
     }
-    block.topic_number = static_cast<std::int16_t>(result.field_text[0] - '0');
+    block_.topic_number = static_cast<std::int16_t>(result.field_text[0] - '0');
     next_screen = 2;
     return Flow::carry_on;
   }

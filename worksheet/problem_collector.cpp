@@ -121,7 +121,7 @@ class Typist {
       started_ = true;
       return Key::enter();
     }
-    if (drill_->countdown_armed) {
+    if (drill_->awaiting_answer()) {
       // An answer field: keep the question, let the time run out.
       continuing_ = false;
       if (pending_) {

@@ -21,10 +21,7 @@ drillkit::ChoiceTexts shown(drillkit::Drill& drill, const ChoiceProblem& problem
 }  // namespace
 
 drillkit::Outcome Fractions::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 11, fractions_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 11, fractions_name);
 
   drillkit::ChoiceTexts choice_text;
   switch (drill.random_int(5)) {

@@ -81,10 +81,7 @@ WholeNumberProblem draw_ratio_problem(drillkit::Drill& drill, int kind) {
 }
 
 drillkit::Outcome Ratios::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, ratios_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, ratios_name);
 
   const WholeNumberProblem problem = draw_ratio_problem(drill, ratio_kind(drill.random_int(16)));
   print_lines(drill, problem.lines);

@@ -26,10 +26,7 @@ std::string circle_choice(int i, int r) {
 }
 
 drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 12, circles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 12, circles_name);
 
   const bool diameter = drill.random_int(2) - 1 == 1;
   const int r = drill.random_int(20);
@@ -45,10 +42,9 @@ drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
   // The circumference is pi r for a diameter r and 2 pi r for a radius r.
   const drillkit::PlacedChoices placed = drillkit::place_each(drill, [&](int i) { return circle_choice(i, r); });
   drillkit::show_choices(drill, placed.in_slots, 11, 7);
-  drill.expected_answer = placed.slot_of[diameter ? 1 : 2];
+  const int correct = placed.slot_of[diameter ? 1 : 2];
 
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct));
 }
 
 }  // namespace geometry

@@ -51,10 +51,7 @@ int complementary_choice(int i, AnglePair angles) {
 }
 
 drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, complementary_angles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, complementary_angles_name);
 
   const int code = drillkit::draw_other_than(drill, 11, last_ratio_code);
   last_ratio_code = code;
@@ -80,10 +77,9 @@ drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
   const drillkit::PlacedChoices placed =
       drillkit::place_each(drill, [&](int i) { return drillkit::picture("##", complementary_choice(i, angles)); });
   drillkit::show_choices(drill, placed.in_slots, 11, 10);
-  drill.expected_answer = placed.slot_of[asked == larger ? 1 : 2];
+  const int correct = placed.slot_of[asked == larger ? 1 : 2];
 
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct));
 }
 
 }  // namespace geometry

@@ -67,28 +67,19 @@ std::string hypotenuse_choice(int i, int a, int b, int u, int t) {
 }
 
 drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, pythagorean_theorem_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, pythagorean_theorem_name);
 
   switch (drill.random_int(3)) {
     case 1:
-      hypotenuse_typed(drill);
-      break;
+      return drill.enter_answer(hypotenuse_typed(drill));
     case 2:
-      other_leg_typed(drill);
-      break;
+      return drill.enter_answer(other_leg_typed(drill));
     default:
-      hypotenuse_chosen(drill);
-      break;
+      return drill.enter_answer(hypotenuse_chosen(drill));
   }
-
-  return drill.enter_answer();
 }
 
-void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
-  drill.hand_over_typed(2, 5, 2);
+drillkit::Question PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   Legs legs{};
   std::optional<int> c;
   do {
@@ -104,11 +95,10 @@ void PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
   drill.print(", then what is the");
   drill.print_at(9, 1, "length of the hypotenuse to the");
   drill.print_at(10, 1, "nearest integer?");
-  drill.expected_answer = *c;
+  return drillkit::Question::whole(*c, 5, 2);
 }
 
-void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
-  drill.hand_over_typed(2, 5, 2);
+drillkit::Question PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   int h = 0;
   int l = 0;
   std::optional<int> c;
@@ -127,11 +117,10 @@ void PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   drill.print(".");
   drill.print_at(9, 0, "What is the length of the other");
   drill.print_at(10, 0, "leg to the nearest integer?");
-  drill.expected_answer = *c;
+  return drillkit::Question::whole(*c, 5, 2);
 }
 
-void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
-  drill.hand_over_choice();
+drillkit::Question PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
   const Legs legs = draw_legs(drill);
 
   drill.print_at(7, 0, "The legs of a right triangle are");
@@ -152,7 +141,7 @@ void PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
         t = drill.random_int(3);
       });
   drillkit::show_choices(drill, placed.in_slots, 11, 7);
-  drill.expected_answer = placed.correct_slot;
+  return drillkit::Question::choice(placed.correct_slot);
 }
 
 }  // namespace geometry

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 
 namespace geometry {
 
@@ -36,9 +37,9 @@ class PythagoreanTheorem : public drillkit::Topic {
   drillkit::Outcome next_problem(drillkit::Drill& drill) override;
 
  private:
-  static void hypotenuse_typed(drillkit::Drill& drill);
-  static void other_leg_typed(drillkit::Drill& drill);
-  static void hypotenuse_chosen(drillkit::Drill& drill);
+  static drillkit::Question hypotenuse_typed(drillkit::Drill& drill);
+  static drillkit::Question other_leg_typed(drillkit::Drill& drill);
+  static drillkit::Question hypotenuse_chosen(drillkit::Drill& drill);
 };
 
 }  // namespace geometry

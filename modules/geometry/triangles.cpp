@@ -28,74 +28,70 @@ std::string degrees(int a) { return drillkit::picture("##", a) + drillkit::chars
 
 }  // namespace
 
-void Triangles::start(drillkit::Drill& drill) {
-  drill.answer_mode = 2;
+void Triangles::start(drillkit::Drill&) {
   asked_complementary = false;
   asked_isosceles_right = false;
 }
 
 drillkit::Outcome Triangles::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 11, triangles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 11, triangles_name);
 
   // A fixed question already asked in this visit is drawn again.
   int kind = drill.random_int(4);
   while ((kind == 1 && asked_complementary) || (kind == 2 && asked_isosceles_right)) kind = drill.random_int(4);
 
+  int value = 0;
   switch (kind) {
     case 1:
-      complementary_pair(drill);
+      value = complementary_pair(drill);
       break;
     case 2:
-      isosceles_right(drill);
+      value = isosceles_right(drill);
       break;
     case 3:
-      third_angle(drill);
+      value = third_angle(drill);
       break;
     default:
-      base_angles(drill);
+      value = base_angles(drill);
       break;
   }
 
-  drill.hand_over_typed(2, 5, 2);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(value, 5, 2));
 }
 
-void Triangles::complementary_pair(drillkit::Drill& drill) {
+int Triangles::complementary_pair(drillkit::Drill& drill) {
   asked_complementary = true;
   drill.print_at(7, 1, "If two angles of a triangle are");
   drill.print_at(8, 1, "complementary, how many degrees");
   drill.print_at(9, 1, "are there in the third angle?");
-  drill.expected_answer = 90;
+  return 90;
 }
 
-void Triangles::isosceles_right(drillkit::Drill& drill) {
+int Triangles::isosceles_right(drillkit::Drill& drill) {
   asked_isosceles_right = true;
   drill.print_at(7, 2, "In a right triangle, the acute");
   drill.print_at(8, 2, "angles are equal.  What is the");
   drill.print_at(9, 2, "measure in degree of one acute");
   drill.print_at(10, 2, "angle?");
-  drill.expected_answer = 45;
+  return 45;
 }
 
-void Triangles::third_angle(drillkit::Drill& drill) {
+int Triangles::third_angle(drillkit::Drill& drill) {
   const int a = draw_angle(drill);
   const int b = draw_angle(drill);
   drill.print_at(7, 1, "If two angles of a triangle are");
   drill.print_at(8, 1, degrees(a) + " and " + degrees(b) + ", what is the measure,");
   drill.print_at(9, 1, "in degrees, of the third angle?");
-  drill.expected_answer = 180 - a - b;
+  return 180 - a - b;
 }
 
-void Triangles::base_angles(drillkit::Drill& drill) {
+int Triangles::base_angles(drillkit::Drill& drill) {
   const int a = draw_even_angle(drill);
   drill.print_at(7, 1, "The measure of the vertex angle");
   drill.print_at(8, 1, "of an isosceles triangle is " + degrees(a) + ".");
   drill.print_at(9, 1, "What is the measure, in degrees,");
   drill.print_at(10, 1, "of each base angle?");
-  drill.expected_answer = (180 - a) / 2;
+  return (180 - a) / 2;
 }
 
 }  // namespace geometry

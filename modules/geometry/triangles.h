@@ -23,10 +23,10 @@ class Triangles : public drillkit::Topic {
   bool asked_isosceles_right = false;
 
  private:
-  void complementary_pair(drillkit::Drill& drill);
-  void isosceles_right(drillkit::Drill& drill);
-  static void third_angle(drillkit::Drill& drill);
-  static void base_angles(drillkit::Drill& drill);
+  int complementary_pair(drillkit::Drill& drill);
+  int isosceles_right(drillkit::Drill& drill);
+  static int third_angle(drillkit::Drill& drill);
+  static int base_angles(drillkit::Drill& drill);
 };
 
 }  // namespace geometry

@@ -16,10 +16,7 @@ std::string absolute_values_text(int a, int o, int b) {
 int absolute_values_value(int a, int o, int b) { return o == 1 ? std::abs(a) + std::abs(b) : std::abs(a) - std::abs(b); }
 
 drillkit::Outcome AbsoluteValues::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 8, absolute_values_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 8, absolute_values_name);
   drill.print_at(8, 4, "What is the answer to the");
   drill.print_at(9, 4, "following expression?");
 
@@ -34,9 +31,7 @@ drillkit::Outcome AbsoluteValues::next_problem(drillkit::Drill& drill) {
   } while (absolute_values_value(a, o, b) == 0);
 
   drill.print_at(11, 9, absolute_values_text(a, o, b));
-  drill.expected_answer = absolute_values_value(a, o, b);
-  drill.hand_over_typed(2, 5, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(absolute_values_value(a, o, b), 5, 1));
 }
 
 }  // namespace intro

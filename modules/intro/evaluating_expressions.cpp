@@ -48,10 +48,7 @@ Expression expression(int kind, int a, int b, int c, int n, int s, int t) {
 }
 
 drillkit::Outcome EvaluatingExpressions::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, evaluating_expressions_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, evaluating_expressions_name);
   drill.print_at(7, 0, "Evaluate the following expression");
   drill.print_at(8, 0, "using the given value(s).");
 
@@ -77,9 +74,7 @@ drillkit::Outcome EvaluatingExpressions::next_problem(drillkit::Drill& drill) {
   const Expression e = expression(kind, a, b, c, n, s, t);
   drill.print_at(10, 2, e.row10);
   if (!e.row11.empty()) drill.print_at(11, 2, e.row11);
-  drill.expected_answer = e.value;
-  drill.hand_over_typed(2, 8, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(e.value, 8, 1));
 }
 
 }  // namespace intro

@@ -220,36 +220,33 @@ std::string_view named_set(int z) {
 }
 
 drillkit::Outcome InequalitiesAndSets::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, inequalities_and_sets_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, inequalities_and_sets_name);
 
+  int slot = 0;
   switch (drill.random_int(6)) {
     case 1:
-      member(drill);
+      slot = member(drill);
       break;
     case 2:
-      solved_form(drill);
+      slot = solved_form(drill);
       break;
     case 3:
-      set_builder(drill);
+      slot = set_builder(drill);
       break;
     case 4:
-      replacement_set(drill);
+      slot = replacement_set(drill);
       break;
     case 5:
-      subset(drill);
+      slot = subset(drill);
       break;
     default:
-      not_subset(drill);
+      slot = not_subset(drill);
       break;
   }
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(slot));
 }
 
-void InequalitiesAndSets::member(drillkit::Drill& drill) {
+int InequalitiesAndSets::member(drillkit::Drill& drill) {
   Inequality q = draw_inequality(drill);
   if (drill.random_int(2) == 2) q.a = -q.a;
   drill.print_at(7, 1, "A member of the solution set of");
@@ -262,7 +259,7 @@ void InequalitiesAndSets::member(drillkit::Drill& drill) {
     return drillkit::in_columns(member_choice(i, solved, q.b, t), 3);
   });
   drillkit::show_choices(drill, placed.in_slots, 11, 8);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
 namespace {
@@ -278,22 +275,22 @@ int place_solved_forms(drillkit::Drill& drill, const Inequality& q, std::string_
 
 }  // namespace
 
-void InequalitiesAndSets::solved_form(drillkit::Drill& drill) {
+int InequalitiesAndSets::solved_form(drillkit::Drill& drill) {
   Inequality q = draw_inequality(drill);
   if (drill.random_int(2) == 1) q.a = -q.a;
   drill.print_at(7, 7, "If " + inequality_line(q, "then"));
-  drill.expected_answer = place_solved_forms(drill, q, "", "");
+  return place_solved_forms(drill, q, "", "");
 }
 
-void InequalitiesAndSets::set_builder(drillkit::Drill& drill) {
+int InequalitiesAndSets::set_builder(drillkit::Drill& drill) {
   Inequality q = draw_inequality(drill);
   if (drill.random_int(2) == 2) q.a = -q.a;
   drill.print_at(7, 7, "The solution set for");
   drill.print_at(8, 7, inequality_line(q, "is"));
-  drill.expected_answer = place_solved_forms(drill, q, "{x|", "}");
+  return place_solved_forms(drill, q, "{x|", "}");
 }
 
-void InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
+int InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
   const int p = drill.random_int(2);
   const int f1 = drill.random_int(6);
   const int f2 = drill.random_int(6);
@@ -310,10 +307,10 @@ void InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
     return "{" + replacement_choice(i, split, u, pick) + "}";
   });
   drillkit::show_choices(drill, placed.in_slots, 11, 8);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
-void InequalitiesAndSets::subset(drillkit::Drill& drill) {
+int InequalitiesAndSets::subset(drillkit::Drill& drill) {
   const Draw draw = drillkit::draws_of(drill);
   const Digits a = draw_set_a(draw);
   show_set_question(drill, a, "a subset of A?");
@@ -337,10 +334,10 @@ void InequalitiesAndSets::subset(drillkit::Drill& drill) {
   });
   // The longest named set moves the list two columns to the left.
   drillkit::show_choices(drill, placed.in_slots, 11, z == 4 ? 6 : 8);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
-void InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
+int InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
   const Draw draw = drillkit::draws_of(drill);
   const Digits a = draw_set_a(draw);
   show_set_question(drill, a, "not a subset of A?");
@@ -363,7 +360,7 @@ void InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
     }
   });
   drillkit::show_choices(drill, placed.in_slots, 11, 8);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
 }  // namespace intro

@@ -91,12 +91,12 @@ class InequalitiesAndSets : public drillkit::Topic {
   drillkit::Outcome next_problem(drillkit::Drill& drill) override;
 
  private:
-  static void member(drillkit::Drill& drill);
-  static void solved_form(drillkit::Drill& drill);
-  static void set_builder(drillkit::Drill& drill);
-  static void replacement_set(drillkit::Drill& drill);
-  static void subset(drillkit::Drill& drill);
-  static void not_subset(drillkit::Drill& drill);
+  static int member(drillkit::Drill& drill);
+  static int solved_form(drillkit::Drill& drill);
+  static int set_builder(drillkit::Drill& drill);
+  static int replacement_set(drillkit::Drill& drill);
+  static int subset(drillkit::Drill& drill);
+  static int not_subset(drillkit::Drill& drill);
 };
 
 }  // namespace intro

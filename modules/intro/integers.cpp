@@ -88,10 +88,7 @@ int Integers::draw_kind(drillkit::Drill& drill, int& q) {
 }
 
 drillkit::Outcome Integers::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 12, integers_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 12, integers_name);
 
   int q = 0;
   Choices choices;
@@ -146,9 +143,7 @@ drillkit::Outcome Integers::next_problem(drillkit::Drill& drill) {
   const drillkit::PlacedChoices placed =
       drillkit::place_each(drill, [&](int i) { return choices.in_order[static_cast<std::size_t>(i - 1)]; });
   drillkit::show_choices(drill, placed.in_slots, 11, 8);
-  drill.expected_answer = placed.slot_of[static_cast<std::size_t>(choices.correct - 1)];
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(placed.slot_of[static_cast<std::size_t>(choices.correct - 1)]));
 }
 
 }  // namespace intro

@@ -76,37 +76,34 @@ drillkit::ChoiceTexts opposite_polynomial_choices(int a, int b, int c, int s1, i
 }
 
 drillkit::Outcome Inverses::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 12, inverses_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 12, inverses_name);
 
+  int slot = 0;
   switch (drill.random_int(3)) {
     case 1:
-      reciprocal(drill);
+      slot = reciprocal(drill);
       break;
     case 2:
-      opposite(drill);
+      slot = opposite(drill);
       break;
     default:
-      opposite_polynomial(drill);
+      slot = opposite_polynomial(drill);
       break;
   }
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(slot));
 }
 
-void Inverses::reciprocal(drillkit::Drill& drill) {
+int Inverses::reciprocal(drillkit::Drill& drill) {
   const Base base = draw_base(drill, last_reciprocal_base);
   drill.print_at(7, 4, "What is the multiplicative");
   drill.print_at(8, 4, std::string("inverse of ") + (base.f == 2 ? "1/" : "") + base.h + "?");
   const drillkit::PlacedChoices placed =
       drillkit::place_each(drill, [&](int i) { return reciprocal_choice(i, base.f, base.h); });
   drillkit::show_choices(drill, placed.in_slots, 10, 10);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
-void Inverses::opposite(drillkit::Drill& drill) {
+int Inverses::opposite(drillkit::Drill& drill) {
   const Base base = draw_base(drill, last_opposite_base);
   drill.print_at(7, 3, "What is the additive inverse");
   drill.print_at(8, 3, std::string("of ") + (base.f == 2 ? "-" : "") + base.h + "?");
@@ -116,10 +113,10 @@ void Inverses::opposite(drillkit::Drill& drill) {
     return opposite_choice(i, base.f, base.h, one);
   });
   drillkit::show_choices(drill, placed.in_slots, 10, 10);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
-void Inverses::opposite_polynomial(drillkit::Drill& drill) {
+int Inverses::opposite_polynomial(drillkit::Drill& drill) {
   const int a = drill.random_int(9);
   const int b = drill.random_int(9);
   const int c = drill.random_int(9);
@@ -134,7 +131,7 @@ void Inverses::opposite_polynomial(drillkit::Drill& drill) {
   const drillkit::PlacedChoices placed =
       drillkit::place_each(drill, [&](int i) { return choices[static_cast<std::size_t>(i - 1)]; });
   drillkit::show_choices(drill, placed.in_slots, 12, 10);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
 }  // namespace intro

@@ -37,9 +37,9 @@ class Inverses : public drillkit::Topic {
   int last_opposite_base = 0;
 
  private:
-  void reciprocal(drillkit::Drill& drill);
-  void opposite(drillkit::Drill& drill);
-  static void opposite_polynomial(drillkit::Drill& drill);
+  int reciprocal(drillkit::Drill& drill);
+  int opposite(drillkit::Drill& drill);
+  static int opposite_polynomial(drillkit::Drill& drill);
 };
 
 }  // namespace intro

@@ -91,10 +91,7 @@ Equation property_equation(int g, int p, int a, int b, int c) {
 }
 
 drillkit::Outcome NumberProperties::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(2, 7, number_properties_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(2, 7, number_properties_name);
 
   // Three different numbers and the group.
   int a = 0, b = 0, c = 0, g = 0;
@@ -147,9 +144,7 @@ drillkit::Outcome NumberProperties::next_problem(drillkit::Drill& drill) {
   const Equation equation = property_equation(g, p, a, b, c);
   drill.print_at(7, equation.col, equation.text);
 
-  drill.expected_answer = correct_slot;
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct_slot));
 }
 
 }  // namespace intro

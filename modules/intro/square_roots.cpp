@@ -45,11 +45,11 @@ std::string radical(int v, bool one_column) {
 }
 
 // The four values in their drawn slots, listed on rows 10 to 13.
-void show_numeric_choices(drillkit::Drill& drill, const std::array<int, 4>& values) {
+int show_numeric_choices(drillkit::Drill& drill, const std::array<int, 4>& values) {
   const drillkit::PlacedChoices placed = drillkit::place_each(
       drill, [&](int i) { return drillkit::in_columns(values[static_cast<std::size_t>(i - 1)], 3); });
   drillkit::show_choices(drill, placed.in_slots, 10, 11);
-  drill.expected_answer = placed.correct_slot;
+  return placed.correct_slot;
 }
 
 }  // namespace
@@ -86,53 +86,43 @@ std::array<int, 4> radical_product_choices(int b, int c) {
 }
 
 drillkit::Outcome SquareRoots::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 9, square_roots_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 9, square_roots_name);
 
   switch (drill.random_int(3)) {
     case 1:
-      root_to_hundredths(drill);
-      break;
+      return drill.enter_answer(root_to_hundredths(drill));
     case 2:
-      sum_of_radicals(drill);
-      break;
+      return drill.enter_answer(sum_of_radicals(drill));
     default:
-      product_of_radicals(drill);
-      break;
+      return drill.enter_answer(product_of_radicals(drill));
   }
-  return drill.enter_answer();
 }
 
-void SquareRoots::root_to_hundredths(drillkit::Drill& drill) {
+drillkit::Question SquareRoots::root_to_hundredths(drillkit::Drill& drill) {
   // Perfect squares are never asked.
   int N = drill.random_int(400);
   while (nearest_whole(root(N)) * nearest_whole(root(N)) == N) N = drill.random_int(400);
   drill.print_at(7, 2, "What is the square root of" + drillkit::printed_number(N));
   drill.print_at(8, 2, "to the nearest hundredth?");
-  drill.expected_decimal = static_cast<float>(root_in_thousandths(N)) / 1000.0f;
-  drill.hand_over_typed(3, 6, 3);
+  return drillkit::Question::decimal(static_cast<float>(root_in_thousandths(N)) / 1000.0f, 6, 3);
 }
 
-void SquareRoots::sum_of_radicals(drillkit::Drill& drill) {
+drillkit::Question SquareRoots::sum_of_radicals(drillkit::Drill& drill) {
   int a = drill.random_int(9);
   while (a < 2) a = drill.random_int(9);
   const int b = draw_square(drill, 10);
   const int c = draw_square(drill, 10);
   drill.print_at(7, 0, "What is the sum of " + drillkit::in_columns(a, 1) + radical(b, false) + " and " +
                            radical(c, false) + "?");
-  show_numeric_choices(drill, radical_sum_choices(a, b, c));
-  drill.hand_over_choice();
+  return drillkit::Question::choice(show_numeric_choices(drill, radical_sum_choices(a, b, c)));
 }
 
-void SquareRoots::product_of_radicals(drillkit::Drill& drill) {
+drillkit::Question SquareRoots::product_of_radicals(drillkit::Drill& drill) {
   const int b = draw_square(drill, 2);
   const int c = draw_square(drill, 2);
   // One column left of the margin; the screen clips what would fall off it.
   drill.print_at(7, -1, "What is the product of " + radical(b, true) + " and " + radical(c, true) + "?");
-  show_numeric_choices(drill, radical_product_choices(b, c));
-  drill.hand_over_choice();
+  return drillkit::Question::choice(show_numeric_choices(drill, radical_product_choices(b, c)));
 }
 
 }  // namespace intro

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 
 namespace intro {
 
@@ -27,9 +28,9 @@ class SquareRoots : public drillkit::Topic {
   drillkit::Outcome next_problem(drillkit::Drill& drill) override;
 
  private:
-  static void root_to_hundredths(drillkit::Drill& drill);
-  static void sum_of_radicals(drillkit::Drill& drill);
-  static void product_of_radicals(drillkit::Drill& drill);
+  static drillkit::Question root_to_hundredths(drillkit::Drill& drill);
+  static drillkit::Question sum_of_radicals(drillkit::Drill& drill);
+  static drillkit::Question product_of_radicals(drillkit::Drill& drill);
 };
 
 }  // namespace intro

@@ -30,7 +30,7 @@ void print_equals_mx(drillkit::Drill& drill, const Line& line) {
   drill.print("x ");
 }
 
-void pose_slope_or_intercept(drillkit::Drill& drill) {
+drillkit::Question pose_slope_or_intercept(drillkit::Drill& drill) {
   Line line{};
   line.m = drill.random_int(9);
   line.b = drill.random_int(9);
@@ -43,13 +43,12 @@ void pose_slope_or_intercept(drillkit::Drill& drill) {
   drill.print(" of a line");
   drill.print_at(8, 2, "whose equation is y ");
   print_line_equation(drill, line);
-  drill.hand_over_typed(2, 3, 1);
   step_back(drill);
   drill.print("?");
-  drill.expected_answer = slope ? line.m * line.sm : line.b * line.sb;
+  return drillkit::Question::whole(slope ? line.m * line.sm : line.b * line.sb, 3, 1);
 }
 
-void pose_point_on_graph(drillkit::Drill& drill) {
+drillkit::Question pose_point_on_graph(drillkit::Drill& drill) {
   Line line{};
   line.m = drill.random_int(9);
   line.b = drill.random_int(9);
@@ -78,11 +77,10 @@ void pose_point_on_graph(drillkit::Drill& drill) {
   drill.print(" to two");
   drill.print_at(10, 2, "decimal places.");
 
-  drill.hand_over_typed(3, 7, 3);
   const int slope = line.m * line.sm;
   const int intercept = line.b * line.sb;
-  drill.expected_decimal =
-      find_x ? point_x(known, slope, intercept) : static_cast<float>(slope * known + intercept);
+  return drillkit::Question::decimal(
+      find_x ? point_x(known, slope, intercept) : static_cast<float>(slope * known + intercept), 7, 3);
 }
 
 }  // namespace
@@ -116,21 +114,14 @@ float point_x(int y, int slope, int intercept) {
   return std::floor(x * 100.0f + 0.5f) / 100.0f;
 }
 
-void GraphsOfLinearFunctions::pose(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 4, graphs_name);
-  drill.set_color(drill.block.text_color);
-  if (drill.random_int(2) == slope_or_intercept) {
-    pose_slope_or_intercept(drill);
-  } else {
-    pose_point_on_graph(drill);
-  }
+drillkit::Question GraphsOfLinearFunctions::pose(drillkit::Drill& drill) {
+  drill.heading(4, 4, graphs_name);
+  if (drill.random_int(2) == slope_or_intercept) return pose_slope_or_intercept(drill);
+  return pose_point_on_graph(drill);
 }
 
 drillkit::Outcome GraphsOfLinearFunctions::next_problem(drillkit::Drill& drill) {
-  pose(drill);
-  return drill.enter_answer();
+  return drill.enter_answer(pose(drill));
 }
 
 }  // namespace linear

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 
 namespace linear {
 
@@ -36,8 +37,8 @@ float point_x(int y, int slope, int intercept);
 
 class GraphsOfLinearFunctions : public drillkit::Topic {
  public:
-  // Draws one problem, prints it and sets its hand-over values.
-  void pose(drillkit::Drill& drill);
+  // Draws one problem, prints it and gives back what it hands over.
+  drillkit::Question pose(drillkit::Drill& drill);
   drillkit::Outcome next_problem(drillkit::Drill& drill) override;
 };
 

@@ -118,10 +118,7 @@ std::string equation_text(int layout, EquationDraws d, char letter) {
 }
 
 drillkit::Outcome LinearEquations::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 7, linear_equations_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 7, linear_equations_name);
 
   // Any lower-case letter but i, l and o, which read like 1 and 0.
   int k = drill.random_int(26);
@@ -152,11 +149,9 @@ drillkit::Outcome LinearEquations::next_problem(drillkit::Drill& drill) {
   } else if (layout >= 10) {
     d.s2 = sign_of_draw(drill.random_int(2));
   }
-  drill.expected_answer = d.x;
   drill.print_at(10, 5, equation_text(layout, d, letter));
 
-  drill.hand_over_typed(2, 5, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(d.x, 5, 1));
 }
 
 }  // namespace linear

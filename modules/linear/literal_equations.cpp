@@ -48,10 +48,7 @@ void LiteralEquations::start(drillkit::Drill&) {
 }
 
 drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 7, literal_equations_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 7, literal_equations_name);
 
   const int r = drillkit::draw_other_than(drill, 12, last_row);
   last_row = r;
@@ -80,10 +77,9 @@ drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
     return shown(row[i == 1 ? 1 : static_cast<std::size_t>(j - 1)]);
   });
   drillkit::show_choices(drill, placed.in_slots, 10, 10);
-  drill.expected_answer = placed.correct_slot;
+  const int correct = placed.correct_slot;
 
-  drill.hand_over_choice();
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(correct));
 }
 
 }  // namespace linear

@@ -38,10 +38,7 @@ System system_of(SystemDraws d, bool negate_x, bool negate_y, bool exchange, boo
 }
 
 drillkit::Outcome SystemsOfEquations::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, systems_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 6, systems_name);
 
   SystemDraws d{};
   do {
@@ -66,9 +63,7 @@ drillkit::Outcome SystemsOfEquations::next_problem(drillkit::Drill& drill) {
   drill.print_at(10, 8, system.first);
   drill.print_at(11, 8, system.second);
 
-  drill.expected_answer = system.answer;
-  drill.hand_over_typed(2, 4, 1);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(system.answer, 4, 1));
 }
 
 }  // namespace linear

@@ -98,10 +98,7 @@ drillkit::ChoiceTexts difference_choices(int p, int q, const Draw& draw) {
 }
 
 drillkit::Outcome Factoring::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 11, factoring_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 11, factoring_name);
   const Draw draw = drillkit::draws_of(drill);
 
   const bool trinomial = drill.random_int(8) <= 7;

@@ -10,10 +10,7 @@
 namespace polynomial {
 
 drillkit::Outcome Monomials::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, monomials_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, monomials_name);
 
   drillkit::ChoiceTexts texts;
   switch (drill.random_int(5)) {

@@ -66,12 +66,9 @@ void draw_signs(drillkit::Drill& drill, int& a, int& c) {
 }  // namespace
 
 drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 6, quadratics_name);
-  drill.set_color(drill.block.text_color);
-  drill.hand_over_typed(2, 5, 1);
+  drill.heading(4, 6, quadratics_name);
 
+  int expected = 0;
   const int kind = drill.random_int(5);
   if (kind == 1) {
     int a = 0;
@@ -80,7 +77,7 @@ drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
       a = drill.random_int(20);
       c = drill.random_int(20);
     } while (a == 1 || c == 1);
-    drill.expected_answer = c;
+    expected = c;
     // Left of the margin the row is clipped by the screen.
     drill.print_at(7, positive_root_col(a, c), positive_root_row(a, c));
   } else if (kind == 2) {
@@ -88,7 +85,7 @@ drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
     do {
       a = drill.random_int(20);
     } while (a == 1);
-    drill.expected_answer = a;
+    expected = a;
     drill.print_at(7, 3, "Solve for the positive root");
     drill.print_at(8, 3,
                    "value of x: x" + std::string(chars::superscript_2) + " -" + drillkit::printed_number(a * a) + "= 0.");
@@ -98,7 +95,7 @@ drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
     const bool largest = drill.random_int(2) == 2;
     draw_signs(drill, a, c);
     const Roots roots = roots_of(a, c);
-    drill.expected_answer = largest ? roots.largest : roots.smallest;
+    expected = largest ? roots.largest : roots.smallest;
     drill.print_at(7, 0, std::string("Solve for the ") + (largest ? "largest" : "smallest") + " value of x.");
     if (kind == 3) {
       drill.print_at(9, 9, moved_constant_equation(a, c));
@@ -119,7 +116,7 @@ drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
     drill.print_at(8, 1, zero_right_side(a, c) + " = 0 is");
     return show_choices(drill, solution_set_choices(roots_of(a, c)), 10);
   }
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::whole(expected, 5, 1));
 }
 
 }  // namespace polynomial

@@ -5,9 +5,7 @@
 namespace polynomial {
 
 drillkit::Outcome show_choices(drillkit::Drill& drill, const drillkit::ChoiceTexts& texts, int col) {
-  drill.hand_over_choice();
-  drill.expected_answer = drillkit::place_choices(drill, texts, col);
-  return drill.enter_answer();
+  return drill.enter_answer(drillkit::Question::choice(drillkit::place_choices(drill, texts, col)));
 }
 
 }  // namespace polynomial

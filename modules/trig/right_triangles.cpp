@@ -56,7 +56,7 @@ void ratio_problem(const TriangleDraws& t, TriangleProblem& p) {
     l.side_c = drillkit::bare_digits(t.h);
   }
   const float answer = to_two_decimals(value);
-  p.answer = {2, answer, answer};
+  p.answer = TrigAnswer::decimal(answer, answer);
 }
 
 // Side p1 from side p2 and the angle q at w, with s, k and tq the sine,
@@ -92,7 +92,7 @@ void side_problem(const TrigTables& tables, const TriangleDraws& t, TriangleProb
 
   const float table = side_from(t, tables.value(sine, t.q), tables.value(cosine, t.q), tables.value(tangent, t.q));
   const double exact = side_from(t, tables.exact(sine, t.q), tables.exact(cosine, t.q), tables.exact(tangent, t.q));
-  p.answer = {2, to_two_decimals(table), exact_to_two_decimals(exact)};
+  p.answer = TrigAnswer::decimal(to_two_decimals(table), exact_to_two_decimals(exact));
 }
 
 // Kind 3: the angle w from the sides p1 and p2, found back in the tables.
@@ -114,7 +114,7 @@ void angle_problem(const TrigTables& tables, const TriangleDraws& t, TrianglePro
   } else {
     angle = tables.angle_from_table(tangent, angle_a ? y / x : x / y);
   }
-  p.answer = {1, static_cast<float>(angle), static_cast<float>(angle)};
+  p.answer = TrigAnswer::whole(angle);
 }
 
 }  // namespace
@@ -159,10 +159,7 @@ drillkit::Outcome RightTriangles::next_problem(drillkit::Drill& drill) {
     t.p2 = drill.random_int(3);
   } while (t.p2 == t.p1);
 
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(1, 9, right_triangles_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(1, 9, right_triangles_name);
 
   const TriangleProblem problem = right_triangle_problem(*tables_, t);
   for (std::size_t i = 0; i < problem.question.size(); ++i) {

@@ -19,8 +19,8 @@ constexpr int decimal_set = 3;
 
 }  // namespace
 
-bool trig_answer_correct(std::string_view text, int answer_kind, float correct_value) {
-  if (answer_kind == 2) {
+bool trig_answer_correct(std::string_view text, drillkit::AnswerMode answer_mode, float correct_value) {
+  if (answer_mode == drillkit::AnswerMode::decimal) {
     const std::size_t point = text.find('.');
     if (point != std::string_view::npos && text.find('.', point + 1) != std::string_view::npos) return false;
   }
@@ -29,18 +29,18 @@ bool trig_answer_correct(std::string_view text, int answer_kind, float correct_v
 }
 
 bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer) {
-  return trig_answer_correct(text, answer.answer_kind, answer.correct_value) ||
-         trig_answer_correct(text, answer.answer_kind, answer.exact_value);
+  return trig_answer_correct(text, answer.answer_mode, answer.correct_value) ||
+         trig_answer_correct(text, answer.answer_mode, answer.exact_value);
 }
 
 drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
                                    const std::function<void()>& draw_after_prompt) {
-  const auto kind = static_cast<std::size_t>(answer.answer_kind - 1);
+  const std::size_t kind = answer.answer_mode == drillkit::AnswerMode::whole ? 0 : 1;
   drillkit::show_prompt(drill, layout.prompt_row, layout.prompt_col, layout.prompt);
   if (draw_after_prompt) draw_after_prompt();
 
   // Only the characters of the set pass: no quick keys.
-  const int set = answer.answer_kind == 1 ? digits_set : decimal_set;
+  const int set = answer.answer_mode == drillkit::AnswerMode::whole ? digits_set : decimal_set;
   const std::optional<drillkit::Answer> typed = drill.read_answer(
       drillkit::FieldSpec::of_set(layout.field_row, layout.field_col, layout.field_width[kind], set));
   if (!typed) return drillkit::Outcome::end_topic;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "drillkit/module.h"
+#include "drillkit/question.h"
 #include "drillkit/screen_places.h"
 
 namespace drillkit {
@@ -17,20 +18,32 @@ class Drill;
 
 namespace trig {
 
-// What a problem hands to the answer entry: the kind of answer (1 a whole
-// number of degrees, 2 a value to two decimals) and the correct value,
-// always positive, as the four-place tables give it. A value worked out from
-// sines, cosines or tangents has a second right answer, the exact value (as
-// a calculator gives it, to the same decimals), which the verdict shows;
-// for any other answer the two are the same.
+// What a problem hands to the answer entry: how the answer is typed
+// (AnswerMode::whole, a whole number of degrees, or AnswerMode::decimal, a
+// value to two decimals) and the correct value, always positive, as the
+// four-place tables give it. A value worked out from sines, cosines or
+// tangents has a second right answer, the exact value (as a calculator gives
+// it, to the same decimals), which the verdict shows; for any other answer
+// the two are the same.
 struct TrigAnswer {
-  int answer_kind = 1;
+  drillkit::AnswerMode answer_mode = drillkit::AnswerMode::whole;
   float correct_value = 0;
   float exact_value = 0;
+
+  // An angle in whole degrees.
+  static TrigAnswer whole(int degrees) {
+    const auto v = static_cast<float>(degrees);
+    return {drillkit::AnswerMode::whole, v, v};
+  }
+  // A value to two decimals from the tables, and the exact one.
+  static TrigAnswer decimal(float table_value, float exact) {
+    return {drillkit::AnswerMode::decimal, table_value, exact};
+  }
 };
 
 // Where the answer entry of a topic puts things. Rows are absolute, columns
-// offsets to left_margin; the widths and pictures are by answer kind.
+// offsets to left_margin; the widths and pictures are by answer mode, whole
+// then decimal.
 struct AnswerLayout {
   std::string_view prompt;
   int prompt_row;
@@ -55,7 +68,7 @@ inline constexpr AnswerLayout triangles_layout{"Enter your answer", 8, 0, 8, 19,
 // single-precision real lies within 0.00000063 times the correct value of
 // it, so 0.7, 0.70 and 00.70 all match 0.7. An answer with decimals that
 // holds a second point is wrong without being evaluated.
-bool trig_answer_correct(std::string_view text, int answer_kind, float correct_value);
+bool trig_answer_correct(std::string_view text, drillkit::AnswerMode answer_mode, float correct_value);
 // Whether a typed answer is either right answer of the problem: the value
 // from the tables or the exact value.
 bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer);

@@ -34,10 +34,7 @@ float exact_sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2)
 
 drillkit::Outcome TrigFunctions::next_problem(drillkit::Drill& drill) {
   build_tables_once(drill, *tables_);
-  drill.clear_screen();
-  drill.set_color(drill.block.title_color);
-  drill.print_at(4, 5, trig_functions_name);
-  drill.set_color(drill.block.text_color);
+  drill.heading(4, 5, trig_functions_name);
 
   const TrigAnswer answer = drill.random_int(2) == 1 ? find_angle(drill) : sum_of_values(drill);
   return read_trig_answer(drill, functions_layout, answer);
@@ -58,7 +55,7 @@ TrigAnswer TrigFunctions::find_angle(drillkit::Drill& drill) const {
   drill.print_at(7, 1, "If " + function_name(f) + " " + letter + " = " + drillkit::picture("##.####", w) +
                            ", find angle " + letter);
   drill.print_at(8, 1, "to the nearest degree.");
-  return {1, static_cast<float>(d), static_cast<float>(d)};
+  return TrigAnswer::whole(d);
 }
 
 TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
@@ -71,7 +68,7 @@ TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
   drill.print_at(8, 1, function_name(f1) + drillkit::printed_number(d1) + "+ " + function_name(f2) +
                            drillkit::printed_number(d2) + "to two decimal");
   drill.print_at(9, 1, "positions?");
-  return {2, sum_answer(*tables_, f1, d1, f2, d2), exact_sum_answer(*tables_, f1, d1, f2, d2)};
+  return TrigAnswer::decimal(sum_answer(*tables_, f1, d1, f2, d2), exact_sum_answer(*tables_, f1, d1, f2, d2));
 }
 
 }  // namespace trig

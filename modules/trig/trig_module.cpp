@@ -8,7 +8,7 @@
 
 namespace trig {
 
-std::unique_ptr<drillkit::Module> make_module() {
+std::unique_ptr<drillkit::Module> make_module(std::shared_ptr<TrigTables> tables) {
   auto module = std::make_unique<drillkit::Module>();
   module->menu.topic_names = {std::string(trig_functions_name), std::string(right_triangles_name)};
   module->menu.title_offset = 7;
@@ -18,11 +18,12 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->allowed_sets = {"1234567890", "", "1234567890."};
   // The topics judge their answers themselves; the framework's judging is not used.
   module->judging = drillkit::Judging::standard;
-  // One set of tables for both topics, filled by the first problem of a run.
-  const auto tables = std::make_shared<TrigTables>();
   module->topics.push_back(std::make_unique<TrigFunctions>(tables));
-  module->topics.push_back(std::make_unique<RightTriangles>(tables));
+  module->topics.push_back(std::make_unique<RightTriangles>(std::move(tables)));
   return module;
 }
+
+// One set of tables for both topics, filled by the first problem of a run.
+std::unique_ptr<drillkit::Module> make_module() { return make_module(std::make_shared<TrigTables>()); }
 
 }  // namespace trig

@@ -27,6 +27,7 @@ void TrigTables::fill() {
     exact_cosine_[i] = std::cos(exact_x);
     exact_tangent_[i] = std::tan(exact_x);
   }
+  filled_ = true;
 }
 
 int TrigTables::angle_from_table(int f, float ratio) const {
@@ -49,13 +50,12 @@ int TrigTables::angle_from_table(int f, float ratio) const {
 }
 
 void build_tables_once(drillkit::Drill& drill, TrigTables& tables) {
-  if (drill.tables_built) return;
+  if (tables.filled()) return;
   drill.set_color(drill.block.highlight_color);
   drill.screen().show_cursor(false);
   drill.print_at(23, 5, "Building internal tables");
   drill.set_color(drill.block.text_color);
   tables.fill();
-  drill.tables_built = true;
 }
 
 }  // namespace trig

@@ -49,6 +49,8 @@ class TrigTables {
   // comes out as a large negative number. The exact values are kept beside
   // them (an exact tangent of 90 degrees, never read either, is huge).
   void fill();
+  // Whether fill() has run.
+  bool filled() const { return filled_; }
 
   // The entry for angle d (1 to 90) of the table of function f.
   float value(int f, int d) const { return table(f)[static_cast<std::size_t>(d)]; }
@@ -77,12 +79,13 @@ class TrigTables {
   ExactTable exact_sine_{};
   ExactTable exact_cosine_{};
   ExactTable exact_tangent_{};
+  bool filled_ = false;
 };
 
-// Fills the tables once per run of the program: when drill.tables_built is
-// still false, "Building internal tables" is shown on row 23 (in
-// highlight_color, the cursor hidden) while they are filled, and
-// tables_built is set. The text stays until the next screen clearing.
+// Fills the tables once: while they are not yet filled, "Building internal
+// tables" is shown on row 23 (in highlight_color, the cursor hidden) and
+// they are filled. The program makes one set of tables per run, so this
+// happens once per run. The text stays until the next screen clearing.
 void build_tables_once(drillkit::Drill& drill, TrigTables& tables);
 
 }  // namespace trig

@@ -47,7 +47,7 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
     EXPECT_FALSE(s.cursor().visible);
   });
   h.run();
-  EXPECT_EQ(h.drill.correct_count, 1);
+  EXPECT_EQ(h.drill.correct_count(), 1);
   EXPECT_EQ(h.fake.speaker.played(), rising);
 }
 
@@ -148,7 +148,7 @@ TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
       expect_time_up(h, false);
     });
     h.run();
-    EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, 1) << c.name;
+    EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), 1) << c.name;
   }
 }
 
@@ -158,10 +158,7 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
   using drillkit::Judging;
   for (const Judging judging : {Judging::standard, Judging::polynomial, Judging::linear, Judging::geometry}) {
     ToyModule toy(judging);
-    toy.typed->draw = [](drillkit::Drill& d) {
-      d.expected_answer = 0;
-      d.hand_over_typed(2, 5, 1);
-    };
+    toy.typed->draw = [](drillkit::Drill&) { return drillkit::Question::whole(0, 5, 1); };
     DrillHarness h(std::move(toy.module));
     h.block.topic_number = 2;
     h.block.time_limit = 5;
@@ -170,8 +167,8 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
       EXPECT_EQ(h.at(20, 6, 18), "Correct answer is ");
     });
     h.run();
-    EXPECT_EQ(h.drill.wrong_count, 1) << static_cast<int>(judging);
-    EXPECT_EQ(h.drill.correct_count, 0) << static_cast<int>(judging);
+    EXPECT_EQ(h.drill.wrong_count(), 1) << static_cast<int>(judging);
+    EXPECT_EQ(h.drill.correct_count(), 0) << static_cast<int>(judging);
   }
 }
 
@@ -181,7 +178,7 @@ TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.keys().type("-12").enter().check(
       [&](const Screen& s) { EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234."); });
   h.run();
-  EXPECT_EQ(h.drill.wrong_count, 1);
+  EXPECT_EQ(h.drill.wrong_count(), 1);
   EXPECT_EQ(h.fake.speaker.played(), buzz);
 }
 
@@ -192,8 +189,8 @@ TEST_F(AnswerEntry, AnswerSoundsNeedSoundFlagYButTheBeepAlwaysSounds) {
   h.run();
   EXPECT_TRUE(h.fake.speaker.played().empty());
   EXPECT_EQ(h.fake.speaker.beeps(), 1);
-  EXPECT_EQ(h.drill.correct_count, 1);
-  EXPECT_EQ(h.drill.wrong_count, 1);
+  EXPECT_EQ(h.drill.correct_count(), 1);
+  EXPECT_EQ(h.drill.wrong_count(), 1);
 }
 
 TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
@@ -207,7 +204,7 @@ TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
   });
   h.run();
   EXPECT_EQ(h.fake.speaker.beeps(), 0);
-  EXPECT_EQ(h.drill.wrong_count, 1);
+  EXPECT_EQ(h.drill.wrong_count(), 1);
 }
 
 TEST_F(AnswerEntry, F4ShowsTheCurrentScoreThenANewProblemDirectly) {
@@ -234,7 +231,7 @@ TEST_F(AnswerEntry, EscInTheFieldEndsTheTopicWithTheFinalScoreThenTheMenu) {
   });
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 4, 9, 14), "QUILLON DRILLS"); });
   h.run();
-  EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, 0) << "the counts start afresh at the menu";
+  EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), 0) << "the counts start afresh at the menu";
 }
 
 TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
@@ -245,7 +242,7 @@ TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
   h.run();
   EXPECT_EQ(choices.problems, problems + 1);
   EXPECT_EQ(choices.first_frame, choices.last_frame) << "each problem starts at the same stack depth";
-  EXPECT_EQ(h.drill.correct_count + h.drill.wrong_count, problems);
+  EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), problems);
 }
 
 }  // namespace
@@ -289,8 +286,8 @@ TEST(OwnAnswerEntry, UsesTheFrameworksFieldVerdictAndContinueStep) {
   h.keys().enter().type("0.70").enter().check(
       [&](const platform::Screen&) { EXPECT_EQ(h.at(10, 0, 26), "Your answer is correct.   "); });
   h.run();
-  EXPECT_EQ(h.drill.correct_count, 1);
-  EXPECT_EQ(h.drill.wrong_count, 1);
+  EXPECT_EQ(h.drill.correct_count(), 1);
+  EXPECT_EQ(h.drill.wrong_count(), 1);
   EXPECT_EQ(h.fake.speaker.played().size(), 1u + 8u);
 }
 

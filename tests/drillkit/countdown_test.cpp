@@ -3,6 +3,7 @@
 
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/drill_internals.h"
 
 namespace testing_support {
 namespace {
@@ -16,13 +17,13 @@ struct Countdown {
     h.block.time_limit = static_cast<std::int16_t>(limit);
     h.block.timer_flag = timer_flag;
     h.fake.clock.set(hh, mm, ss);
-    d.countdown_reset();
-    d.countdown_armed = true;
-    d.countdown_start();
+    DrillInternals::countdown_reset(d);
+    DrillInternals::countdown(d).arm();
+    DrillInternals::countdown_start(d);
   }
   void at(int hh, int mm, int ss) {
     h.fake.clock.set(hh, mm, ss);
-    d.countdown_check();
+    DrillInternals::countdown_check(d);
   }
   // Row 22 as the operations left it in the screen model (these tests call
   // them directly, so nothing is presented in between).
@@ -50,7 +51,7 @@ TEST(Countdown, ClockReadingsAcrossMidnight) {
   for (const auto& c : cases) {
     Countdown cd(c.limit, "Y", c.start[0], c.start[1], c.start[2]);
     cd.at(c.now[0], c.now[1], c.now[2]);
-    EXPECT_EQ(cd.d.timed_out, c.timed_out) << c.name;
+    EXPECT_EQ(cd.d.countdown().timed_out(), c.timed_out) << c.name;
     EXPECT_EQ(cd.line(), c.shown) << c.name;
   }
 }
@@ -94,16 +95,15 @@ TEST(Countdown, AnAnswerFieldEndsWithAsterisksAtTheLimitAndKeepsTheTypedText) {
   h.block.time_limit = 30;
   h.fake.clock.set(12, 0, 0);
   drillkit::Drill& d = h.drill;
-  d.allowed_sets = {"1234567890+-", "", "1234567890."};
-  d.countdown_armed = true;
-  d.countdown_pending = true;
+  DrillInternals::allowed_sets(d) = {"1234567890+-", "", "1234567890."};
+  DrillInternals::countdown(d).arm();
   h.keys().type("12").pause_seconds(29).check(
       [&](const platform::Screen& s) { EXPECT_EQ(s.row_text(22).substr(h.L + 5, 3), "  1"); });
   h.keys().pause_seconds(5);
-  const drillkit::FieldResult result = d.edit_field(drillkit::FieldSpec::typed(14, 24, 5, 1));
+  const drillkit::FieldResult result = DrillInternals::edit_field(d, drillkit::FieldSpec::typed(14, 24, 5, 1));
   EXPECT_EQ(result.field_text, "*****");
   EXPECT_EQ(result.end, drillkit::FieldEnd::timed_out);
-  EXPECT_FALSE(d.countdown_armed);
+  EXPECT_FALSE(d.countdown().armed());
   EXPECT_EQ(d.screen().row_text(14).substr(h.L + 23, 7), "[12   ]");
   EXPECT_EQ(h.fake.clock.seconds_since_midnight(), 12 * 3600 + 30) << "the field ended on the second of the limit";
 }

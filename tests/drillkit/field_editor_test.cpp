@@ -3,6 +3,7 @@
 
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/drill_internals.h"
 
 namespace testing_support {
 namespace {
@@ -24,9 +25,9 @@ struct Field {
   drillkit::FieldSpec setup;
 
   explicit Field(int width) : setup(drillkit::FieldSpec::typed(14, 24, width, 1)) {
-    d.allowed_sets = {"1234567890+-", "", "1234567890."};
+    DrillInternals::allowed_sets(d) = {"1234567890+-", "", "1234567890."};
   }
-  drillkit::FieldResult edit() { return d.edit_field(setup); }
+  drillkit::FieldResult edit() { return DrillInternals::edit_field(d, setup); }
   // The field as the edit left it on the screen, brackets included (the
   // edit has returned, so nothing has been presented since).
   std::string shown() const {
@@ -143,7 +144,7 @@ TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
                                    .single_key_mode = c.single_key_mode,
                                    .enter_allowed = c.enter_allowed};
     for (const Key& k : c.keys) h.keys().key(k);
-    const drillkit::FieldResult result = d.edit_field(wait);
+    const drillkit::FieldResult result = DrillInternals::edit_field(d, wait);
     EXPECT_EQ(result.field_text, c.text) << c.name;
     EXPECT_EQ(result.end, c.end) << c.name;
     EXPECT_EQ(h.fake.speaker.beeps(), c.beeps) << c.name;

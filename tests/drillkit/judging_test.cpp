@@ -7,7 +7,7 @@ namespace {
 
 struct Case {
   const char* text;
-  int mode;
+  AnswerMode mode;
   Judging judging;
   int expected;
   float expected_decimal;
@@ -15,62 +15,63 @@ struct Case {
 };
 
 TEST(Judging, TypedTextsAcrossModesAndVariants) {
+  const AnswerMode C = AnswerMode::choice, W = AnswerMode::whole, D = AnswerMode::decimal;
   const Judging S = Judging::standard, P = Judging::polynomial, Li = Judging::linear, G = Judging::geometry;
   const Case cases[] = {
       // Whole numbers: signs before the digits, blanks anywhere.
-      {"-7    ", 2, S, -7, 0, true},
-      {"-07   ", 2, S, -7, 0, true},
-      {" -7   ", 2, S, -7, 0, true},
-      {"- 7   ", 2, S, -7, 0, true},
-      {"1 2   ", 2, S, 12, 0, true},
-      {"+12   ", 2, S, 12, 0, true},
-      {"7-    ", 2, S, -7, 0, false},
-      {"--7   ", 2, S, -7, 0, false},
-      {"+-7   ", 2, S, -7, 0, false},
-      {"-7-   ", 2, S, -7, 0, false},
-      {"      ", 2, S, 0, 0, false},
-      {"******", 2, S, 0, 0, false},  // a time-out has no digit
+      {"-7    ", W, S, -7, 0, true},
+      {"-07   ", W, S, -7, 0, true},
+      {" -7   ", W, S, -7, 0, true},
+      {"- 7   ", W, S, -7, 0, true},
+      {"1 2   ", W, S, 12, 0, true},
+      {"+12   ", W, S, 12, 0, true},
+      {"7-    ", W, S, -7, 0, false},
+      {"--7   ", W, S, -7, 0, false},
+      {"+-7   ", W, S, -7, 0, false},
+      {"-7-   ", W, S, -7, 0, false},
+      {"      ", W, S, 0, 0, false},
+      {"******", W, S, 0, 0, false},  // a time-out has no digit
       // Decimals: within single precision's inexactness, one point, no sign after it.
-      {"2.24    ", 3, S, 0, 2.24f, true},
-      {"2.2.4   ", 3, S, 0, 2.24f, false},
-      {"2.240.  ", 3, S, 0, 2.24f, false},
-      {".5      ", 3, S, 0, 0.5f, true},
-      {"1.410   ", 3, S, 0, 1.41f, true},
-      {"01.41   ", 3, S, 0, 1.41f, true},
-      {"1.4     ", 3, S, 0, 1.41f, false},
-      {"1.42    ", 3, S, 0, 1.41f, false},
-      {"1.-5    ", 3, S, 0, 1.5f, false},
+      {"2.24    ", D, S, 0, 2.24f, true},
+      {"2.2.4   ", D, S, 0, 2.24f, false},
+      {"2.240.  ", D, S, 0, 2.24f, false},
+      {".5      ", D, S, 0, 0.5f, true},
+      {"1.410   ", D, S, 0, 1.41f, true},
+      {"01.41   ", D, S, 0, 1.41f, true},
+      {"1.4     ", D, S, 0, 1.41f, false},
+      {"1.42    ", D, S, 0, 1.41f, false},
+      {"1.-5    ", D, S, 0, 1.5f, false},
       // The linear variant matches negative decimals on their magnitude, and an exact 0.
-      {"-2.5    ", 3, Li, 0, -2.5f, true},
-      {"-2.5    ", 3, S, 0, -2.5f, false},
-      {"0       ", 3, Li, 0, 0.0f, true},
-      {"-0.0    ", 3, Li, 0, 0.0f, true},
-      {"0.01    ", 3, Li, 0, 0.0f, false},
+      {"-2.5    ", D, Li, 0, -2.5f, true},
+      {"-2.5    ", D, S, 0, -2.5f, false},
+      {"0       ", D, Li, 0, 0.0f, true},
+      {"-0.0    ", D, Li, 0, 0.0f, true},
+      {"0.01    ", D, Li, 0, 0.0f, false},
       // The polynomial variant compares whole numbers, with the format checks.
-      {"-3 ", 2, P, -3, 0, true},
-      {"3- ", 2, P, -3, 0, false},
-      {"2.5", 3, P, 2, 2.5f, false},
+      {"-3 ", W, P, -3, 0, true},
+      {"3- ", W, P, -3, 0, false},
+      {"2.5", D, P, 2, 2.5f, false},
       // The geometry variant has no format checks: a text without digits reads as 0.
-      {"*****", 2, G, 0, 0, true},
-      {"*****", 2, G, 90, 0, false},
-      {"   45", 2, G, 45, 0, true},
-      {"2", 1, G, 2, 0, true},
-      {"3", 1, S, 2, 0, false},
+      {"*****", W, G, 0, 0, true},
+      {"*****", W, G, 90, 0, false},
+      {"   45", W, G, 45, 0, true},
+      {"2", C, G, 2, 0, true},
+      {"3", C, S, 2, 0, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(judge_answer(c.text, c.mode, c.judging, c.expected, c.expected_decimal), c.correct)
-        << "'" << c.text << "' mode " << c.mode << " variant " << static_cast<int>(c.judging);
+        << "'" << c.text << "' mode " << static_cast<int>(c.mode) << " variant " << static_cast<int>(c.judging);
   }
 }
 
 TEST(Judging, PicturesOfTheCorrectAnswer) {
-  EXPECT_EQ(answer_picture(Judging::standard, 1), "#");
-  EXPECT_EQ(answer_picture(Judging::standard, 2), "######");
-  EXPECT_EQ(answer_picture(Judging::standard, 3), "####.##");
-  EXPECT_EQ(answer_picture(Judging::polynomial, 2), "###");
-  EXPECT_EQ(answer_picture(Judging::linear, 2), "#####");
-  EXPECT_EQ(answer_picture(Judging::linear, 3), "#####.##");
-  EXPECT_EQ(answer_picture(Judging::geometry, 2), "#####");
+  EXPECT_EQ(answer_picture(Judging::standard, AnswerMode::choice), "#");
+  EXPECT_EQ(answer_picture(Judging::standard, AnswerMode::whole), "######");
+  EXPECT_EQ(answer_picture(Judging::standard, AnswerMode::decimal), "####.##");
+  EXPECT_EQ(answer_picture(Judging::polynomial, AnswerMode::whole), "###");
+  EXPECT_EQ(answer_picture(Judging::linear, AnswerMode::whole), "#####");
+  EXPECT_EQ(answer_picture(Judging::linear, AnswerMode::decimal), "#####.##");
+  EXPECT_EQ(answer_picture(Judging::geometry, AnswerMode::whole), "#####");
 }
 
 }  // namespace

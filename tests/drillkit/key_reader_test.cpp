@@ -4,6 +4,7 @@
 
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/drill_internals.h"
 
 namespace testing_support {
 namespace {
@@ -87,9 +88,9 @@ TEST(KeyReader, FiltersKeysBySettings) {
     DrillHarness h(std::move(toy.module));
     drillkit::Drill& d = h.drill;
     const Settings& s = *c.settings;
-    d.allowed_sets = s.sets;
+    DrillInternals::allowed_sets(d) = s.sets;
     h.keys().key(c.key).backspace();  // Backspace passes every setting: it ends the read after a refusal
-    const drillkit::KeyRead read = d.read_key(s.field);
+    const drillkit::KeyRead read = DrillInternals::read_key(d, s.field);
     const std::string context =
         std::string(s.name) + " key " + std::to_string(c.key.code) + "/" + std::to_string(c.key.scan);
     if (c.accepted) {
@@ -107,10 +108,10 @@ TEST(KeyReader, FiltersKeysBySettings) {
 TEST(KeyReader, ARefusedKeyDiscardsTheKeysTypedAhead) {
   ToyModule toy;
   DrillHarness h(std::move(toy.module));
-  h.drill.allowed_sets = geometry_sets;
+  DrillInternals::allowed_sets(h.drill) = geometry_sets;
   h.keys().type_ahead({Key::character('x'), Key::character('1'), Key::character('2')}).type("3");
-  h.drill.allowed_sets[1] = "123";
-  EXPECT_EQ(h.drill.read_key(FieldSpec::of_set(14, 24, 3, 2)).text, "3") << "1 and 2 were typed ahead of the refused x";
+  DrillInternals::allowed_sets(h.drill)[1] = "123";
+  EXPECT_EQ(DrillInternals::read_key(h.drill, FieldSpec::of_set(14, 24, 3, 2)).text, "3") << "1 and 2 were typed ahead of the refused x";
   EXPECT_EQ(h.fake.speaker.sounds.size(), 1u);
   EXPECT_EQ(h.fake.speaker.sounds[0].tone, (platform::Tone{400, 1}));
 }
@@ -119,7 +120,7 @@ TEST(KeyReader, ExtendedFunctionKeysAreReducedToOneToTen) {
   ToyModule toy;
   DrillHarness h(std::move(toy.module));
   h.keys().fkey(7);
-  const drillkit::KeyRead read = h.drill.read_key(FieldSpec::wait_for_keys(22, 28, 10));
+  const drillkit::KeyRead read = DrillInternals::read_key(h.drill, FieldSpec::wait_for_keys(22, 28, 10));
   EXPECT_EQ(read.code, 0);
   EXPECT_EQ(read.scan, 7);
   EXPECT_EQ(read.fkey, 7);

@@ -4,6 +4,7 @@
 #include "drillkit/score.h"
 #include "tests/drillkit/toy_module.h"
 #include "tests/support/drill_harness.h"
+#include "tests/support/drill_internals.h"
 
 namespace testing_support {
 namespace {
@@ -23,16 +24,14 @@ struct ScoreScreen : ::testing::Test {
 
   void SetUp() override {
     h.block.topic_number = 2;  // "Typed"
-    h.drill.topic_name_length = 5;
-    h.drill.correct_count = 2;
-    h.drill.wrong_count = 1;
+    DrillInternals::set_score(h.drill, 5, 2, 1);
   }
 };
 
 TEST_F(ScoreScreen, TheFinalFormAndItsKeys) {
   // Esc and F1 beep, Enter leaves.
   h.keys().escape().fkey(1).enter();
-  h.drill.show_score(false);
+  DrillInternals::show_score(h.drill, false);
   EXPECT_EQ(h.at(4, 13, 5), "Typed");
   EXPECT_EQ(h.at(6, 13, 5), "Score");
   EXPECT_EQ(h.at(11, 6, 21), "Number answered:    3");
@@ -43,25 +42,25 @@ TEST_F(ScoreScreen, TheFinalFormAndItsKeys) {
   EXPECT_EQ(h.at(22, 3, 27), cp("Press ◄─┘ to return to menu"));
   EXPECT_EQ(h.at(25, 27, 8), "F10-Exit");
   EXPECT_EQ(h.fake.speaker.beeps(), 2);
-  EXPECT_EQ(h.drill.next_screen, 2) << "Enter leaves next_screen alone";
+  EXPECT_EQ(DrillInternals::next_screen(h.drill), 2) << "Enter leaves next_screen alone";
   EXPECT_EQ(h.drill.screen().cell(6, h.L + 13).fg, h.block.title_color);
   EXPECT_EQ(h.drill.screen().cell(22, h.L + 3).fg, h.block.prompt_color);
 }
 
 TEST_F(ScoreScreen, F10OnTheFinalFormLeavesTheModule) {
   h.keys().fkey(10);
-  h.drill.show_score(false);
-  EXPECT_EQ(h.drill.next_screen, 3);
+  DrillInternals::show_score(h.drill, false);
+  EXPECT_EQ(DrillInternals::next_screen(h.drill), 3);
 }
 
 TEST_F(ScoreScreen, TheInterimFormRefusesF10) {
   h.keys().fkey(10).enter();
-  h.drill.show_score(true);
+  DrillInternals::show_score(h.drill, true);
   EXPECT_EQ(h.at(6, 9, 13), "Current Score");
   EXPECT_EQ(h.at(22, 6, 24), cp("Press ◄─┘ to continue   "));
   EXPECT_EQ(h.at(25, 27, 8), "        ");
   EXPECT_EQ(h.fake.speaker.beeps(), 1);
-  EXPECT_EQ(h.drill.next_screen, 2);
+  EXPECT_EQ(DrillInternals::next_screen(h.drill), 2);
 }
 
 }  // namespace

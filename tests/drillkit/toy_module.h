@@ -12,7 +12,7 @@
 namespace testing_support {
 
 struct ToyTopic : drillkit::Topic {
-  std::function<void(drillkit::Drill&)> draw;  // prints the question and sets the hand-over values
+  std::function<drillkit::Question(drillkit::Drill&)> draw;  // prints the question and gives back its hand-over
   int starts = 0;
   int problems = 0;
   const void* first_frame = nullptr;  // where the stack stood at the first problem
@@ -24,8 +24,7 @@ struct ToyTopic : drillkit::Topic {
     (problems == 0 ? first_frame : last_frame) = &marker;
     ++problems;
     d.clear_screen();
-    draw(d);
-    return d.enter_answer();
+    return d.enter_answer(draw(d));
   }
 };
 
@@ -41,14 +40,12 @@ struct ToyModule {
     auto c = std::make_unique<ToyTopic>();
     c->draw = [](drillkit::Drill& d) {
       d.print_at(7, 0, "Which one?");
-      d.expected_answer = d.random_int(4);
-      d.hand_over_choice();
+      return drillkit::Question::choice(d.random_int(4));
     };
     auto t = std::make_unique<ToyTopic>();
     t->draw = [](drillkit::Drill& d) {
       d.print_at(7, 0, "How much?");
-      d.expected_answer = 1234;
-      d.hand_over_typed(2, 6, 1);
+      return drillkit::Question::whole(1234, 6, 1);
     };
     choices = c.get();
     typed = t.get();

@@ -210,7 +210,7 @@ TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
           for (int w = 1; w <= 2; ++w) {
             for (int form = 1; form <= 3; ++form) {
               h->random.script({{2, 1}, draw(9, m), draw(9, b), draw(2, sm), draw(2, sb), draw(2, w), draw(3, form)});
-              topic.pose(h->drill);
+              const drillkit::Question question = topic.pose(h->drill);
               ASSERT_TRUE(h->random.done());
               const std::string row7 = h->drill.screen().row_text(7);
               const std::string row8 = h->drill.screen().row_text(8);
@@ -219,9 +219,9 @@ TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
               ASSERT_EQ(line.y, Rational(1));
               const Rational asked = row7.find("slope") != std::string::npos ? Rational(0) - line.x
                                                                               : Rational(0) - line.one;
-              EXPECT_EQ(asked, Rational(h->drill.expected_answer));
-              EXPECT_NE(h->drill.expected_answer, 0);
-              EXPECT_EQ(h->drill.answer_mode, 2);
+              EXPECT_EQ(asked, Rational(question.expected_answer));
+              EXPECT_NE(question.expected_answer, 0);
+              EXPECT_EQ(question.answer_mode, drillkit::AnswerMode::whole);
               ++problems;
             }
           }
@@ -243,7 +243,7 @@ TEST(GraphsEveryDraw, TheCoordinateExpectedIsThePointsOnTheLineShownToTheCent) {
             for (int form = 1; form <= 3; ++form) {
               h->random.script({{2, 2}, draw(9, m), draw(9, b), draw(2, 1 + (signs & 1)), draw(2, 1 + (signs >> 1 & 1)),
                                 draw(2, 1 + (signs >> 2 & 1)), draw(2, v), draw(20, p), draw(3, form)});
-              topic.pose(h->drill);
+              const drillkit::Question question = topic.pose(h->drill);
               ASSERT_TRUE(h->random.done());
               const std::string row7 = h->drill.screen().row_text(7);
               const std::string row8 = h->drill.screen().row_text(8);
@@ -267,11 +267,12 @@ TEST(GraphsEveryDraw, TheCoordinateExpectedIsThePointsOnTheLineShownToTheCent) {
               // To the cent, halves upwards.
               const long long cents = floor_of(answer * Rational(100) + Rational(1, 2));
               const std::string typed = cents_text(cents);
-              const float expected = h->drill.expected_decimal;
-              EXPECT_TRUE(drillkit::judge_answer(typed, 3, drillkit::Judging::linear, 0, expected)) << typed;
+              const float expected = question.expected_decimal;
+              EXPECT_TRUE(drillkit::judge_answer(typed, drillkit::AnswerMode::decimal, drillkit::Judging::linear, 0, expected))
+                  << typed;
               const std::string shown = drillkit::picture("#####.##", expected);
               EXPECT_EQ(shown, std::string(8 - typed.size(), ' ') + typed);
-              EXPECT_EQ(h->drill.answer_mode, 3);
+              EXPECT_EQ(question.answer_mode, drillkit::AnswerMode::decimal);
             }
           }
         }

@@ -132,12 +132,13 @@ TEST(SolutionSet, TheNextTypedRootHandsOverItsOwnField) {
   h->random.script({{5, 5}, {20, 4}, {20, 3}, {2, 2}, {2, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
                     {5, 3}, {20, 3}, {20, 4}, {2, 2}, {2, 1}, {2, 1}});
   auto hand_over = [&](int mode, int expected, int width, char low, char high, int set) {
-    EXPECT_EQ(h->drill.answer_mode, mode);
-    EXPECT_EQ(h->drill.expected_answer, expected);
-    EXPECT_EQ(h->drill.answer_field.field_width, width);
-    EXPECT_EQ(h->drill.answer_field.key_low, low);
-    EXPECT_EQ(h->drill.answer_field.key_high, high);
-    EXPECT_EQ(h->drill.answer_field.key_set, set);
+    const drillkit::Question& question = h->drill.question();
+    EXPECT_EQ(static_cast<int>(question.answer_mode), mode);
+    EXPECT_EQ(question.expected_answer, expected);
+    EXPECT_EQ(question.answer_field.field_width, width);
+    EXPECT_EQ(question.answer_field.key_low, low);
+    EXPECT_EQ(question.answer_field.key_high, high);
+    EXPECT_EQ(question.answer_field.key_set, set);
   };
   h->keys()
       .check([&](const platform::Screen&) { hand_over(1, 1, 1, '1', '4', 2); })

@@ -73,7 +73,7 @@ TEST(RightTriangles, TheSideOfAGivenSideAndAngle) {
   EXPECT_EQ(h->shown().cell(10, h->L).fg, h->block.text_color);
   EXPECT_EQ(h->shown().cell(13, h->L + 32).fg, h->block.text_color);
   EXPECT_EQ(h->at(25, 28, 7), "Esc-End");
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
   EXPECT_TRUE(h->random.done());
 }
 
@@ -182,7 +182,7 @@ TEST(RightTriangleProblems, EveryRatioIsThatOfItsTwoGivenSides) {
         const int opposite = t.w == 1 ? a : b;
         const int adjacent = t.w == 1 ? b : a;
         const double ratio = t.f == sine ? double(opposite) / c : t.f == cosine ? double(adjacent) / c : double(opposite) / adjacent;
-        ASSERT_EQ(p.answer.answer_kind, 2);
+        ASSERT_EQ(p.answer.answer_mode, drillkit::AnswerMode::decimal);
         ASSERT_NEAR(p.answer.correct_value, ratio, 0.005 + 1e-6) << t.h << " " << t.x << " " << t.y << " f " << t.f << " w " << t.w;
         ASSERT_EQ(p.answer.exact_value, p.answer.correct_value) << "a ratio of whole numbers has one value";
         // The two given numbers are labelled as drawn.
@@ -242,7 +242,7 @@ TEST(RightTriangleProblems, EverySideIsThatOfTheGivenSideAndAngle) {
     const double a_angle = (t.w == 1 ? t.q : 90 - t.q) * std::numbers::pi / 180;
     const double unit[] = {0, 1, std::sin(a_angle), std::cos(a_angle)};
     const double expected = t.h * unit[t.p1] / unit[t.p2];
-    ASSERT_EQ(p.answer.answer_kind, 2);
+    ASSERT_EQ(p.answer.answer_mode, drillkit::AnswerMode::decimal);
     ASSERT_NEAR(p.answer.correct_value, expected, 0.005 + 0.003 * expected);
   }
 }
@@ -311,7 +311,7 @@ TEST(RightTriangleProblems, EveryAngleIsThatOfItsTwoKnownSides) {
             angle_a = std::asin(a / c);
           }
           const double degrees = (t.w == 1 ? angle_a : std::numbers::pi / 2 - angle_a) * 180 / std::numbers::pi;
-          ASSERT_EQ(p.answer.answer_kind, 1);
+          ASSERT_EQ(p.answer.answer_mode, drillkit::AnswerMode::whole);
           ASSERT_LE(std::fabs(p.answer.correct_value - degrees), 1.0)
               << t.h << " " << t.x << " " << t.y << " w " << t.w << " p " << t.p1 << t.p2;
           ASSERT_EQ(p.answer.exact_value, p.answer.correct_value) << "an angle has one value";

@@ -17,22 +17,23 @@ using trig_testing::open_topic;
 
 struct Judged {
   const char* text;
-  int kind;
+  drillkit::AnswerMode mode;
   float correct;
   bool right;
 };
 
 TEST(TrigAnswerJudging, TheSameSinglePrecisionNumberIsRight) {
+  const drillkit::AnswerMode W = drillkit::AnswerMode::whole, D = drillkit::AnswerMode::decimal;
   const std::vector<Judged> cases = {
-      {"0.7   ", 2, 0.7f, true},       {"0.70  ", 2, 0.7f, true},       {"00.70 ", 2, 0.7f, true},
-      {"  .7  ", 2, 0.7f, true},       {"0.71  ", 2, 0.7f, false},      {"0.52001", 2, 0.52f, false},
-      {"1088.52", 2, 1088.52f, true},  {"1088.5", 2, 1088.52f, false},  {"57.27 ", 2, 57.27f, true},
-      {"1.2.3 ", 2, 1.2f, false},  // a second point: wrong without being evaluated
-      {"1.2.  ", 2, 1.2f, false},      {"51", 1, 51.0f, true},          {"5 ", 1, 51.0f, false},
-      {" 2", 1, 2.0f, true},           {"**", 1, 2.0f, false},          {"******", 2, 0.07f, false},
+      {"0.7   ", D, 0.7f, true},       {"0.70  ", D, 0.7f, true},       {"00.70 ", D, 0.7f, true},
+      {"  .7  ", D, 0.7f, true},       {"0.71  ", D, 0.7f, false},      {"0.52001", D, 0.52f, false},
+      {"1088.52", D, 1088.52f, true},  {"1088.5", D, 1088.52f, false},  {"57.27 ", D, 57.27f, true},
+      {"1.2.3 ", D, 1.2f, false},  // a second point: wrong without being evaluated
+      {"1.2.  ", D, 1.2f, false},      {"51", W, 51.0f, true},          {"5 ", W, 51.0f, false},
+      {" 2", W, 2.0f, true},           {"**", W, 2.0f, false},          {"******", D, 0.07f, false},
   };
   for (const Judged& c : cases) {
-    EXPECT_EQ(trig::trig_answer_correct(c.text, c.kind, c.correct), c.right) << "\"" << c.text << "\" for " << c.correct;
+    EXPECT_EQ(trig::trig_answer_correct(c.text, c.mode, c.correct), c.right) << "\"" << c.text << "\" for " << c.correct;
   }
 }
 
@@ -80,8 +81,8 @@ TEST(TrigAnswerEntry, TheValueFromTheTablesAndTheExactValueAreBothRight) {
         testing_support::expect_wrong_verdict(*h, " 11.46");
       }
     }
-    EXPECT_EQ(h->drill.correct_count, is_right ? 1 : 0);
-    EXPECT_EQ(h->drill.wrong_count, is_right ? 0 : 1);
+    EXPECT_EQ(h->drill.correct_count(), is_right ? 1 : 0);
+    EXPECT_EQ(h->drill.wrong_count(), is_right ? 0 : 1);
     EXPECT_TRUE(h->random.done());
   }
 }
@@ -102,7 +103,7 @@ TEST(TrigAnswerEntry, ABlankAnswerIsNotJudgedTheFieldOpensAgain) {
   h->keys().type("51").enter();
   h->run();
   testing_support::expect_correct_verdict(*h);
-  EXPECT_EQ(h->drill.correct_count + h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.correct_count() + h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
@@ -113,7 +114,7 @@ TEST(TrigAnswerEntry, ATimeOutIsJudgedWrongWhateverTheFieldShows) {
   h->run();
   testing_support::expect_wrong_verdict(*h, "51");
   testing_support::expect_time_up(*h, true);
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiting) {
@@ -130,7 +131,7 @@ TEST(TrigAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiti
     EXPECT_EQ(h->drill.open_field()->field_row, 22);
   });
   h->run();
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, OnlyDigitsAndForDecimalsOnePointAreTaken) {
@@ -190,8 +191,8 @@ TEST(TrigAnswerEntry, TheContinuePromptTakesEnterF4AndEscOnly) {
   });
   h->keys().type("1").enter();
   h->run();
-  EXPECT_EQ(h->drill.correct_count, 1);
-  EXPECT_EQ(h->drill.wrong_count, 1);
+  EXPECT_EQ(h->drill.correct_count(), 1);
+  EXPECT_EQ(h->drill.wrong_count(), 1);
 }
 
 TEST(TrigAnswerEntry, TheTriangleLayoutSaysTimeIsUpAndTakesNoQuickSecondEnter) {
@@ -216,7 +217,7 @@ TEST(TrigAnswerEntry, TheTriangleLayoutSaysTimeIsUpAndTakesNoQuickSecondEnter) {
       EXPECT_EQ(h->drill.open_field()->field_row, 22);
     });
     h->run();
-    EXPECT_EQ(h->drill.wrong_count, 1) << time_out;
+    EXPECT_EQ(h->drill.wrong_count(), 1) << time_out;
   }
 }
 

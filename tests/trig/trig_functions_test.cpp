@@ -146,8 +146,8 @@ TEST(SumOfValues, EverySumTakesTheTablesAndTheExactSum) {
           ++sums;
           SCOPED_TRACE(trig::function_name(f1) + " " + std::to_string(d1) + " + " + trig::function_name(f2) + " " +
                        std::to_string(d2));
-          const trig::TrigAnswer a{2, trig::sum_answer(filled_tables(), f1, d1, f2, d2),
-                                   trig::exact_sum_answer(filled_tables(), f1, d1, f2, d2)};
+          const trig::TrigAnswer a = trig::TrigAnswer::decimal(trig::sum_answer(filled_tables(), f1, d1, f2, d2),
+                                                               trig::exact_sum_answer(filled_tables(), f1, d1, f2, d2));
           const long double exact = trig_testing::calculator(f1, d1) + trig_testing::calculator(f2, d2);
           ASSERT_GT(trig_testing::off_half(exact), 1e-5L);
           ASSERT_EQ(trig_testing::hundredths(a.exact_value), trig_testing::calculator_hundredths(exact));

@@ -143,7 +143,7 @@ TEST(BuildTables, ShowsItsMessageFillsTheTablesAndHappensOnce) {
   EXPECT_EQ(model_row(23).substr(static_cast<std::size_t>(h.L + 5 - 1), 24), "Building internal tables");
   EXPECT_EQ(h.drill.screen().cell(23, h.L + 5).fg, h.block.highlight_color);
   EXPECT_FALSE(h.drill.screen().cursor().visible);
-  EXPECT_TRUE(h.drill.tables_built);
+  EXPECT_TRUE(tables.filled());
   EXPECT_EQ(tables.value(tangent, 83), 8.1444f);
 
   h.drill.clear_screen();
@@ -167,7 +167,8 @@ class WatchingRandom : public testing_support::ScriptedRandom {
 struct TablesOnce : ::testing::Test {
   platform::FakePlatform fake;
   platform::CommonBlock block = testing_support::test_block();
-  std::unique_ptr<drillkit::Module> module = trig::make_module();
+  std::shared_ptr<trig::TrigTables> tables = std::make_shared<trig::TrigTables>();
+  std::unique_ptr<drillkit::Module> module = trig::make_module(tables);
   WatchingRandom random;
   drillkit::Drill drill{fake.bundle(), block, *module, &random};
 
@@ -195,7 +196,7 @@ TEST_F(TablesOnce, RightTrianglesFirstBuildsTheTablesBeforeItsDraws) {
   ASSERT_EQ(random.building_shown.size(), 18u);
   EXPECT_TRUE(random.building_shown[0]) << "the first problem builds the tables";
   EXPECT_FALSE(random.building_shown[9]) << "the second does not";
-  EXPECT_EQ(drill.correct_count, 2);
+  EXPECT_EQ(drill.correct_count(), 2);
 }
 
 TEST_F(TablesOnce, TrigonometricFunctionsThenRightTrianglesBuildsTheTablesOnce) {
@@ -207,8 +208,8 @@ TEST_F(TablesOnce, TrigonometricFunctionsThenRightTrianglesBuildsTheTablesOnce) 
   run();
   ASSERT_EQ(random.building_shown.size(), 14u);
   EXPECT_FALSE(random.building_shown[5]) << "topic 2 finds the tables built";
-  EXPECT_EQ(drill.correct_count, 1) << "topic 2's count after topic 1's final score";
-  EXPECT_TRUE(drill.tables_built);
+  EXPECT_EQ(drill.correct_count(), 1) << "topic 2's count after topic 1's final score";
+  EXPECT_TRUE(tables->filled());
 }
 
 }  // namespace

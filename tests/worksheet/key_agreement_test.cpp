@@ -61,7 +61,7 @@ void judged_right(const ProgramTopic& p, int seed) {
       keys.enter();
       return;
     }
-    if (h.drill.countdown_armed) {
+    if (h.drill.awaiting_answer()) {
       ASSERT_LT(at, sheet.size());
       ASSERT_FALSE(answered) << "problem " << at + 1 << " asked a second time";
       const SheetProblem asked = worksheet::question_area(shown, *field, block);

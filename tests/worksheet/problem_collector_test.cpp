@@ -9,6 +9,7 @@
 
 #include "modules/drill_modules.h"
 #include "tests/drillkit/toy_module.h"
+#include "tests/support/drill_internals.h"
 #include "worksheet/problem_collector.h"
 
 namespace {
@@ -34,8 +35,7 @@ TEST(ProblemCollector, KeepsTheQuestionAndDropsTitlesPromptsFieldAndKeyLabels) {
   toy.typed->draw = [](drillkit::Drill& d) {
     draw_with_furniture(d, "How much?");
     d.print_at(16, 3, "(in dollars)");  // below the field: part of the question
-    d.expected_answer = 1234;
-    d.hand_over_typed(2, 6, 1);
+    return drillkit::Question::whole(1234, 6, 1);
   };
   const std::vector<SheetProblem> sheet = collect_problems(*toy.module, 2, 3, 5);
   ASSERT_EQ(sheet.size(), 3u);
@@ -58,8 +58,7 @@ TEST(ProblemCollector, AChoiceHasNoBlankAndItsKeyIsTheCorrectSlot) {
   toy.choices->draw = [](drillkit::Drill& d) {
     draw_with_furniture(d, "Which one?");
     for (int i = 1; i <= 4; ++i) d.print_at(10 + i, 7, std::to_string(i) + ")");
-    d.expected_answer = d.random_int(4);
-    d.hand_over_choice();
+    return drillkit::Question::choice(d.random_int(4));
   };
   const std::vector<SheetProblem> sheet = collect_problems(*toy.module, 1, 40, 9);
   ASSERT_EQ(sheet.size(), 40u);
@@ -107,7 +106,8 @@ TEST(ProblemCollector, ATopicWithoutProblemsCannotBePrinted) {
     drillkit::Outcome next_problem(drillkit::Drill& d) override {
       d.clear_screen();
       d.print_at(8, 2, "No problems here.");
-      d.edit_field(drillkit::FieldSpec::wait_for_keys(drillkit::places::continue_row, drillkit::places::continue_wait_col));
+      testing_support::DrillInternals::edit_field(
+          d, drillkit::FieldSpec::wait_for_keys(drillkit::places::continue_row, drillkit::places::continue_wait_col));
       return drillkit::Outcome::end_topic;
     }
   };
@@ -123,7 +123,7 @@ TEST(ProblemCollector, ATopicWithoutProblemsCannotBePrinted) {
 
 TEST(ProblemCollector, AnErrorInATopicIsReportedWithItsDetails) {
   testing_support::ToyModule toy;
-  toy.typed->draw = [](drillkit::Drill&) { throw std::runtime_error("no table"); };
+  toy.typed->draw = [](drillkit::Drill&) -> drillkit::Question { throw std::runtime_error("no table"); };
   try {
     collect_problems(*toy.module, 2, 5, 1);
     FAIL() << "a failing topic printed";
