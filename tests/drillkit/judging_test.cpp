@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace drillkit {
 namespace {
 
@@ -60,6 +64,37 @@ TEST(Judging, TypedTextsAcrossModesAndVariants) {
   for (const Case& c : cases) {
     EXPECT_EQ(judge_answer(c.text, c.mode, c.judging, c.expected, c.expected_decimal), c.correct)
         << "'" << c.text << "' mode " << c.mode << " variant " << static_cast<int>(c.judging);
+  }
+}
+
+// The value of a typed text is the double nearest to its decimal, as the
+// standard library's floating-point from_chars reads it (here, natively;
+// the web build's library has none).
+TEST(Judging, AnswerValueIsTheNearestDouble) {
+  const auto nearest = [](std::string digits) {
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+  };
+  const struct {
+    const char* typed;
+    const char* decimal;
+  } cases[] = {
+      {"2.24", "2.24"},   {"-0.7", "-0.7"},      {"0.7", "0.7"},        {"1 2 . 5", "12.5"},
+      {"+3.", "3."},      {".1", ".1"},          {"-", "0"},            {"", "0"},
+      {"99999.99", "99999.99"}, {"0.000001", "0.000001"}, {"123456789012345", "123456789012345"},
+      {"1234567890.12345", "1234567890.12345"},  {"12345678901234567890", "12345678901234567890"},
+      {"0.1234567890123456789", "0.1234567890123456789"}, {"0.00000000000000000000000123", "0.00000000000000000000000123"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(answer_value(c.typed), nearest(c.decimal)) << c.typed;
+    EXPECT_FALSE(std::signbit(answer_value(c.typed)) && nearest(c.decimal) == 0) << c.typed;
+  }
+  // Every hundredth an answer field of eight can hold.
+  for (int hundredths = 0; hundredths <= 9999999; hundredths += 997) {
+    const std::string text = std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+                             std::to_string(hundredths % 10);
+    EXPECT_EQ(answer_value(text), nearest(text)) << text;
   }
 }
 
