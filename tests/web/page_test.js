@@ -1,6 +1,7 @@
 // The page itself: the main menu first, the page's help and its word on where
-// results are kept, the on-screen keys sending what the keyboard's send, and
-// a countdown running out on the browser's clock with no key typed.
+// results are kept, the on-screen keys sending what the keyboard's send, the
+// verdict's tones handed to WebAudio, and a countdown running out on the
+// browser's clock with no key typed.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
@@ -71,9 +72,9 @@ test('a countdown runs out on the real clock with no key typed', async () => {
   await suite.waitFor('Time limit');
   await suite.type('9');
   await suite.waitFor('New time limit');
-  await suite.type('2');
+  await suite.type('3');
   await suite.press('Enter');
-  await suite.waitFor('2 seconds');
+  await suite.waitFor('3 seconds');
   await suite.press('Escape');
   await suite.waitFor('Main Menu');
   await suite.type('6');
@@ -82,7 +83,36 @@ test('a countdown runs out on the real clock with no key typed', async () => {
   await suite.waitFor('Esc-End');
   const asked = Date.now();
   await suite.waitFor('Correct answer is');
-  // Not a measure of speed: only that the time limit was waited out.
-  assert.ok(Date.now() - asked >= 1000, `ended after ${Date.now() - asked} ms`);
+  // Not a measure of speed: only that the time limit was waited out. The
+  // countdown counts the clock's whole seconds, so 3 seconds end 2 to 3
+  // seconds after the question (less the moment it took to see it).
+  assert.ok(Date.now() - asked >= 1800, `ended after ${Date.now() - asked} ms`);
+  assert.deepStrictEqual(suite.errors, []);
+});
+
+test("a verdict's tones go to WebAudio, square waves made after the first key", async () => {
+  await suite.load(5);
+  await suite.page.evaluate(() => {
+    window.tones = [];
+    const play = Module.quillonTones;
+    Module.quillonTones = function (tones, beep) {
+      window.tones.push({ tones, beep });
+      return play.apply(this, arguments);
+    };
+  });
+  await suite.type('6');
+  await suite.waitFor('to continue');
+  await suite.press('Enter');
+  await suite.waitFor('Esc-End');
+  await suite.type('1');
+  await suite.press('Enter');
+  await suite.waitFor(/Your answer is correct\.|Correct answer is/);
+  const played = await suite.page.evaluate(() => window.tones);
+  const verdict = played.filter((call) => !call.beep);
+  assert.strictEqual(verdict.length, 1, JSON.stringify(played));
+  assert.ok(verdict[0].tones.length > 0);
+  for (const [hz, seconds] of verdict[0].tones) {
+    assert.ok(hz >= 0 && hz < 20000 && seconds > 0 && seconds < 2, `${hz} Hz for ${seconds} s`);
+  }
   assert.deepStrictEqual(suite.errors, []);
 });
