@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace drillkit {
@@ -67,15 +67,11 @@ TEST(Judging, TypedTextsAcrossModesAndVariants) {
   }
 }
 
-// The value of a typed text is the double nearest to its decimal, as the
-// standard library's floating-point from_chars reads it (here, natively;
-// the web build's library has none).
+// The value of a typed text is the double nearest to its decimal, as the C
+// library's strtod reads it (correctly rounded; the tests run in the C
+// locale).
 TEST(Judging, AnswerValueIsTheNearestDouble) {
-  const auto nearest = [](std::string digits) {
-    double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-  };
+  const auto nearest = [](const std::string& digits) { return std::strtod(digits.c_str(), nullptr); };
   const struct {
     const char* typed;
     const char* decimal;
