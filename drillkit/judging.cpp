@@ -1,7 +1,9 @@
 #include "drillkit/judging.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace drillkit {
@@ -12,6 +14,41 @@ namespace {
 std::size_t position(std::string_view text, char c, std::size_t from = 1) {
   const std::size_t found = text.find(c, from - 1);
   return found == std::string_view::npos ? 0 : found + 1;
+}
+
+// The value of "[-]digits[.digits]" (no digits: 0), as the nearest double.
+// With at most 15 significant digits and 22 after the point (every answer
+// field holds fewer) the digits as a whole number and the power of ten are
+// both exact doubles, so their quotient is rounded once: the nearest double.
+// Other texts are read in the classic locale, whatever the program's.
+double decimal_value(const std::string& number) {
+  static constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int after_point = 0;
+  bool point = false;
+  bool any_digit = false;
+  for (const char c : number) {
+    if (c == '.') {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      any_digit = true;
+      if (significant > 0 || c != '0') ++significant;
+      if (point) ++after_point;
+      if (significant > 15 || after_point > 22) {
+        std::istringstream in(number);
+        in.imbue(std::locale::classic());
+        double value = 0;
+        in >> value;
+        return value;
+      }
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+  }
+  if (!any_digit) return 0;
+  const double value = static_cast<double>(digits) / powers_of_ten[after_point];
+  return !number.empty() && number[0] == '-' ? -value : value;
 }
 
 }  // namespace
@@ -54,9 +91,7 @@ double answer_value(std::string_view text) {
     number += text[i++];
     take_digits();
   }
-  double value = 0;
-  std::from_chars(number.data(), number.data() + number.size(), value);  // no digits: stays 0
-  return value;
+  return decimal_value(number);
 }
 
 bool judge_answer(std::string_view text, AnswerMode answer_mode, Judging judging, int expected_answer,

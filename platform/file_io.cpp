@@ -96,6 +96,19 @@ bool end_last_line(int fd, std::string_view closing) {
   return last == '\n' || write_all(fd, closing);
 }
 
+bool special_rename(const std::filesystem::path& from, const std::filesystem::path& to, SpecialRename kind) {
+#ifdef RENAME_EXCHANGE
+  const unsigned flags = kind == SpecialRename::exchange ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0;
+#else
+  (void)from;
+  (void)to;
+  (void)kind;
+  errno = ENOSYS;
+  return false;
+#endif
+}
+
 namespace {
 
 // Puts the new file in place of the old one. A rename over an existing file
@@ -108,7 +121,7 @@ namespace {
 bool put_in_place(const std::string& temp, const std::filesystem::path& target, bool synced) {
   struct stat st {};
   if (!synced && ::lstat(target.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
-      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      special_rename(temp, target, SpecialRename::exchange)) {
     ::unlink(temp.c_str());
     return true;
   }
@@ -159,7 +172,8 @@ bool make_private_directories(const std::filesystem::path& dir) {
   std::filesystem::path at;
   for (const std::filesystem::path& part : dir) {
     at /= part;
-    if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    // The browser's file system answers EINVAL for "/", which is there.
+    if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST && !(errno == EINVAL && at == at.root_path())) return false;
   }
   std::error_code ec;
   return std::filesystem::is_directory(dir, ec);

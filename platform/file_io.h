@@ -89,6 +89,13 @@ bool replace_file(const std::filesystem::path& target, std::string_view text, un
 // or cannot be read (errno says why).
 std::optional<std::filesystem::path> link_target(const std::filesystem::path& path);
 
+// renameat2's two special renames: the names of two files swapped, or a
+// rename that never replaces a file of the new name (EEXIST then). Where the
+// system has no renameat2 (the browser's file system) false with ENOSYS, for
+// the caller's plain rename.
+enum class SpecialRename { exchange, no_replace };
+bool special_rename(const std::filesystem::path& from, const std::filesystem::path& to, SpecialRename kind);
+
 // The directory and any missing parents, each created for the user alone
 // (0700, as the XDG base directories are); true when it is a directory.
 bool make_private_directories(const std::filesystem::path& dir);

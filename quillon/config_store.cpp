@@ -66,7 +66,7 @@ bool write_file_atomically(const fs::path& dir, const char* name, std::string_vi
 // A rename that never replaces a file of the new name (false with errno
 // EEXIST then). File systems without that kind of rename get a check first.
 bool rename_without_replacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (platform::special_rename(from, to, platform::SpecialRename::no_replace)) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   struct stat st {};
   if (::lstat(to.c_str(), &st) == 0) {

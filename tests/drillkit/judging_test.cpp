@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace drillkit {
 namespace {
 
@@ -61,6 +65,33 @@ TEST(Judging, TypedTextsAcrossModesAndVariants) {
   for (const Case& c : cases) {
     EXPECT_EQ(judge_answer(c.text, c.mode, c.judging, c.expected, c.expected_decimal), c.correct)
         << "'" << c.text << "' mode " << static_cast<int>(c.mode) << " variant " << static_cast<int>(c.judging);
+  }
+}
+
+// The value of a typed text is the double nearest to its decimal, as the C
+// library's strtod reads it (correctly rounded; the tests run in the C
+// locale).
+TEST(Judging, AnswerValueIsTheNearestDouble) {
+  const auto nearest = [](const std::string& digits) { return std::strtod(digits.c_str(), nullptr); };
+  const struct {
+    const char* typed;
+    const char* decimal;
+  } cases[] = {
+      {"2.24", "2.24"},   {"-0.7", "-0.7"},      {"0.7", "0.7"},        {"1 2 . 5", "12.5"},
+      {"+3.", "3."},      {".1", ".1"},          {"-", "0"},            {"", "0"},
+      {"99999.99", "99999.99"}, {"0.000001", "0.000001"}, {"123456789012345", "123456789012345"},
+      {"1234567890.12345", "1234567890.12345"},  {"12345678901234567890", "12345678901234567890"},
+      {"0.1234567890123456789", "0.1234567890123456789"}, {"0.00000000000000000000000123", "0.00000000000000000000000123"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(answer_value(c.typed), nearest(c.decimal)) << c.typed;
+    EXPECT_FALSE(std::signbit(answer_value(c.typed)) && nearest(c.decimal) == 0) << c.typed;
+  }
+  // Every hundredth an answer field of eight can hold.
+  for (int hundredths = 0; hundredths <= 9999999; hundredths += 997) {
+    const std::string text = std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+                             std::to_string(hundredths % 10);
+    EXPECT_EQ(answer_value(text), nearest(text)) << text;
   }
 }
 

@@ -166,7 +166,10 @@ struct LineForm {
 };
 
 LineForm line_form(const std::string& equation) {
-  const auto [left, right] = linear_testing::sides_of(equation);
+  // Named, not bound: the lambda captures them (clang 14 captures no structured binding).
+  const linear_testing::Sides sides = linear_testing::sides_of(equation);
+  const std::string_view left = sides.left;
+  const std::string_view right = sides.right;
   const auto f = [&](long long x, long long y) {
     const std::map<char, Rational> values{{'x', Rational(x)}, {'y', Rational(y)}};
     return linear_testing::evaluate(left, values) - linear_testing::evaluate(right, values);

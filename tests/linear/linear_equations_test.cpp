@@ -121,7 +121,10 @@ TEST(LinearEquationsProblem, TheLetterIsDrawnAgainForIAndLAndOAndTheSolutionIsCo
 
 // The equation in n, solved: exactly one n satisfies it, the expected x.
 void expect_solved_by(const std::string& equation, int x) {
-  const auto [left, right] = linear_testing::sides_of(equation);
+  // Named, not bound: the lambda captures them (clang 14 captures no structured binding).
+  const linear_testing::Sides sides = linear_testing::sides_of(equation);
+  const std::string_view left = sides.left;
+  const std::string_view right = sides.right;
   const auto f = [&](Rational n) {
     const std::map<char, Rational> values{{'n', n}};
     return linear_testing::evaluate(left, values) - linear_testing::evaluate(right, values);

@@ -196,10 +196,13 @@ TEST(SubtractionChoices, EveryThreeTermDifferenceIsTheFirstChoiceAndNoOther) {
     for (const auto& [x_difference, x_terms] : by_sign_difference) {
       for (const auto& [constant_difference, constants] : by_sign_difference) {
         if (lead_difference == 0 && x_difference == 0 && constant_difference == 0) continue;
-        const auto [c, d] = abs_sign(x_terms.first);
-        const auto [o, e] = abs_sign(x_terms.second);
-        const auto [n, s1] = abs_sign(constants.first);
-        const auto [q, s2] = abs_sign(constants.second);
+        // Plain variables, not bindings: the lambdas below capture them
+        // (clang 14 captures no structured binding).
+        int c, d, o, e, n, s1, q, s2;
+        std::tie(c, d) = abs_sign(x_terms.first);
+        std::tie(o, e) = abs_sign(x_terms.second);
+        std::tie(n, s1) = abs_sign(constants.first);
+        std::tie(q, s2) = abs_sign(constants.second);
         const Poly right = asked_difference(polynomial::three_term_rows(a, c, n, m, o, q, d, e, s1, s2));
         EXPECT_EQ(right, term(lead_difference, 2) + term(x_difference, 1) + term(constant_difference));
 

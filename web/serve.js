@@ -1,0 +1,64 @@
+// Serves the site's folder on the loopback address only, for a student on
+// this machine and for the page's tests: node web/serve.js SITE [PORT].
+// Prints the address once it listens. Files only, no listing, nothing
+// outside the folder.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm', '.woff': 'font/woff', '.csv': 'text/csv; charset=utf-8'
+};
+
+function serve(site, port) {
+  const root = path.resolve(site);
+  const server = http.createServer((request, response) => {
+    let name;
+    try {
+      name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    } catch (e) {
+      response.writeHead(400).end();
+      return;
+    }
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep) || request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(404).end();
+      return;
+    }
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache'
+      });
+      response.end(request.method === 'HEAD' ? undefined : data);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  const site = process.argv[2];
+  const port = Number(process.argv[3] || 8080);
+  if (!site) {
+    console.error('usage: node web/serve.js SITE [PORT]');
+    process.exit(2);
+  }
+  serve(site, port).then((server) => {
+    console.log(`Quillon Drills is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+  }, (error) => {
+    console.error(`web/serve.js: ${error.message}`);
+    process.exit(1);
+  });
+}

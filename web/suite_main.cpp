@@ -1,0 +1,142 @@
+// The suite in the browser: the main menu and the six drill programs in one
+// program, switching between them where the programs on a real machine hand
+// over to one another. Each start the main menu or a drill program asks for
+// is noted by the hand-over; when the running one returns, the loop runs the
+// next with the block handed over, as the next program would have started.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "drillkit/drill.h"
+#include "drillkit/random.h"
+#include "modules/drill_modules.h"
+#include "platform/error.h"
+#include "platform/real/file_error_log.h"
+#include "platform/real/file_results_journal.h"
+#include "platform/real/real_clock.h"
+#include "platform/results_file.h"
+#include "platform/web/switch_handover.h"
+#include "platform/web/web_speaker.h"
+#include "platform/web/web_terminal.h"
+#include "quillon/command_line.h"
+#include "quillon/config_store.h"
+#include "quillon/main_menu.h"
+#include "quillon/results_command.h"
+#include "quillon/session.h"
+
+namespace {
+
+// For the page's tests: every title screen seeds the random numbers with the
+// seed given in the page's address (?seed=N), so that a problem can be
+// compared with the native program's on the same seed.
+class FixedSeedRandom : public drillkit::RandomSource {
+ public:
+  explicit FixedSeedRandom(int seed) : seed_(seed), random_(seed) {}
+  void reseed(int) override { random_.reseed(seed_); }
+  float fraction() override { return random_.fraction(); }
+
+ private:
+  int seed_;
+  drillkit::SeededRandom random_;
+};
+
+std::optional<int> seed_from(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--seed") return std::atoi(argv[i + 1]);
+  }
+  return std::nullopt;
+}
+
+struct Suite {
+  platform::WebTerminal terminal;
+  platform::RealClock clock;
+  platform::WebSpeaker speaker;
+  platform::SwitchHandover handover;
+  const quillon::ConfigStore store{quillon::config_directory_from_environment()};
+  std::optional<int> seed;
+
+  // One run of the main menu: false when the student left it.
+  bool main_menu(const std::optional<platform::CommonBlock>& returned, bool results_lost) {
+    platform::FileErrorLog log(platform::error_log_path_from_environment(), "quillon");
+    platform::FileResultsJournal results = platform::FileResultsJournal::for_user("quillon");
+    const platform::Platform bundle{terminal, clock, speaker, handover, log, results};
+    quillon::Session session = quillon::begin_session(quillon::CommandLine{}, returned, store, results_lost);
+    session.results_file = platform::results_file_path_from_environment();
+    quillon::MainMenu menu(bundle, session, store);
+    return menu.run() == quillon::MainMenu::Outcome::started;
+  }
+
+  // One run of a drill program; whether a result of it was lost.
+  bool drill_program(const suite::DrillModule& program, platform::CommonBlock block) {
+    const std::string name(program.program);
+    platform::FileErrorLog log(platform::error_log_path_from_environment(), name);
+    platform::FileResultsJournal results = platform::FileResultsJournal::for_user(name);
+    const platform::Platform bundle{terminal, clock, speaker, handover, log, results};
+    std::unique_ptr<drillkit::Module> module = program.make();
+    std::optional<FixedSeedRandom> fixed;
+    if (seed) fixed.emplace(*seed);
+    drillkit::Drill drill(bundle, block, *module, fixed ? &*fixed : nullptr);
+    drill.run();
+    return results.lost();
+  }
+
+  void run() {
+    std::optional<platform::CommonBlock> returned;
+    bool results_lost = false;
+    for (;;) {
+      // A page has no way out: a student who leaves the menu finds it again.
+      if (!main_menu(returned, results_lost)) {
+        returned.reset();
+        results_lost = false;
+        continue;
+      }
+      returned.reset();
+      results_lost = false;
+      // The main menu hands over only to a drill program of the table, and
+      // a drill program only back to the main menu.
+      std::optional<platform::SwitchHandover::Start> next = handover.take();
+      const suite::DrillModule* program = next ? suite::find_drill_module(next->program) : nullptr;
+      if (program == nullptr) continue;
+      results_lost = drill_program(*program, next->block);
+      if (std::optional<platform::SwitchHandover::Start> back = handover.take()) returned = back->block;
+    }
+  }
+};
+
+EM_JS(void, show_failure, (const char* why), {
+  Module.quillonFailed(UTF8ToString(why));
+});
+
+}  // namespace
+
+// The page's "Download results": the CSV of `quillon --results --csv`.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quillon_results_csv() {
+  static std::string csv;
+  std::ostringstream out;
+  std::ostringstream errors;
+  quillon::ResultsOptions options;
+  options.csv = true;
+  quillon::print_results(options, {platform::results_file_path_from_environment(), platform::suite_config_file}, out,
+                         errors);
+  csv = out.str();
+  return csv.c_str();
+}
+
+int main(int argc, char** argv) {
+  Suite suite;
+  suite.seed = seed_from(argc, argv);
+  try {
+    suite.run();
+  } catch (const std::exception& e) {
+    // Nothing is left to show the suite on: the page says what happened.
+    show_failure(e.what());
+    return 1;
+  }
+  return 0;
+}
