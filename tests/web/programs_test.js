@@ -32,6 +32,9 @@ async function answer(text) {
   await suite.type(text);
   await suite.press('Enter');
   const verdict = await suite.waitFor(/Your answer is correct\.|Correct answer is/);
+  // Keys typed while the answer sound plays are dropped: Esc waits for the
+  // continue prompt.
+  await suite.waitFor('to continue');
   await suite.press('Escape');
   const score = await suite.waitFor('Number answered:');
   return { verdict, score };

@@ -44,6 +44,7 @@ test('a result is kept across a reload, shown and downloaded as CSV', async () =
   await suite.type(problem.some((row) => row.includes('(1-4)')) ? '1' : '7');
   await suite.press('Enter');
   await suite.waitFor(/Your answer is correct\.|Correct answer is/);
+  await suite.waitFor('to continue');  // keys typed during the answer sound are dropped
   await suite.press('Escape');
   await suite.waitFor('Number answered:');
   await suite.stored();
