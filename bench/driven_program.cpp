@@ -2,22 +2,40 @@
 
 namespace bench {
 
+namespace {
+
+pty::Launch launch(const std::string& program, const std::vector<std::string>& environment, int rows, int cols,
+                   const std::vector<std::string>& arguments) {
+  pty::Launch l;
+  l.path = program;
+  l.arguments = {program};
+  l.arguments.insert(l.arguments.end(), arguments.begin(), arguments.end());
+  l.environment = environment;
+  l.rows = static_cast<unsigned short>(rows);
+  l.cols = static_cast<unsigned short>(cols);
+  return l;
+}
+
+}  // namespace
+
 DrivenProgram::DrivenProgram(const std::string& program, const std::vector<std::string>& environment, int rows,
                              int cols, const std::vector<std::string>& arguments)
-    : child_(program, environment, rows, cols, arguments), screen_(rows, cols) {}
+    : child_(launch(program, environment, rows, cols, arguments)), screen_(rows, cols) {}
 
-std::string DrivenProgram::take_output() {
-  std::string out;
-  out.swap(output_);
-  return out;
+std::string DrivenProgram::take_output() { return child_.take_output(); }
+
+Clock::time_point DrivenProgram::send(const std::string& keys) {
+  const Clock::time_point now = Clock::now();
+  child_.type(keys);
+  return now;
 }
 
 std::size_t DrivenProgram::pump(Clock::time_point deadline, Clock::time_point* arrival) {
-  const std::size_t before = output_.size();
-  const std::size_t n = child_.read_until(deadline, output_);
+  const std::size_t before = child_.output().size();
+  const std::size_t n = child_.read_until(deadline);
   if (n > 0) {
     if (arrival != nullptr) *arrival = Clock::now();
-    screen_.feed(std::string_view(output_).substr(before));
+    screen_.feed(std::string_view(child_.output()).substr(before));
   }
   return n;
 }

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/pty_child.h"
 #include "bench/terminal_screen.h"
+#include "tests/pty/pty_process.h"
 
 namespace bench {
 
+using Clock = pty::Clock;
 using Millis = std::chrono::duration<double, std::milli>;
 
 // One read's worth of output and when it arrived.
@@ -27,12 +28,13 @@ class DrivenProgram {
   DrivenProgram(const std::string& program, const std::vector<std::string>& environment, int rows, int cols,
                 const std::vector<std::string>& arguments = {});
 
-  PtyChild& child() { return child_; }
+  pty::PtyProcess& child() { return child_; }
   const TerminalScreen& screen() const { return screen_; }
   // Everything read since the last take_output().
   std::string take_output();
 
-  Clock::time_point send(const std::string& keys) { return child_.send(keys); }
+  // Types the bytes of one key (or several); returns the time just before they were written.
+  Clock::time_point send(const std::string& keys);
 
   // Reads until `shown` holds for the screen, or `timeout` passes. Returns
   // the arrival time of the output that made it hold (now, if it already did).
@@ -57,9 +59,8 @@ class DrivenProgram {
  private:
   std::size_t pump(Clock::time_point deadline, Clock::time_point* arrival);
 
-  PtyChild child_;
+  pty::PtyProcess child_;
   TerminalScreen screen_;
-  std::string output_;
 };
 
 // Chunks closer together than `gap` taken as one burst of output: the bytes of each burst.

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bench/measurements.h"
-#include "bench/pty_child.h"
 #include "bench/result_table.h"
 #include "bench/suite_setup.h"
+#include "tests/pty/pty_process.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ namespace {
 constexpr unsigned watchdog_seconds = 60;
 
 void overstayed(int) {
-  bench::kill_all_children();
+  pty::kill_all();
   const char message[] = "quillon-bench: the run took too long and was stopped\n";
   [[maybe_unused]] const ssize_t n = ::write(2, message, sizeof message - 1);
   ::_exit(3);

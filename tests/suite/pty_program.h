@@ -3,13 +3,14 @@
 // wait has a deadline and sleeps in poll(2).
 #pragma once
 
-#include <sys/types.h>
 #include <termios.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/pty/pty_process.h"
 
 class PtyProgram {
  public:
@@ -19,28 +20,19 @@ class PtyProgram {
   // `arguments` follow the program's name on its command line.
   PtyProgram(const std::string& program, const std::vector<std::string>& environment,
              std::optional<int> closed = std::nullopt, const std::vector<std::string>& arguments = {});
-  ~PtyProgram();
-  PtyProgram(const PtyProgram&) = delete;
-  PtyProgram& operator=(const PtyProgram&) = delete;
 
-  void type(std::string_view bytes);
+  void type(std::string_view bytes) { process_.type(bytes); }
   // Gives the terminal a new size; the program is sent SIGWINCH.
-  void resize(unsigned short rows, unsigned short cols);
+  void resize(unsigned short rows, unsigned short cols) { process_.resize(rows, cols); }
   // Reads until the output past `from` holds `text`; false when it does not come in time.
   bool wait_output(std::string_view text, std::size_t from = 0);
   // The exit status once the program has ended; none when it does not end in time.
   std::optional<int> wait_exit();
-  const std::string& output() const { return output_; }
+  const std::string& output() const { return process_.output(); }
   // The modes of the terminal now, and before the program started.
-  termios modes() const;
-  const termios& initial_modes() const { return initial_; }
+  termios modes() const { return process_.modes(); }
+  const termios& initial_modes() const { return process_.initial_modes(); }
 
  private:
-  bool read_some(int timeout_ms);
-
-  int master_ = -1;
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-  std::string output_;
-  termios initial_{};
+  pty::PtyProcess process_;
 };

@@ -4,14 +4,16 @@
 // sleeps in poll(2).
 #pragma once
 
-#include <sys/types.h>
 #include <termios.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/pty/pty_process.h"
 
 class PtySession {
  public:
@@ -35,8 +37,8 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   // The modes of the pseudo-terminal before the probe started.
-  const termios& initial_modes() const { return initial_; }
-  termios modes() const;
+  const termios& initial_modes() const { return process_->initial_modes(); }
+  termios modes() const { return process_->modes(); }
   void set_modes(const termios& modes);
   // Whether the terminal is non-blocking; its open file is shared with the
   // probe, so setting it here sets it for the probe too, as another program could.
@@ -59,22 +61,17 @@ class PtySession {
   bool wait_output(std::string_view text, std::size_t from = 0);
   // The probe's wait status once it has ended; none when it does not end in time.
   std::optional<int> wait_exit();
-  const std::string& output() const { return output_; }
+  const std::string& output() const { return process_->output(); }
 
  private:
   // Returns once the probe sleeps in poll(2), or after two seconds.
   void wait_until_waiting() const;
-  // Takes what the master has within `timeout`; false when nothing came.
-  bool read_output(std::chrono::milliseconds timeout);
 
-  int master_ = -1;
-  int slave_ = -1;
   int report_ = -1;
   std::string report_path_;
   std::string report_dir_;
   std::string reports_;
-  std::string output_;
-  termios initial_{};
-  pid_t pid_ = -1;
-  std::optional<int> status_;
+  // Started last, once the FIFO it reports to is there; the terminal side
+  // stays open here for its modes and flags.
+  std::unique_ptr<pty::PtyProcess> process_;
 };
