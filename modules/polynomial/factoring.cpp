@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
-#include "modules/polynomial/show_choices.h"
 
 namespace polynomial {
 
@@ -128,7 +128,7 @@ drillkit::Outcome Factoring::next_problem(drillkit::Drill& drill) {
     drill.print_at(9, 5, difference_row(p_root * p_root, q_root * q_root));
     texts = difference_choices(p_root * p_root, q_root * q_root, draw);
   }
-  return show_choices(drill, texts, 6);
+  return drill.enter_answer(drillkit::Question::choice(drillkit::place_choices(drill, texts, 6)));
 }
 
 }  // namespace polynomial

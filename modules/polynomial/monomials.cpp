@@ -1,9 +1,9 @@
 #include "modules/polynomial/monomials.h"
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "modules/polynomial/binomial_product.h"
 #include "modules/polynomial/division.h"
-#include "modules/polynomial/show_choices.h"
 #include "modules/polynomial/subtraction.h"
 #include "modules/powers/powers.h"
 
@@ -30,7 +30,7 @@ drillkit::Outcome Monomials::next_problem(drillkit::Drill& drill) {
       texts = division(drill);
       break;
   }
-  return show_choices(drill, texts, 7);
+  return drill.enter_answer(drillkit::Question::choice(drillkit::place_choices(drill, texts, 7)));
 }
 
 }  // namespace polynomial

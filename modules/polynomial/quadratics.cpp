@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "drillkit/choices.h"
 #include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
 #include "modules/polynomial/polynomial_texts.h"
-#include "modules/polynomial/show_choices.h"
 
 namespace polynomial {
 
@@ -114,7 +114,8 @@ drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
     } while (a + c == 0);
     drill.print_at(7, 1, "The solution set of the equation");
     drill.print_at(8, 1, zero_right_side(a, c) + " = 0 is");
-    return show_choices(drill, solution_set_choices(roots_of(a, c)), 10);
+    return drill.enter_answer(
+        drillkit::Question::choice(drillkit::place_choices(drill, solution_set_choices(roots_of(a, c)), 10)));
   }
   return drill.enter_answer(drillkit::Question::whole(expected, 5, 1));
 }
