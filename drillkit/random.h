@@ -30,6 +30,20 @@ class SeededRandom : public RandomSource {
   std::mt19937 engine_;
 };
 
+// The generator seeded with one fixed seed at every reseeding (each title
+// screen reseeds from the time of day): a worksheet's seed, or a test's, so
+// that the same seed gives the same problems.
+class FixedSeedRandom : public RandomSource {
+ public:
+  explicit FixedSeedRandom(int seed) : seed_(seed), random_(seed) {}
+  void reseed(int) override { random_.reseed(seed_); }
+  float fraction() override { return random_.fraction(); }
+
+ private:
+  int seed_;
+  SeededRandom random_;
+};
+
 // A draw of random_int(n): a drill's own in the programs, any source in tests.
 using Draw = std::function<int(int)>;
 

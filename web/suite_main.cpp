@@ -32,20 +32,6 @@
 
 namespace {
 
-// For the page's tests: every title screen seeds the random numbers with the
-// seed given in the page's address (?seed=N), so that a problem can be
-// compared with the native program's on the same seed.
-class FixedSeedRandom : public drillkit::RandomSource {
- public:
-  explicit FixedSeedRandom(int seed) : seed_(seed), random_(seed) {}
-  void reseed(int) override { random_.reseed(seed_); }
-  float fraction() override { return random_.fraction(); }
-
- private:
-  int seed_;
-  drillkit::SeededRandom random_;
-};
-
 std::optional<int> seed_from(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string_view(argv[i]) == "--seed") return std::atoi(argv[i + 1]);
@@ -79,7 +65,10 @@ struct Suite {
     platform::FileResultsJournal results = platform::FileResultsJournal::for_user(name);
     const platform::Platform bundle{terminal, clock, speaker, handover, log, results};
     std::unique_ptr<drillkit::Module> module = program.make();
-    std::optional<FixedSeedRandom> fixed;
+    // For the page's tests: every title screen seeds the random numbers
+    // with the seed in the page's address (?seed=N), so that a problem can
+    // be compared with the native program's on the same seed.
+    std::optional<drillkit::FixedSeedRandom> fixed;
     if (seed) fixed.emplace(*seed);
     drillkit::Drill drill(bundle, block, *module, fixed ? &*fixed : nullptr);
     drill.run();

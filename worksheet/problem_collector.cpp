@@ -24,19 +24,6 @@ struct SheetFailed {
   std::string why;
 };
 
-// Every title screen seeds the random numbers from the time of day; on paper
-// each seeding takes the sheet's seed instead.
-class SheetRandom : public drillkit::RandomSource {
- public:
-  explicit SheetRandom(int seed) : seed_(seed), random_(seed) {}
-  void reseed(int) override { random_.reseed(seed_); }
-  float fraction() override { return random_.fraction(); }
-
- private:
-  int seed_;
-  drillkit::SeededRandom random_;
-};
-
 }  // namespace
 
 platform::CommonBlock paper_block(int topic) {
@@ -172,7 +159,9 @@ std::vector<SheetProblem> collect_problems(drillkit::Module& module, int topic, 
   platform::PaperPlatform paper([&typist](const Screen& shown, bool has_timeout) {
     return typist.at_wait(shown, has_timeout);
   });
-  SheetRandom random(seed);
+  // Every title screen seeds the random numbers; on paper each seeding
+  // takes the sheet's seed.
+  drillkit::FixedSeedRandom random(seed);
   drillkit::Drill drill(paper.bundle(), block, module, &random);
   typist.attach(drill);
   std::string why;

@@ -17,21 +17,6 @@
 #include "quillon/settings.h"
 #include "quillon/start_block.h"
 
-namespace {
-
-class FixedSeedRandom : public drillkit::RandomSource {
- public:
-  explicit FixedSeedRandom(int seed) : seed_(seed), random_(seed) {}
-  void reseed(int) override { random_.reseed(seed_); }
-  float fraction() override { return random_.fraction(); }
-
- private:
-  int seed_;
-  drillkit::SeededRandom random_;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   const suite::DrillModule* program = argc == 3 ? suite::find_drill_module(argv[1]) : nullptr;
   if (program == nullptr) {
@@ -42,7 +27,7 @@ int main(int argc, char** argv) {
   fake.terminal.enter();  // the title screen's Enter; the answer field then waits
   platform::CommonBlock block = quillon::start_block(quillon::Settings{}, 1, {});
   std::unique_ptr<drillkit::Module> module = program->make();
-  FixedSeedRandom random(std::atoi(argv[2]));
+  drillkit::FixedSeedRandom random(std::atoi(argv[2]));
   drillkit::Drill drill(fake.bundle(), block, *module, &random);
   try {
     drill.run();
