@@ -1,6 +1,7 @@
 #include "platform/real/class_file.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace platform {
 namespace {
 
 ClassFileOpening opened_at_start_up;
+bool held = false;
 
 // The group gone from all three places, or the program ends here.
 void give_up_group(gid_t real) {
@@ -83,7 +85,16 @@ void open_class_file_at_start_up(const char* config_file) {
   if (::setresgid(static_cast<gid_t>(-1), real_group, static_cast<gid_t>(-1)) != 0) give_up_group(real_group);
   opened_at_start_up = open_class_file(config_file, real_group, program_group);
   give_up_group(real_group);
+  held = opened_at_start_up.state == ClassFileOpening::State::opened;
+  // Neither the student nor a process of theirs (the tone process) may
+  // trace this one or open its descriptors through /proc.
+  if (held && ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) {
+    std::fputs("quillon: could not protect the class results\n", stderr);
+    std::_Exit(1);
+  }
 }
+
+bool holds_class_file() { return held; }
 
 ClassFileOpening take_class_file() { return std::exchange(opened_at_start_up, ClassFileOpening{}); }
 

@@ -10,8 +10,15 @@
 // up for good (real, effective and saved group all the real one, checked)
 // and keeps only the descriptor, which is not passed on at exec. The file is
 // used only when it is a regular file with one link, owned by the real user,
-// in the directory's group. A process that ran setgid is not dumpable, so
-// the student can reach that descriptor neither through /proc nor ptrace.
+// in the directory's group. A process that holds the descriptor is made not
+// dumpable (and one that ran setgid is not, by the kernel's rule), so the
+// student can reach that descriptor neither through /proc nor ptrace.
+//
+// While the descriptor is held, no library in the process reads a file, a
+// setting or code the student can name: the audio library runs only in the
+// tone process, which holds none of the program's descriptors
+// (audio/tone_process.h), and terminfo's library reads only the system's
+// terminal database (terminal/system_terminfo.h).
 //
 // The configuration is read with the group already set aside, and only
 // when it is root's and no one else may write it. Without a class set up,
@@ -40,5 +47,9 @@ void open_class_file_at_start_up(const char* config_file);
 // What the start-up opened, handed over once (to the results journal);
 // later calls get State::none.
 ClassFileOpening take_class_file();
+
+// Whether the start-up opened a class file: from then on the process holds
+// its descriptor, until it ends or hands over.
+bool holds_class_file();
 
 }  // namespace platform

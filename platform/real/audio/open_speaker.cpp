@@ -5,6 +5,7 @@
 
 #include "platform/real/audio/bell_speaker.h"
 #include "platform/real/audio/device_output.h"
+#include "platform/real/audio/tone_process.h"
 #include "platform/real/audio/tone_speaker.h"
 
 namespace platform {
@@ -22,8 +23,12 @@ bool remote_session() {
 
 std::unique_ptr<Speaker> open_speaker(std::function<void()> bell) {
   if (!remote_session()) {
+    // The audio library is loaded only in the tone process: it reads files
+    // and code the student names, and this process may hold the class file.
     if (auto device = audio_device("default")) {
-      return std::make_unique<ToneSpeaker>(std::move(device), std::move(bell));
+      if (auto tones = ToneProcessOutput::start(std::move(device))) {
+        return std::make_unique<ToneSpeaker>(std::move(tones), std::move(bell));
+      }
     }
   }
   return std::make_unique<BellSpeaker>(std::move(bell));

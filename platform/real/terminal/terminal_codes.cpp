@@ -10,6 +10,9 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/real/class_file.h"
+#include "platform/real/terminal/system_terminfo.h"
+
 namespace platform {
 
 namespace {
@@ -61,7 +64,9 @@ bool terminfo_library_loaded() { return calls() != nullptr; }
 
 bool load_terminfo(const char* term, int fd) {
   int error = 0;
-  return calls() != nullptr && calls()->setupterm(term, fd, &error) == OK;
+  if (calls() == nullptr) return false;
+  const SystemTerminfoOnly system_only(holds_class_file());
+  return calls()->setupterm(term, fd, &error) == OK;
 }
 
 void unload_terminfo() {

@@ -43,7 +43,8 @@ inline constexpr const char* terminfo_library_name = "libtinfo.so.6";
 bool terminfo_library_loaded();
 
 // Loads the terminfo entry of terminal type `term` for the terminal on `fd`,
-// writing nothing; false when the type is not known.
+// writing nothing; false when the type is not known. In a process that
+// holds the class file, from the system's terminal database only.
 bool load_terminfo(const char* term, int fd);
 void unload_terminfo();
 // A number of the terminfo entry now loaded; negative when it has none.
