@@ -1,7 +1,7 @@
-// The ALSA device, loaded at the first tone; where there is none, or no
-// library, the speaker falls back quietly.
+// The ALSA device, loaded at the first tone and only in the tone process, as
+// the programs sound it; where there is none, or no library, the speaker
+// falls back quietly.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,7 @@
 
 #include "answer_sounds.h"
 #include "platform/real/audio/device_output.h"
-#include "platform/real/audio/open_speaker.h"
+#include "platform/real/audio/tone_process.h"
 #include "platform/real/audio/tone_speaker.h"
 #include "tone_analysis.h"
 #include "wav_reader.h"
@@ -19,8 +19,9 @@
 namespace platform {
 namespace {
 
-bool alsa_loaded() {
-  std::ifstream maps("/proc/self/maps");
+// Whether libasound is mapped in that process ("self" or a number).
+bool alsa_loaded(const std::string& process) {
+  std::ifstream maps("/proc/" + process + "/maps");
   const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
   return all.find("libasound") != std::string::npos;
 }
@@ -36,7 +37,7 @@ TEST_P(WithoutSound, BeepsRingTheBellAndNothingReachesStderr) {
   {
     auto device = audio_device(device_name, library);
     ASSERT_NE(device, nullptr);
-    ToneSpeaker speaker(std::move(device), [&] { ++bells; });
+    ToneSpeaker speaker(ToneProcessOutput::start(std::move(device)), [&] { ++bells; });
     speaker.beep(testing::refused_key);
     speaker.play(testing::right_answer);
     speaker.wait_until_quiet();
@@ -55,17 +56,19 @@ INSTANTIATE_TEST_SUITE_P(AlsaDevice, WithoutSound,
                            return std::string(param_info.index == 0 ? "no_device" : "no_library");
                          });
 
-// Start-up leaves libasound alone; the first tone loads it.
-TEST(AlsaDevice, TheLibraryIsLoadedAtTheFirstTone) {
-  unsetenv("SSH_CONNECTION");
-  auto speaker = open_speaker([] {});
-  auto* tones = dynamic_cast<ToneSpeaker*>(speaker.get());
-  ASSERT_NE(tones, nullptr);
-  EXPECT_FALSE(alsa_loaded());
-  tones->beep(testing::refused_key);
-  tones->wait_until_quiet();
-  EXPECT_TRUE(alsa_loaded());
-  tones->stop();
+// Start-up leaves libasound alone; the first tone loads it, in the tone
+// process and never in the program.
+TEST(AlsaDevice, TheLibraryIsLoadedAtTheFirstToneInTheToneProcessOnly) {
+  auto output = ToneProcessOutput::start(audio_device("default"));
+  ASSERT_NE(output, nullptr);
+  const std::string tones = std::to_string(output->pid());
+  EXPECT_FALSE(alsa_loaded(tones));
+  ToneSpeaker speaker(std::move(output), [] {});
+  speaker.beep(testing::refused_key);
+  speaker.wait_until_quiet();
+  EXPECT_TRUE(alsa_loaded(tones));
+  EXPECT_FALSE(alsa_loaded("self"));
+  speaker.stop();
 }
 
 // The whole way through libasound, with its file plugin in place of a sound
@@ -75,7 +78,7 @@ TEST(AlsaDevice, SoundsAreWrittenToTheDevice) {
   std::filesystem::remove(path);
   int bells = 0;
   {
-    ToneSpeaker speaker(audio_device("file:'" + path.string() + "',wav"), [&] { ++bells; });
+    ToneSpeaker speaker(ToneProcessOutput::start(audio_device("file:'" + path.string() + "',wav")), [&] { ++bells; });
     speaker.open_ahead();
     speaker.wait_until_quiet();
     speaker.beep(testing::refused_key);
