@@ -111,6 +111,29 @@ TEST(ToneProcess, HoldsNoneOfTheProgramsDescriptorsAndLeavesTheProgramNoChild) {
   fs::remove(report);
 }
 
+// The program's signal handlers (which restore its terminal) are not the
+// tone process's: a signal that ends a process ends it; an ignored one
+// stays ignored.
+TEST(ToneProcess, TakesTheSignalsDefaultsNotTheProgramsHandlers) {
+  struct sigaction handled {
+  }, ignored{}, old_term{}, old_usr1{};
+  handled.sa_handler = [](int) {};
+  ignored.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGTERM, &handled, &old_term), 0);
+  ASSERT_EQ(::sigaction(SIGUSR1, &ignored, &old_usr1), 0);
+  auto ignoring = ToneProcessOutput::start(std::make_unique<OddOutput>());
+  auto ending = ToneProcessOutput::start(std::make_unique<OddOutput>());
+  ::sigaction(SIGTERM, &old_term, nullptr);
+  ::sigaction(SIGUSR1, &old_usr1, nullptr);
+  ASSERT_NE(ignoring, nullptr);
+  ASSERT_NE(ending, nullptr);
+  ASSERT_EQ(::kill(ignoring->pid(), SIGUSR1), 0);
+  ASSERT_EQ(::kill(ending->pid(), SIGTERM), 0);
+  EXPECT_TRUE(ignoring->open()) << "SIGUSR1 stays ignored";
+  EXPECT_FALSE(ending->open()) << "SIGTERM ended the tone process";
+  EXPECT_EQ(ending->pid(), -1);
+}
+
 // The program ends in each way it can; its tone process ends too, also
 // while the program lives on as another (a hand-over). Run in a process
 // that adopts orphans, so that the tone process is its to wait for.

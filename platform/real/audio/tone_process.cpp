@@ -88,22 +88,28 @@ bool keep_only_socket(int socket) {
   return true;
 }
 
-// The signals as a new program finds them: the program's handlers restore
-// its terminal, which is none of this process's business.
+// The signals as a program started by exec finds them: the ignored ones
+// (the break keys) stay ignored, the handled ones are back to their
+// default, since the program's handlers restore its terminal, which is none
+// of this process's business.
 void default_signals() {
   struct sigaction plain {};
   plain.sa_handler = SIG_DFL;
   sigemptyset(&plain.sa_mask);
-  for (int s = 1; s < NSIG; ++s) ::sigaction(s, &plain, nullptr);
+  for (int s = 1; s < NSIG; ++s) {
+    struct sigaction now {};
+    if (::sigaction(s, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) ::sigaction(s, &plain, nullptr);
+  }
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// Started with every signal blocked.
 [[noreturn]] void serve(int socket, SoundOutput& output) {
+  default_signals();
   if (!keep_only_socket(socket)) ::_exit(1);
   socket = 3;
-  default_signals();
   ::prctl(PR_SET_NAME, "quillon-tones", 0, 0, 0);
   Reply hello{::getpid(), 0, 1};
   if (!send_packet(socket, &hello, sizeof hello)) ::_exit(1);
@@ -147,6 +153,11 @@ void default_signals() {
 std::unique_ptr<ToneProcessOutput> ToneProcessOutput::start(std::unique_ptr<SoundOutput> output) {
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return nullptr;
+  // No handler of the program's may run in the new processes: signals wait
+  // until the tone process has set them back to their defaults.
+  sigset_t all, old;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &old);
   const pid_t middle = ::fork();
   if (middle == 0) {
     // Only the tone process outlives this one.
@@ -154,6 +165,7 @@ std::unique_ptr<ToneProcessOutput> ToneProcessOutput::start(std::unique_ptr<Soun
     if (tones == 0) serve(ends[1], *output);
     ::_exit(tones < 0 ? 1 : 0);
   }
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
   ::close(ends[1]);
   int status = 0;
   pid_t waited = -1;
