@@ -168,6 +168,7 @@ TEST_F(StudentCode, ALibraryNamedInTheAlsaConfigurationCannotTouchTheClassFile) 
     EXPECT_EQ(found.find(class_dir.string()), std::string::npos) << c.what << ": what it found\n" << found;
     EXPECT_EQ(topics_in(file_of(ann)), (std::vector<std::string>{"Before", "Circles"})) << c.what;
     EXPECT_EQ(text_of(file_of(ann)).find("forged"), std::string::npos) << c.what;
+    EXPECT_EQ(platform::parse_results(text_of(file_of(ann))).damaged, 0) << c.what;
     EXPECT_EQ(topics_in(home / "data" / "quillon" / "results"), (std::vector<std::string>{"Before", "Circles"}))
         << c.what;
   }
