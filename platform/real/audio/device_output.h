@@ -15,7 +15,8 @@ inline constexpr const char* alsa_library_name = "libasound.so.2";
 // set-up chooses), through the ALSA library of that file name. Nothing is
 // opened or loaded yet: the library is loaded by the first open(), which
 // fails quietly when it is missing. nullptr when this build has no audio
-// library support at all.
+// library support at all. The programs open it only in the tone process
+// (tone_process.h): the library reads files and code the student names.
 std::unique_ptr<SoundOutput> audio_device(const std::string& name, const char* library = alsa_library_name);
 
 }  // namespace platform
