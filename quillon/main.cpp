@@ -25,6 +25,7 @@
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
 #include "quillon/program_start.h"
+#include "quillon/report/report_command.h"
 #include "quillon/session.h"
 #include "suite/drill_programs.h"
 
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
       return finished(quillon::print_results(
           parsed.line->results, {platform::results_file_path_from_environment(), platform::suite_config_file}, out(),
           err()));
+    case quillon::CommandLine::Action::report:
+      return finished(quillon::make_report(
+          *parsed.line, {platform::results_file_path_from_environment(), platform::suite_config_file}, err()));
     case quillon::CommandLine::Action::set_up_class: {
       quillon::ClassSetUpPlaces places{platform::suite_config_file, {}};
       for (const suite::DrillProgram& p : suite::drill_programs) {
