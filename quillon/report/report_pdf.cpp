@@ -181,18 +181,18 @@ class ReportWriter {
   }
 
   void legend() {
-    double x = margin;
-    x += c_.measure("Latest score:", TextStyle{7.5, true}).first + 6;
+    const TextStyle style{7.5};
     c_.text(margin, y_, "Latest score:", TextStyle{7.5, true});
-    static const char* const names[] = {"below 40 %", "40\u201359 %", "60\u201379 %", "80\u201389 %", "90\u2013100 %"};
+    double x = margin + c_.measure("Latest score:", TextStyle{7.5, true}).first + 8;
+    static const char* const names[] = {"below 40 %", "40\u201359 %", "60\u201379 %", "80\u201389 %",
+                                        "90\u2013100 %"};
     for (std::size_t i = 0; i < std::size(band_starts); ++i) {
       c_.fill_rect(x, y_ + 1, 12, 8, percent_colour(band_starts[i]));
-      x += 15;
-      x += c_.measure(names[i], TextStyle{7.5}).first + 10;
-      c_.text(x - c_.measure(names[i], TextStyle{7.5}).first - 10, y_, names[i], TextStyle{7.5});
+      c_.text(x + 15, y_, names[i], style);
+      x += 15 + c_.measure(names[i], style).first + 12;
     }
     c_.stroke_rect(x, y_ + 1, 12, 8, light_grey, 0.4);
-    c_.text(x + 15, y_, "not tried", TextStyle{7.5});
+    c_.text(x + 15, y_, "not tried", style);
     y_ += 20;
   }
 
@@ -252,7 +252,7 @@ class ReportWriter {
     }
     constexpr int across = 4;
     constexpr double gap = 10;
-    constexpr double chart_height = 86;
+    constexpr double chart_height = 80;
     const double chart_width = (width_ - gap * (across - 1)) / across;
     int at = 0;
     for (std::size_t t = 0; t < grid_.topics.size(); ++t) {
@@ -272,7 +272,10 @@ class ReportWriter {
   void chart(double x, double y, double w, double h, const GridTopic& topic, const std::vector<TrendPoint>& points,
              std::time_t first, std::time_t last) {
     const TextStyle label{6.5};
-    c_.text(x, y, topic.label + "  " + shown_text(topic.name), TextStyle{7, true}, Align::left, w);
+    const std::string latest = std::to_string(points.back().percent) + " %";
+    const double latest_width = c_.measure(latest, TextStyle{7, true}).first;
+    c_.text(x + w, y, latest, TextStyle{7, true}, Align::right);
+    c_.text(x, y, topic.label + "  " + shown_text(topic.name), TextStyle{7, true}, Align::left, w - latest_width - 4);
     const double left = x + 16;
     const double top = y + 12;
     const double plot_w = w - 18;
@@ -307,8 +310,6 @@ class ReportWriter {
     }
     c_.text(left, top + plot_h + 1, short_day(first), label);
     if (last != first) c_.text(left + plot_w, top + plot_h + 1, short_day(last), label, Align::right);
-    c_.text(x + w, top + plot_h + 7.5, "latest " + std::to_string(points.back().percent) + " %",
-            TextStyle{6.5, true}, Align::right);
   }
 
   void weeks(const StudentRecord& student) {
