@@ -103,7 +103,9 @@ TEST_F(FromFiles, EachResultOnceWithItsUserAndWhatWasSkipped) {
   err.str("");
   options.select.users = {"ben", "dora"};
   EXPECT_EQ(run(options), 2);
-  EXPECT_EQ(err.str(), "quillon: no results of the user dora\n");
+  EXPECT_TRUE(err.str().ends_with("damaged line skipped in " + (dir.root / "ana.csv").string() +
+                                  "\nquillon: no results of the user dora\n"))
+      << err.str();
   EXPECT_EQ(out.str(), "");
 }
 
