@@ -5,6 +5,7 @@
 // terminal is touched at all.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -25,7 +26,6 @@
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
 #include "quillon/program_start.h"
-#include "quillon/report/report_command.h"
 #include "quillon/session.h"
 #include "suite/drill_programs.h"
 
@@ -109,9 +109,15 @@ int main(int argc, char** argv) {
       return finished(quillon::print_results(
           parsed.line->results, {platform::results_file_path_from_environment(), platform::suite_config_file}, out(),
           err()));
-    case quillon::CommandLine::Action::report:
-      return finished(quillon::make_report(
-          *parsed.line, {platform::results_file_path_from_environment(), platform::suite_config_file}, err()));
+    case quillon::CommandLine::Action::report: {
+      // The report program of the suite, in this program's place, with the
+      // same arguments: by full path, no shell, no PATH search.
+      const std::string report = (platform::suite_directory() / "quillon-report").string();
+      argv[0] = const_cast<char*>("quillon-report");
+      ::execv(report.c_str(), argv);
+      err() << "quillon: --report: cannot start " << report << ": " << std::strerror(errno) << '\n';
+      return finished(1);
+    }
     case quillon::CommandLine::Action::set_up_class: {
       quillon::ClassSetUpPlaces places{platform::suite_config_file, {}};
       for (const suite::DrillProgram& p : suite::drill_programs) {

@@ -65,9 +65,32 @@ std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, Collect
   return std::move(read.records);
 }
 
+// The results of one source added to those of the sources before it: a
+// result one of them holds already (a CSV downloaded twice, a student's
+// class file beside its download) counts once; within one file every line
+// is a result of its own.
+class Gathered {
+ public:
+  explicit Gathered(std::vector<ResultRecord>& records) : records_(records) {}
+  void add(std::vector<ResultRecord> source) {
+    std::set<std::string> lines;
+    for (ResultRecord& r : source) {
+      std::string line = platform::result_line(r);
+      if (seen_.count(line) > 0) continue;
+      lines.insert(std::move(line));
+      records_.push_back(std::move(r));
+    }
+    seen_.merge(lines);
+  }
+
+ private:
+  std::vector<ResultRecord>& records_;
+  std::set<std::string> seen_;
+};
+
 // A downloaded CSV file; status 1 when it cannot be read, 2 when it is no
 // results CSV.
-int read_csv(const std::string& name, std::vector<ResultRecord>& records, CollectedResults& got, std::ostream& err) {
+int read_csv(const std::string& name, Gathered& records, CollectedResults& got, std::ostream& err) {
   std::string text;
   if (platform::read_regular_file(name, platform::max_results_file_size, text) != platform::ReadStatus::read) {
     const int error = errno;
@@ -86,16 +109,8 @@ int read_csv(const std::string& name, std::vector<ResultRecord>& records, Collec
     err << "quillon: " << line << '\n';
     got.left_out.push_back(line);
   }
-  records.insert(records.end(), std::make_move_iterator(csv.records.begin()),
-                 std::make_move_iterator(csv.records.end()));
+  records.add(std::move(csv.records));
   return 0;
-}
-
-// Each result once: the same line in two files (a CSV downloaded twice, a
-// student's file beside its download) is one result.
-void keep_each_once(std::vector<ResultRecord>& records) {
-  std::set<std::string> seen;
-  std::erase_if(records, [&](const ResultRecord& r) { return !seen.insert(platform::result_line(r)).second; });
 }
 
 }  // namespace
@@ -110,6 +125,7 @@ std::string period_text(const ResultsSelection& s) {
 CollectedResults collect_results(const ResultsSelection& selection, const ResultsPlaces& places, std::ostream& err) {
   CollectedResults got;
   std::vector<ResultRecord>& records = got.records;
+  Gathered gathered(records);
   if (selection.all) {
     const std::optional<fs::path> dir = platform::class_results_directory(places.config_file);
     if (!dir) {
@@ -122,10 +138,10 @@ CollectedResults collect_results(const ResultsSelection& selection, const Result
       got.status = 1;
       return got;
     }
-    records = std::move(*read);
+    gathered.add(std::move(*read));
   }
   for (const std::string& name : selection.from) {
-    if (const int status = read_csv(name, records, got, err); status != 0) {
+    if (const int status = read_csv(name, gathered, got, err); status != 0) {
       got.status = std::max(got.status, status);
     }
   }
@@ -141,9 +157,8 @@ CollectedResults collect_results(const ResultsSelection& selection, const Result
       got.status = 1;
       return got;
     }
-    records = std::move(*read);
+    gathered.add(std::move(*read));
   }
-  keep_each_once(records);
   // One list in the order they were played, whoever played them.
   std::stable_sort(records.begin(), records.end(),
                    [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });

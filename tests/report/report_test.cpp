@@ -5,6 +5,7 @@
 #include "quillon/report/report_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
@@ -317,6 +318,20 @@ TEST_F(Report, AClassOfFortyAndTwentyTwoTopicsOnOnePage) {
     EXPECT_GE(w.x0, 35.0) << w.text;
     EXPECT_LE(w.x1, pages[0].width - 35.0) << w.text;
   }
+}
+
+// quillon --report as a teacher types it: the main menu program starts the
+// report program in its place; "-" sends the PDF to standard output.
+TEST_F(Report, TheMainMenuProgramStartsTheReport) {
+  const std::string a = (dir.root / "a.csv").string();
+  const std::string command = std::string("'") + QUILLON_PROGRAM + "' --report ";
+  EXPECT_EQ(std::system((command + "'" + pdf.string() + "' --from '" + a + "' 2>/dev/null").c_str()), 0);
+  EXPECT_EQ(pdf_words(pdf).size(), 4u);
+  const fs::path piped = dir.root / "piped.pdf";
+  EXPECT_EQ(std::system((command + "- --from '" + a + "' 2>/dev/null >'" + piped.string() + "'").c_str()), 0);
+  EXPECT_EQ(pdf_words(piped).size(), 4u);
+  // A bad command line is told by quillon itself, before anything starts.
+  EXPECT_EQ(WEXITSTATUS(std::system((command + "x.pdf --below 0 2>/dev/null").c_str())), 2);
 }
 
 TEST_F(Report, RefusesBadInputWithOneLineAndLeavesNothing) {
