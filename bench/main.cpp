@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     bench::measure_start_up(suite, options, table);
     bench::measure_student_path(suite, options, table);
     bench::measure_drill_run(suite, options, table);
+    bench::measure_report(suite, options, table);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quillon-bench: %s\n", e.what());
     table.print();

@@ -29,4 +29,8 @@ void measure_student_path(const Suite& suite, const Options& options, ResultTabl
 // to the main menu program and back.
 void measure_drill_run(const Suite& suite, const Options& options, ResultTable& table);
 
+// quillon --report over a downloaded CSV of 2 000 students: its time and
+// peak memory.
+void measure_report(const Suite& suite, const Options& options, ResultTable& table);
+
 }  // namespace bench

@@ -2,8 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 namespace drillkit {
@@ -20,7 +19,9 @@ std::size_t position(std::string_view text, char c, std::size_t from = 1) {
 // With at most 15 significant digits and 22 after the point (every answer
 // field holds fewer) the digits as a whole number and the power of ten are
 // both exact doubles, so their quotient is rounded once: the nearest double.
-// Other texts are read in the classic locale, whatever the program's.
+// Other texts are read by the C library, whose numbers are the C locale's:
+// the suite never sets LC_NUMERIC (a string stream would bring the C++
+// library's locale machinery into every drill program).
 double decimal_value(const std::string& number) {
   static constexpr double powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -37,11 +38,7 @@ double decimal_value(const std::string& number) {
       if (significant > 0 || c != '0') ++significant;
       if (point) ++after_point;
       if (significant > 15 || after_point > 22) {
-        std::istringstream in(number);
-        in.imbue(std::locale::classic());
-        double value = 0;
-        in >> value;
-        return value;
+        return std::strtod(number.c_str(), nullptr);
       }
       digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
     }

@@ -58,15 +58,20 @@ Colors colors_in(std::string_view value) {
 }
 
 CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
-  static const suite::OptionNames names{{"--help", "--version", "--results", "--csv", "--all"},
-                                        {"--module", "--topic", "--time-limit", "--sound", "--timer", "--margin",
-                                         "--cursor-scale", "--colors", "--since", "--set-up-class", "--teachers"},
-                                        {},
-                                        in_quotes};
+  static const suite::OptionNames names{
+      {"--help", "--version", "--results", "--csv", "--all", "--summary"},
+      {"--module", "--topic", "--time-limit", "--sound", "--timer", "--margin", "--cursor-scale", "--colors", "--since",
+       "--until", "--user", "--from", "--report", "--below", "--set-up-class", "--teachers"},
+      {},
+      in_quotes,
+      {"--user"},
+      {"--from"}};
   CommandLine line;
   bool help = false;
   bool version = false;
   bool results = false;
+  bool report = false;
+  ResultsSelection& select = line.results.select;
   suite::OptionScanner options(args, names);
   while (const std::optional<suite::Option> option = options.next()) {
     const std::string_view name = option->name;
@@ -75,7 +80,8 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
        : name == "--version" ? version
        : name == "--results" ? results
        : name == "--csv"     ? line.results.csv
-                             : line.results.all) = true;
+       : name == "--summary" ? line.results.summary
+                             : select.all) = true;
       continue;
     }
     const std::string_view value = *option->value;
@@ -95,9 +101,21 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
       line.overrides.timer = flag_in(name, value);
     } else if (name == "--margin") {
       line.overrides.left_margin = number_in(name, value, min_left_margin, max_left_margin);
-    } else if (name == "--since") {
-      if (!local_date_start(value)) throw Failure{"--since takes a date YYYY-MM-DD, not " + in_quotes(value)};
-      line.results.since = std::string(value);
+    } else if (name == "--since" || name == "--until") {
+      if (!local_date_start(value)) throw Failure{std::string(name) + " takes a date YYYY-MM-DD, not " + in_quotes(value)};
+      (name == "--since" ? select.since : select.until) = std::string(value);
+    } else if (name == "--user") {
+      if (value.empty()) throw Failure{"--user takes a user's name"};
+      select.users.emplace_back(value);
+    } else if (name == "--from") {
+      if (value.empty()) throw Failure{"--from takes CSV files of results"};
+      select.from.emplace_back(value);
+    } else if (name == "--report") {
+      if (value.empty()) throw Failure{"--report takes the PDF file to write, or - for standard output"};
+      line.report.file = std::string(value);
+      report = true;
+    } else if (name == "--below") {
+      line.report.below = number_in(name, value, 1, 100);
     } else if (name == "--set-up-class") {
       if (!value.starts_with('/')) throw Failure{"--set-up-class takes an absolute directory, not " + in_quotes(value)};
       line.class_set_up.directory = std::string(value);
@@ -118,16 +136,29 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
                     std::to_string(p.topic_count) + ", not " + in_quotes(std::to_string(*line.topic))};
     }
   }
-  if (results) {
-    if (line.program || line.overrides != Overrides{}) {
-      throw Failure{"--results takes only --csv, --all and --since"};
-    }
-  } else if (line.results != ResultsOptions{}) {
-    throw Failure{std::string(line.results.csv   ? "--csv"
-                              : line.results.all ? "--all"
-                                                 : "--since") +
-                  " needs --results"};
+  if (select.since && select.until && *select.until < *select.since) {
+    throw Failure{"--until " + *select.until + " is before --since " + *select.since};
   }
+  if (results && report) throw Failure{"--results and --report go one at a time"};
+  if (results || report) {
+    if (line.program || line.overrides != Overrides{}) {
+      throw Failure{results ? "--results takes only --csv, --summary and the choice of results"
+                            : "--report takes only --below and the choice of results"};
+    }
+    if (line.results.csv && line.results.summary) throw Failure{"--csv and --summary go one at a time"};
+  }
+  if (!results) {
+    const std::optional<std::string_view> needing = line.results.csv       ? "--csv"
+                                                    : line.results.summary ? "--summary"
+                                                                           : std::optional<std::string_view>{};
+    if (needing) throw Failure{std::string(*needing) + " needs --results"};
+    if (!report && line.results.select != ResultsSelection{}) {
+      const ResultsSelection& s = select;
+      throw Failure{std::string(s.all ? "--all" : s.since ? "--since" : s.until ? "--until" : s.users.empty() ? "--from" : "--user") +
+                    " needs --results or --report"};
+    }
+  }
+  if (!report && options.given("--below")) throw Failure{"--below needs --report"};
   const bool set_up = !line.class_set_up.directory.empty();
   if (set_up) {
     if (line.class_set_up.teachers.empty()) throw Failure{"--set-up-class needs --teachers GROUP"};
@@ -141,6 +172,8 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     line.action = CommandLine::Action::version;
   } else if (results) {
     line.action = CommandLine::Action::results;
+  } else if (report) {
+    line.action = CommandLine::Action::report;
   } else if (set_up) {
     line.action = CommandLine::Action::set_up_class;
   }
@@ -159,7 +192,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string_view>& args) 
 
 std::string usage_text() {
   return "Usage: quillon [OPTION]...\n"
-         "       quillon --results [--csv] [--all] [--since DATE]\n"
+         "       quillon --results [--csv|--summary] [--all] [CHOICE]...\n"
+         "       quillon --report FILE.pdf [--all] [--below PERCENT] [CHOICE]...\n"
          "       quillon --set-up-class DIRECTORY --teachers GROUP\n"
          "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
          "\n"
@@ -179,9 +213,18 @@ std::string usage_text() {
          "Results (printed, then the program ends):\n"
          "  --results            the results of the topics played, as a table\n"
          "  --csv                as CSV, with a header line and every field\n"
+         "  --summary            as a grid of students against topics (latest scores)\n"
+         "  --report FILE.pdf    a report to print: the class grid, the weakest topics,\n"
+         "                       a page per student with charts (-: standard output)\n"
+         "  --below PERCENT      the report names the students below it (default 60)\n"
          "  --all                every student's, from the class results directory\n"
          "                       named in /etc/quillon/quillon.conf\n"
+         "Each CHOICE of results, for --results and --report:\n"
+         "  --from FILE.csv...   the results in CSV files (\"Download results\", --csv);\n"
+         "                       a result found twice counts once\n"
          "  --since DATE         only those from DATE on (YYYY-MM-DD, local time)\n"
+         "  --until DATE         only those up to DATE, that day included\n"
+         "  --user NAME          only the user NAME's (again for more users)\n"
          "For the administrator (as root):\n"
          "  --set-up-class DIR   set up (or repair) the class results directory DIR and\n"
          "  --teachers GROUP     /etc/quillon/quillon.conf, for the teachers in GROUP\n"
@@ -190,7 +233,9 @@ std::string usage_text() {
          "\n"
          "Exit status: 0 when the student leaves the menu, 1 when the terminal cannot be\n"
          "used or the output cannot be written (--results: also when no results can be\n"
-         "read), 2 for a bad command line.\n"
+         "read; --report: also when it cannot be written), 2 for a bad command line or\n"
+         "results (a file that is no results CSV, a user without results, none in the\n"
+         "period of a report).\n"
          "See also quillon-worksheet(1) for a topic's problems printed as a worksheet.\n";
 }
 

@@ -31,10 +31,19 @@ struct ClassSetUpOptions {
   friend bool operator==(const ClassSetUpOptions&, const ClassSetUpOptions&) = default;
 };
 
+// --report FILE: the teacher's report of the results chosen as for
+// --results (results.select).
+struct ReportOptions {
+  std::string file;  // "-": standard output
+  int below = 60;    // --below: the percentage under which a student is named
+  friend bool operator==(const ReportOptions&, const ReportOptions&) = default;
+};
+
 struct CommandLine {
-  enum class Action { run, help, version, results, set_up_class };
+  enum class Action { run, help, version, results, report, set_up_class };
   Action action = Action::run;
-  ResultsOptions results;  // --results: what to print
+  ResultsOptions results;  // --results: what to print; its choice of results also --report's
+  ReportOptions report;
   ClassSetUpOptions class_set_up;
   Overrides overrides;
   std::optional<int> program;  // --module: start this drill program at once

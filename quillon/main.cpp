@@ -5,6 +5,7 @@
 // terminal is touched at all.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -20,7 +21,6 @@
 #include "platform/real/standard_descriptors.h"
 #include "platform/real/terminal/handed_over_terminal.h"
 #include "platform/results_file.h"
-#include "quillon/class_set_up.h"
 #include "quillon/command_line.h"
 #include "quillon/config_store.h"
 #include "quillon/main_menu.h"
@@ -87,6 +87,19 @@ void start_before_the_terminal(quillon::Session& session, const quillon::ConfigS
   }
 }
 
+// --report and --set-up-class: the suite's program for it, in this
+// program's place, with the same arguments (by full path, no shell, no
+// PATH search), so that the menu's own start loads neither the drawing
+// libraries nor libacl. Returns only when it could not be started.
+int start_in_place(const char* program, const char* option, char** argv) {
+  const std::string path = (platform::suite_directory() / program).string();
+  argv[0] = const_cast<char*>(program);
+  ::execv(path.c_str(), argv);
+  const int error = errno;
+  err() << "quillon: " << option << ": cannot start " << path << ": " << std::strerror(error) << '\n';
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,13 +121,10 @@ int main(int argc, char** argv) {
       return finished(quillon::print_results(
           parsed.line->results, {platform::results_file_path_from_environment(), platform::suite_config_file}, out(),
           err()));
-    case quillon::CommandLine::Action::set_up_class: {
-      quillon::ClassSetUpPlaces places{platform::suite_config_file, {}};
-      for (const suite::DrillProgram& p : suite::drill_programs) {
-        places.drill_programs.push_back(platform::suite_directory() / p.program);
-      }
-      return finished(quillon::set_up_class(parsed.line->class_set_up, places, out(), err()));
-    }
+    case quillon::CommandLine::Action::report:
+      return finished(start_in_place("quillon-report", "--report", argv));
+    case quillon::CommandLine::Action::set_up_class:
+      return finished(start_in_place("quillon-class-set-up", "--set-up-class", argv));
     case quillon::CommandLine::Action::run:
       break;
   }

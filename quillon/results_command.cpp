@@ -7,8 +7,9 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/class_results.h"
-#include "platform/results_file.h"
+#include "quillon/class_grid.h"
+#include "quillon/class_grid_text.h"
+#include "quillon/results_csv.h"
 #include "quillon/results_summary.h"
 #include "quillon/text_columns.h"
 #include "suite/drill_programs.h"
@@ -20,64 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using platform::ResultRecord;
-
-// The records of one file, or nothing (with the reason on `err`).
-std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, std::ostream& err) {
-  const platform::ResultsRead read = platform::read_results_file(file);
-  if (!read.text) {
-    err << "quillon: " << shown_text(file.string()) << ": " << std::strerror(read.error) << '\n';
-    return std::nullopt;
-  }
-  if (read.text->other_version) {
-    err << "quillon: " << shown_text(file.string()) << ": written by a newer release of Quillon Drills\n";
-    return std::nullopt;
-  }
-  return read.text->records;
-}
-
-// The student's own file; one that is not there yet (no topic finished)
-// holds no results.
-std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, std::ostream& err) {
-  std::error_code error;
-  if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return std::vector<ResultRecord>{};
-  return read_file(file, err);
-}
-
-// The class, within the reading budget; what was left out on one line of `err`.
-std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
-  platform::ClassResults read = platform::read_class_results(dir);
-  if (!read.read) {
-    std::istringstream lines(read.error);
-    for (std::string line; std::getline(lines, line);) err << shown_text(line) << '\n';
-    return std::nullopt;
-  }
-  if (read.left_out > 0) err << shown_text(platform::left_out_line(read)) << '\n';
-  return std::move(read.records);
-}
-
-// A text field of a CSV line, without control characters (shown as '?').
-// One that a spreadsheet would take for a formula (a student may write
-// anything into their own file) is kept as text.
-std::string csv_text(const std::string& raw) {
-  const std::string text = shown_text(raw);
-  const bool formula = !text.empty() && std::strchr("=+-@", text[0]) != nullptr;
-  if (!formula && text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = formula ? "\"'" : "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-void print_csv(const std::vector<ResultRecord>& records, std::ostream& out) {
-  out << results_csv_header << '\n';
-  for (const ResultRecord& r : records) {
-    out << r.when << ',' << csv_text(r.user) << ',' << csv_text(r.program) << ',' << r.topic_number << ','
-        << csv_text(r.topic) << ',' << r.answered << ',' << r.correct << ',' << r.percent << ',' << r.seconds << ','
-        << r.time_limit << '\n';
-  }
-}
 
 // The table has fewer columns than the CSV (no correct answers, no time
 // limit), so that a row fits an 80-column terminal.
@@ -165,37 +108,19 @@ void print_table(const std::vector<ResultRecord>& records, bool with_user, std::
 }  // namespace
 
 int print_results(const ResultsOptions& options, const ResultsPlaces& places, std::ostream& out, std::ostream& err) {
-  std::optional<std::vector<ResultRecord>> records;
-  if (options.all) {
-    const std::optional<fs::path> dir = platform::class_results_directory(places.config_file);
-    if (!dir) {
-      err << "quillon: --all: no results_directory in " << shown_text(places.config_file.string()) << '\n';
-      return 1;
-    }
-    records = read_class(*dir, err);
-    // One line per result in the order they were played, whoever played them.
-    if (records) {
-      std::stable_sort(records->begin(), records->end(),
-                       [](const ResultRecord& a, const ResultRecord& b) { return a.when < b.when; });
-    }
-  } else if (places.own_file) {
-    records = read_own_file(*places.own_file, err);
-  } else {
-    err << "quillon: no results file: neither XDG_DATA_HOME nor HOME is an absolute path\n";
-  }
-  if (!records) return 1;
-
-  const bool none_played = records->empty();
-  if (options.since) {
-    const std::optional<std::time_t> start = local_date_start(*options.since);
-    std::erase_if(*records, [&](const ResultRecord& r) { return !start || result_time(r.when) < start; });
-  }
+  const CollectedResults got = collect_results(options.select, places, err);
+  if (got.status != 0) return got.status;
+  const std::vector<ResultRecord>& records = got.records;
+  const bool with_user = options.select.all || !options.select.from.empty();
   if (options.csv) {
-    print_csv(*records, out);
-  } else if (records->empty()) {
-    out << (none_played ? "No results yet.\n" : "No results since " + *options.since + ".\n");
+    print_csv(records, out);
+  } else if (records.empty()) {
+    const std::string period = period_text(options.select);
+    out << (got.none_read || period.empty() ? "No results yet.\n" : "No results " + period + ".\n");
+  } else if (options.summary) {
+    print_class_grid(make_class_grid(records), out);
   } else {
-    print_table(*records, options.all, out);
+    print_table(records, with_user, out);
   }
   return 0;
 }

@@ -21,6 +21,9 @@ constexpr int time_col = -2;
 constexpr int topic_col = 4;
 constexpr std::size_t topic_width = 26;
 constexpr int summary_topic_col = -2;
+constexpr std::size_t summary_topic_width = 17;
+// The bar of a topic's latest percentages, oldest first, one cell each.
+constexpr int trend_col = 16;
 constexpr int visits_end_col = 27;
 constexpr int answered_end_col = 34;
 constexpr int percent_col = 36;
@@ -43,6 +46,15 @@ std::string right_aligned(long long n, int width) {
 void print_number(ScreenStyle& style, int row, int end_col, long long n, int width) {
   const std::string text = right_aligned(n, width);
   style.print(row, end_col + 1 - static_cast<int>(text.size()), text);
+}
+
+// A percentage as one cell of a bar: a lighter shade for a lower quarter,
+// the full block for 75 % and more, so that a rising score fills the bar.
+char trend_cell(int percent) {
+  if (percent < 25) return static_cast<char>(176);  // light shade
+  if (percent < 50) return static_cast<char>(177);  // medium shade
+  if (percent < 75) return static_cast<char>(178);  // dark shade
+  return static_cast<char>(219);                    // full block
 }
 
 void print_percent(ScreenStyle& style, int row, int percent) {
@@ -143,13 +155,17 @@ void ResultsScreen::draw() {
   if (summary_rows > 0) {
     int at = last_row - summary_rows;
     style.print(at, summary_topic_col, "Topic", c.title);
+    style.print(at, trend_col, "Trend", c.title);
     style.print(at, visits_end_col - 5, "Visits", c.title);
     style.print(at, answered_end_col - 3, "Done", c.title);
     style.print(at, percent_col, "Score", c.title);
     for (int i = 0; i < summary_rows; ++i) {
       const TopicSummary& s = summaries_[static_cast<std::size_t>(i)];
       ++at;
-      style.print(at, summary_topic_col, cut(s.topic, topic_width));
+      style.print(at, summary_topic_col, cut(s.topic, summary_topic_width));
+      std::string bar;
+      for (int percent : s.last_percents) bar += trend_cell(percent);
+      style.print(at, trend_col, bar);
       print_number(style, at, visits_end_col, s.visits, 3);
       print_number(style, at, answered_end_col, s.answered, 4);
       print_percent(style, at, s.percent);

@@ -1,8 +1,10 @@
 // The results screen, key 8 of the main menu: the student's latest results,
 // newest first under the day they were played on, as many as fit, paged
 // with PgUp/PgDn or the arrows; beneath them, for each program and topic
-// practised (the latest first), the visits, the problems answered and the
-// overall percentage. Esc goes back to the menu.
+// practised (the latest first), a bar of its latest percentages (up to
+// seven, oldest first, each a shade of code page 437 from light for under
+// 25 % to the full block for 75 % and more), the visits, the problems
+// answered and the overall percentage. Esc goes back to the menu.
 #pragma once
 
 #include <filesystem>

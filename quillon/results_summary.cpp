@@ -56,6 +56,18 @@ std::optional<std::time_t> local_date_start(std::string_view date) {
   return start;
 }
 
+std::optional<std::time_t> local_date_end(std::string_view date) {
+  if (!local_date_start(date)) return std::nullopt;
+  std::tm parts{};
+  parts.tm_year = digits(date, 0, 4) - 1900;
+  parts.tm_mon = digits(date, 5, 2) - 1;
+  parts.tm_mday = digits(date, 8, 2) + 1;  // mktime carries it into the next month or year
+  parts.tm_isdst = -1;
+  const std::time_t end = std::mktime(&parts);
+  if (end == -1) return std::nullopt;
+  return end;
+}
+
 std::string long_date(std::string_view date) {
   static constexpr std::array<const char*, 7> days{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
@@ -92,6 +104,8 @@ std::vector<TopicSummary> summarise(const std::vector<platform::ResultRecord>& o
     ++s.visits;
     s.answered += r.answered;
     s.correct += r.correct;
+    s.last_percents.push_back(r.percent);
+    if (s.last_percents.size() > kept_percents) s.last_percents.erase(s.last_percents.begin());
     last_seen[at->second] = i;
   }
   std::vector<std::size_t> order(summaries.size());

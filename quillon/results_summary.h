@@ -27,6 +27,9 @@ LocalTime local_time(std::string_view when);
 // that is no such date.
 std::optional<std::time_t> local_date_start(std::string_view date);
 
+// The local midnight that ends the date: the start of the next day.
+std::optional<std::time_t> local_date_end(std::string_view date);
+
 // A date as the results screen heads its day: "Tuesday 22 December 2026".
 std::string long_date(std::string_view date);
 
@@ -42,7 +45,11 @@ struct TopicSummary {
   long long answered = 0;
   long long correct = 0;
   int percent = 0;
+  std::vector<int> last_percents;  // the percentages of its latest visits, oldest first
 };
+
+// How many of a topic's latest percentages a summary keeps.
+inline constexpr std::size_t kept_percents = 7;
 
 // One summary per program and topic, the topic practised last first.
 std::vector<TopicSummary> summarise(const std::vector<platform::ResultRecord>& oldest_first);

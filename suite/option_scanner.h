@@ -1,6 +1,8 @@
 // The command line of the suite's programs, read one way: each option as
 // "--name value" or "--name=value" (an option of one dash, like "-o", only as
-// a whole argument followed by its value), each at most once. The program
+// a whole argument followed by its value), each at most once unless named
+// as repeatable; an option that takes a list ("--from a.csv b.csv") also
+// takes the arguments after its value that are no options. The program
 // takes the options one at a time, so that what it finds wrong with a value
 // is told before anything later on the line.
 #pragma once
@@ -27,6 +29,12 @@ struct OptionNames {
   std::vector<std::pair<std::string_view, std::string_view>> aliases;
   // A text as the user gave it, as the program's messages show it.
   std::string (*quoted)(std::string_view text);
+  // Options that may be given more than once: "--user".
+  std::vector<std::string_view> repeatable = {};
+  // Options whose value may be followed by more values, each an argument
+  // that does not begin with "-": "--from a.csv b.csv". Each value comes
+  // as an option of its own; the option is repeatable too.
+  std::vector<std::string_view> lists = {};
 };
 
 struct Option {
@@ -52,6 +60,7 @@ class OptionScanner {
   const OptionNames& names_;
   std::size_t at_ = 0;
   std::set<std::string, std::less<>> seen_;
+  std::optional<std::string_view> list_;  // the list option whose values may go on
 };
 
 }  // namespace suite

@@ -85,7 +85,7 @@ TEST_F(ClassResultsRead, TenThousandFilesLeftOutMakeOneLine) {
   const fs::path conf = dir.root / "quillon.conf";
   std::ofstream(conf) << "results_directory = " << class_dir.string() << "\n";
   std::ostringstream out, err;
-  EXPECT_EQ(print_results(ResultsOptions{true, true, std::nullopt}, {std::nullopt, conf}, out, err), 0);
+  EXPECT_EQ(print_results(ResultsOptions{true, false, {.all = true}}, {std::nullopt, conf}, out, err), 0);
   const std::string text = out.str();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << "the header and root's result";
   EXPECT_EQ(err.str(), "quillon: left out 10000 files of the class, owned by bin, daemon\n");

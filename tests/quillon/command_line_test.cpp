@@ -56,7 +56,21 @@ TEST(CommandLine, AcceptsEveryOptionInBothForms) {
       {{"--results"}, with([](CommandLine& l) { l.action = CommandLine::Action::results; })},
       {{"--csv", "--since", "2026-02-28", "--results", "--all"}, with([](CommandLine& l) {
          l.action = CommandLine::Action::results;
-         l.results = ResultsOptions{true, true, "2026-02-28"};
+         l.results = ResultsOptions{true, false, {.all = true, .since = "2026-02-28"}};
+       })},
+      {{"--results", "--summary", "--from", "a.csv", "b.csv", "--user", "ana", "--user=ben", "--until", "2026-03-01"},
+       with([](CommandLine& l) {
+         l.action = CommandLine::Action::results;
+         l.results.summary = true;
+         l.results.select.from = {"a.csv", "b.csv"};
+         l.results.select.users = {"ana", "ben"};
+         l.results.select.until = "2026-03-01";
+       })},
+      {{"--report", "class.pdf", "--all", "--below", "75", "--since", "2026-01-05"}, with([](CommandLine& l) {
+         l.action = CommandLine::Action::report;
+         l.report = ReportOptions{"class.pdf", 75};
+         l.results.select.all = true;
+         l.results.select.since = "2026-01-05";
        })},
       {{"--set-up-class", "/var/lib/quillon/class", "--teachers=staff"}, with([](CommandLine& l) {
          l.action = CommandLine::Action::set_up_class;
@@ -109,10 +123,27 @@ TEST(CommandLine, RefusesBadOptionsAndValuesWithAClearMessage) {
       {{"--results", "--since", "2026-02-30"}, "--since takes a date YYYY-MM-DD, not '2026-02-30'"},
       {{"--results", "--since", "22.12.2026"}, "--since takes a date YYYY-MM-DD, not '22.12.2026'"},
       {{"--results", "--since"}, "--since needs a value"},
-      {{"--results", "--module", "trig"}, "--results takes only --csv, --all and --since"},
-      {{"--results", "--margin", "10"}, "--results takes only --csv, --all and --since"},
+      {{"--results", "--module", "trig"},
+       "--results takes only --csv, --summary and the choice of results"},
+      {{"--results", "--margin", "10"},
+       "--results takes only --csv, --summary and the choice of results"},
       {{"--csv"}, "--csv needs --results"},
-      {{"--module", "trig", "--all"}, "--all needs --results"},
+      {{"--summary", "--all"}, "--summary needs --results"},
+      {{"--module", "trig", "--all"}, "--all needs --results or --report"},
+      {{"--user", "ana"}, "--user needs --results or --report"},
+      {{"--from", "a.csv"}, "--from needs --results or --report"},
+      {{"--results", "--csv", "--summary"}, "--csv and --summary go one at a time"},
+      {{"--results", "--report", "r.pdf"}, "--results and --report go one at a time"},
+      {{"--report", "r.pdf", "--csv"}, "--csv needs --results"},
+      {{"--report", "r.pdf", "--margin", "5"},
+       "--report takes only --below and the choice of results"},
+      {{"--report", ""}, "--report takes the PDF file to write, or - for standard output"},
+      {{"--report", "r.pdf", "--below", "0"}, "--below takes a whole number from 1 to 100, not '0'"},
+      {{"--results", "--below", "50"}, "--below needs --report"},
+      {{"--results", "--since", "2026-03-01", "--until", "2026-02-28"},
+       "--until 2026-02-28 is before --since 2026-03-01"},
+      {{"--results", "--until", "2026-13-01"}, "--until takes a date YYYY-MM-DD, not '2026-13-01'"},
+      {{"--results", "--from", "a.csv", "--since", "2026-01-01", "b.csv"}, "unexpected argument 'b.csv'"},
       {{"--results=yes"}, "--results takes no value"},
       {{"--set-up-class", "class", "--teachers", "staff"}, "--set-up-class takes an absolute directory, not 'class'"},
       {{"--set-up-class", "/srv/class"}, "--set-up-class needs --teachers GROUP"},

@@ -89,7 +89,7 @@ TEST(PrintedLines, TheResultsTableFitsTheTerminalWhateverTheResultsHold) {
     SCOPED_TRACE(all ? "--all" : "own");
     if (all && ::geteuid() != 0) continue;  // a class directory is root's
     std::ostringstream out, err;
-    ASSERT_EQ(print_results(ResultsOptions{false, all, std::nullopt}, {dir.root / "own", conf}, out, err), 0);
+    ASSERT_EQ(print_results(ResultsOptions{false, false, {.all = all}}, {dir.root / "own", conf}, out, err), 0);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(too_wide(out.str()), std::vector<std::string>{}) << out.str();
     // A row keeps its numbers whole and ends a topic it cuts with "…".

@@ -1,6 +1,7 @@
 // quillon --results against results files: the table, CSV, --since, and
 // --all over a class directory with a file the caller cannot read.
 #include "quillon/results_command.h"
+#include "quillon/results_csv.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,7 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 ResultsOptions options(bool csv, bool all, std::optional<std::string> since = std::nullopt) {
-  return ResultsOptions{csv, all, std::move(since)};
+  ResultsOptions o;
+  o.csv = csv;
+  o.select.all = all;
+  o.select.since = std::move(since);
+  return o;
 }
 
 struct ResultsCommand : ::testing::Test {

@@ -42,9 +42,14 @@ TEST_F(ResultsScreenTest, TheLatestResultsUnderTheirDaysAndTheSummaryBeneath) {
     EXPECT_EQ(s.row_text(14), m.line(0, ""));
     // Circles twice: 13 of 15; the topic practised last stands first.
     EXPECT_EQ(s.row_text(19), m.line(0, ""));
-    EXPECT_EQ(s.row_text(20), row_of({{-2, "Topic"}, {22, "Visits"}, {31, "Done"}, {36, "Score"}}));
-    EXPECT_EQ(s.row_text(21), row_of({{-2, "Circles"}, {25, "  2"}, {31, "  15"}, {36, " 87 %"}}));
-    EXPECT_EQ(s.row_text(22), row_of({{-2, "Graphs of Linear Functions"}, {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
+    // Beside each topic the bar of its latest percentages, oldest first:
+    // 80 % and 100 % full blocks, 25 % a medium shade.
+    const std::string full(1, static_cast<char>(219));
+    const std::string medium(1, static_cast<char>(177));
+    EXPECT_EQ(s.row_text(20), row_of({{-2, "Topic"}, {16, "Trend"}, {22, "Visits"}, {31, "Done"}, {36, "Score"}}));
+    EXPECT_EQ(s.row_text(21), row_of({{-2, "Circles"}, {16, full + full}, {25, "  2"}, {31, "  15"}, {36, " 87 %"}}));
+    EXPECT_EQ(s.row_text(22),
+              row_of({{-2, "Graphs of Linear"}, {16, medium}, {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
     EXPECT_EQ(s.row_text(23), m.line(0, "")) << "the damaged line is skipped without a word";
     EXPECT_EQ(s.row_text(25), m.line(27, "Esc-Menu"));
     const Settings classic;
@@ -67,7 +72,28 @@ TEST_F(ResultsScreenTest, ControlCharactersAreShownAsQuestionMarks) {
                                          4, 1, 25)});
   m.keys().type("8").check([&](const Screen& s) {
     EXPECT_EQ(s.row_text(10), row_of({{-2, "09:40"}, {4, "Circles?2J ?2J ??t?"}, {31, "   4"}, {36, " 25 %"}}));
-    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles?2J ?2J ??t?"}, {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
+    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles?2J ?2J ??"}, {16, std::string(1, static_cast<char>(177))},
+                                      {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
+  });
+  m.keys().escape();
+  EXPECT_FALSE(m.run());
+}
+
+TEST_F(ResultsScreenTest, TheTrendBarShowsTheLatestSevenVisitsInShades) {
+  // Nine visits: the bar keeps the last seven, oldest first, a shade for
+  // each quarter of the scale.
+  const int percents[] = {100, 100, 0, 24, 25, 49, 50, 74, 75};
+  std::vector<platform::ResultRecord> visits;
+  for (int i = 0; i < 9; ++i) {
+    visits.push_back(result("2026-12-2" + std::to_string(i) + "T09:00:00Z", "trig-drills", 2, "Right Triangles", 100,
+                            percents[i], percents[i]));
+  }
+  write_results(*m.results_file, visits);
+  m.keys().type("8").check([&](const Screen& s) {
+    const std::string bar{static_cast<char>(176), static_cast<char>(176), static_cast<char>(177),
+                          static_cast<char>(177), static_cast<char>(178), static_cast<char>(178),
+                          static_cast<char>(219)};
+    EXPECT_EQ(s.row_text(22), row_of({{-2, "Right Triangles"}, {16, bar}, {25, "  9"}, {31, " 900"}, {36, " 55 %"}}));
   });
   m.keys().escape();
   EXPECT_FALSE(m.run());
@@ -93,7 +119,7 @@ TEST_F(ResultsScreenTest, PagesOfOlderResultsWithTheirDayRepeated) {
     EXPECT_EQ(s.row_text(10).substr(static_cast<std::size_t>(m.L() - 3), 5), "09:09");
     EXPECT_EQ(s.row_text(19).substr(static_cast<std::size_t>(m.L() - 3), 5), "09:00");
     EXPECT_EQ(s.row_text(25), row_of({{12, "PgUp-Newer"}, {27, "Esc-Menu"}}));
-    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles"}, {25, " 20"}, {31, "  20"}, {36, "100 %"}}));
+    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles"}, {16, std::string(7, static_cast<char>(219))}, {25, " 20"}, {31, "  20"}, {36, "100 %"}}));
   });
   m.keys().key(Key::extended(platform::scan::down));  // no older page: a beep
   m.keys().key(Key::extended(platform::scan::up)).check([&](const Screen& s) {

@@ -52,6 +52,7 @@ struct ClassRecord : ::testing::Test {
     class_dir = ClassNamespace::root() / "class";
     fs::remove_all(class_dir);
     quillon = ClassNamespace::install(QUILLON, std::nullopt).string();
+    ClassNamespace::install(CLASS_SET_UP, std::nullopt);  // which quillon --set-up-class starts
     const ClassNamespace::Run set_up = set_up_class();
     ASSERT_EQ(set_up.status, 0) << set_up.out;
     probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);

@@ -64,6 +64,7 @@ struct StudentCode : ::testing::Test {
     class_dir = ClassNamespace::root() / "class";
     fs::remove_all(class_dir);
     const std::string quillon = ClassNamespace::install(QUILLON, std::nullopt).string();
+    ClassNamespace::install(CLASS_SET_UP, std::nullopt);  // which quillon --set-up-class starts
     const ClassNamespace::Run set_up =
         ClassNamespace::run_as_root({quillon, "--set-up-class", class_dir.string(), "--teachers", "teachers"});
     ASSERT_EQ(set_up.status, 0) << set_up.out;

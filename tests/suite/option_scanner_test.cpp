@@ -67,6 +67,33 @@ TEST(OptionScanner, RefusesWhatIsNoOptionOfTheProgram) {
   }
 }
 
+TEST(OptionScanner, RepeatableOptionsAndListsOfValues) {
+  const OptionNames more{{"--all"}, {"--user", "--from", "--since"}, {}, in_brackets, {"--user"}, {"--from"}};
+  const auto scan_more = [&](const std::vector<std::string_view>& args) {
+    std::vector<std::string> read;
+    try {
+      OptionScanner options(args, more);
+      while (const auto option = options.next()) {
+        read.push_back(std::string(option->name) + (option->value ? "=" + std::string(*option->value) : ""));
+      }
+    } catch (const suite::OptionError& error) {
+      read.push_back("error: " + error.message);
+    }
+    return read;
+  };
+  using Read = std::vector<std::string>;
+  EXPECT_EQ(scan_more({"--user", "ana", "--user=ben"}), (Read{"--user=ana", "--user=ben"}));
+  // A list goes on to the next option; its first value may look like one.
+  EXPECT_EQ(scan_more({"--from", "a.csv", "b.csv", "--all", "--from=c.csv", "d.csv"}),
+            (Read{"--from=a.csv", "--from=b.csv", "--all", "--from=c.csv", "--from=d.csv"}));
+  EXPECT_EQ(scan_more({"--from", "-x.csv", "b.csv"}), (Read{"--from=-x.csv", "--from=b.csv"}));
+  // After another option's value a bare argument is no option again.
+  EXPECT_EQ(scan_more({"--from", "a.csv", "--since", "2026-01-01", "b.csv"}),
+            (Read{"--from=a.csv", "--since=2026-01-01", "error: unexpected argument <b.csv>"}));
+  EXPECT_EQ(scan_more({"--since", "a", "--since", "b"}), (Read{"--since=a", "error: --since is given twice"}));
+  EXPECT_EQ(scan_more({"a.csv"}), (Read{"error: unexpected argument <a.csv>"}));
+}
+
 TEST(OptionScanner, TakesEachOptionBeforeLookingAtTheNext) {
   // The program refuses a value before a later mistake is found.
   const std::vector<std::string_view> args{"--module", "bad", "--module", "x"};

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <span>
+#include <string>
 
 namespace platform {
 
-void write_wav(std::ostream& out, std::span<const std::int16_t> samples, int sample_rate);
+// The whole file's bytes.
+std::string wav_bytes(std::span<const std::int16_t> samples, int sample_rate);
 
 }  // namespace platform
