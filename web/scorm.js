@@ -193,6 +193,7 @@
   var ok = call(names.initialize, [''], 'the start of the session');
   if (!checked('the start of the session') || String(ok) !== 'true') {
     showError('The learning platform did not start the session: results stay in this browser only.');
+    window.quillonScorm = null;  // the page as it is on its own
     return;
   }
   session.active = true;
