@@ -58,6 +58,8 @@
 
   var form = document.createElement('form');
   form.id = 'student-name';
+  form.style.fontSize = '0.9em';  // as the line of help above it
+  form.style.margin = '0.2em 0';
   var label = document.createElement('label');
   label.textContent = 'Your name (optional, kept in this browser): ';
   var input = document.createElement('input');

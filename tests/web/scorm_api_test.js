@@ -107,3 +107,23 @@ test('an error the platform answers is shown in one line and logged', async () =
   assert.strictEqual(await frame.evaluate(() => Module.quillonUser), 'Hopper, Grace');
   await page.browserContext().close();
 });
+
+test('a platform that will not start the session leaves the page on its own, and says so', async () => {
+  const page = await platform.newPage();
+  await page.goto(`${platform.base}opener.html`);
+  await page.evaluate(() => {
+    window.API_1484_11 = {
+      Initialize: () => 'false', Terminate: () => 'false', GetValue: () => '', SetValue: () => 'false',
+      Commit: () => 'false', GetLastError: () => '103', GetErrorString: () => 'Already Initialized',
+      GetDiagnostic: () => ''
+    };
+    document.body.innerHTML = '<iframe id="sco" title="activity" style="width: 1000px; height: 700px"></iframe>';
+    document.getElementById('sco').src = 'scorm2004/index.html';
+  });
+  const frame = await frameOf(page, '/scorm2004/index.html');
+  await new Screen(frame, page).waitFor('Main Menu');
+  assert.strictEqual(await frame.evaluate(() => window.quillonScorm), null);
+  assert.match(await frame.$eval('#platform-error', (p) => p.textContent), /did not start the session/);
+  assert.ok(await frame.$('#student-name'), 'the name asked, as without a platform');
+  await page.browserContext().close();
+});
