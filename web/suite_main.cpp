@@ -57,6 +57,7 @@ struct Suite {
     const platform::Platform bundle{terminal, clock, speaker, handover, log, results};
     quillon::Session session = quillon::begin_session(quillon::CommandLine{}, returned, store, results_lost);
     session.results_file = platform::results_file_path_from_environment();
+    session.results_user = platform::page_given_name();
     quillon::MainMenu menu(bundle, session, store);
     return menu.run() == quillon::MainMenu::Outcome::started;
   }

@@ -22,11 +22,16 @@ EM_JS(int, web_user_name, (char* into, int room), {
 
 }  // namespace
 
-std::string page_user_name() {
+std::string page_given_name() {
   std::array<char, 256> name{};
   const int size = web_user_name(name.data(), static_cast<int>(name.size()));
-  if (size <= 0) return current_user_name();
+  if (size <= 0) return {};
   return std::string(name.data(), static_cast<std::size_t>(size));
+}
+
+std::string page_user_name() {
+  std::string name = page_given_name();
+  return name.empty() ? current_user_name() : name;
 }
 
 }  // namespace platform

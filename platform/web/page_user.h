@@ -10,4 +10,8 @@ namespace platform {
 
 std::string page_user_name();
 
+// The name the page has (the learner's or the student's own); empty when it
+// has none.
+std::string page_given_name();
+
 }  // namespace platform

@@ -145,7 +145,12 @@ for (const e of editions) {
     assert.strictEqual(e.status(cmi), 'completed');
     assert.match(JSON.parse(cmi.suspend_data).files.settings, /^time_limit=45$/m);
 
-    // The results' user is the learner.
+    // The results' user is the learner, and the results screen says so.
+    await screen.type('8');
+    const results = await screen.waitFor('Results of');
+    assert.ok(results.some((r) => r.includes('Results of Lovelace, Ada')), results.join('\n'));
+    await screen.press('Escape');
+    await screen.waitFor('Main Menu');
     const csv = await frame.evaluate(() => Module.UTF8ToString(Module._quillon_results_csv()));
     const lines = csv.trim().split('\n');
     assert.strictEqual(lines.length, 3);

@@ -71,6 +71,8 @@ test('the name is asked once, kept, the results\' user, and names the download',
 
   await suite.load();
   assert.strictEqual(await suite.page.$('#student-name'), null, 'never asked again');
+  await suite.type('8');
+  await suite.waitFor("Results of Ana María / O'Neil");
   const lines = await download(`quillon-results-Ana-María-O-Neil-${today()}.csv`);
   assert.strictEqual(lines.length, 2);
   assert.strictEqual(lines[1].split(',')[1], "Ana María / O'Neil");
