@@ -3,8 +3,10 @@
 // 2004, two topics played, then what the platform holds (the learner's name
 // as the results' user, an objective per topic, an interaction per visit,
 // the overall score, completion, the session time, the suspend data); then
-// the package launched again on that data in a browser of its own storage,
-// and the settings are back.
+// the package launched again on that data in a browser of its own storage:
+// the settings and the topic last used are back, and a topic played again
+// takes its objective's place and counts the earlier objectives in the
+// overall score.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
@@ -18,13 +20,23 @@ after(async () => {
   await platform.close();
 });
 
+// The objectives as the platform gives them back, topic 1's as if an
+// earlier session had left it at 50 %: the overall score is then told apart
+// from the last topic's.
+function earlier(objectives) {
+  const back = JSON.parse(JSON.stringify(objectives));
+  back[0].score.raw = '50';
+  if (back[0].score.scaled !== undefined) back[0].score.scaled = '0.5';
+  return back;
+}
+
 const editions = [
   {
     edition: '12', api: 'API', constructor: 'Scorm12API', version: '1.2',
     learner: (name) => ({ core: { student_id: 's1', student_name: name } }),
     resumed: (cmi) => ({
       core: { student_id: 's1', student_name: cmi.core.student_name, entry: 'resume', lesson_status: cmi.core.lesson_status },
-      suspend_data: cmi.suspend_data
+      suspend_data: cmi.suspend_data, objectives: earlier(cmi.objectives), interactions: cmi.interactions
     }),
     name: (cmi) => cmi.core.student_name,
     status: (cmi) => cmi.core.lesson_status,
@@ -39,7 +51,7 @@ const editions = [
     learner: (name) => ({ learner_id: 's1', learner_name: name }),
     resumed: (cmi) => ({
       learner_id: 's1', learner_name: cmi.learner_name, entry: 'resume', completion_status: cmi.completion_status,
-      suspend_data: cmi.suspend_data
+      suspend_data: cmi.suspend_data, objectives: earlier(cmi.objectives), interactions: cmi.interactions
     }),
     name: (cmi) => cmi.learner_name,
     status: (cmi) => cmi.completion_status,
@@ -186,6 +198,17 @@ for (const e of editions) {
     await again.screen.type('6');
     const title = await again.screen.waitFor('to continue');
     assert.ok(title.some((r) => r.includes(topic2)), `the title screen of "${topic2}":\n${title.join('\n')}`);
+
+    // Topic 2 again: its objective is the one there, the visit a third
+    // interaction, the overall score the mean with topic 1's 50 %.
+    const percent3 = await playTopic(again.screen);
+    const resumed = await platformData(again.page, e);
+    const objectivesAgain = Object.values(resumed.objectives);
+    assert.deepStrictEqual(objectivesAgain.map((o) => o.id), ['geometry-drills-topic-1', 'geometry-drills-topic-2']);
+    assert.deepStrictEqual(objectivesAgain.map((o) => Number(o.score.raw)), [50, percent3]);
+    assert.strictEqual(Object.keys(resumed.interactions).length, 3);
+    assert.strictEqual(resumed.interactions[2].objectives[0].id, 'geometry-drills-topic-2');
+    assert.strictEqual(Number(e.score(resumed).raw), Math.round((50 + percent3) / 2));
     assert.deepStrictEqual(again.page.quillonErrors, []);
     assert.deepStrictEqual(await again.frame.evaluate(() => window.quillonScorm.errors), []);
     await again.page.browserContext().close();
