@@ -131,6 +131,7 @@
       shown.style.whiteSpace = 'nowrap';
       shown.style.overflow = 'hidden';
       shown.style.textOverflow = 'ellipsis';
+      shown.style.color = '#f88';  // as the page's own failure line
       var footer = document.querySelector('footer') || document.body;
       footer.appendChild(shown);
     }
@@ -201,6 +202,13 @@
   var learner = get(names.learnerName).trim();
   if (learner) Module.quillonUser = learner;
   session.learner = learner;
+
+  // The line beside "Download results" says where the results now go.
+  var download = document.getElementById('download');
+  var note = download && download.parentNode.firstChild;
+  if (note && note.nodeType === Node.TEXT_NODE) {
+    note.nodeValue = 'Your results go to the learning platform; a copy is kept in this browser. ';
+  }
 
   var status = get(names.status);
   if (status === '' || status === 'not attempted' || status === 'unknown') set(names.status, 'incomplete');

@@ -33,6 +33,7 @@ test('without a platform the package is the page on its own: no session, the nam
   assert.strictEqual(await page.evaluate(() => window.quillonScorm), null);
   assert.strictEqual(await page.$('#platform-error'), null);
   assert.ok(await page.$('#student-name'), 'the page asks for the name');
+  assert.match(await page.$eval('#download', (a) => a.parentNode.textContent), /^Your settings and results are kept in this browser only\./);
   assert.deepStrictEqual(page.quillonErrors, []);
   assert.deepStrictEqual(messages.filter((t) => t.includes('Quillon Drills')), []);
   await page.browserContext().close();
@@ -52,6 +53,7 @@ test('an API two parents up is found (SCORM 1.2), and the session is started', a
   assert.strictEqual(await frame.evaluate(() => Module.quillonUser), 'Noether, Emmy');
   assert.ok(await page.evaluate(() => window.API.isInitialized()));
   assert.strictEqual(await page.evaluate(() => window.API.cmi.core.lesson_status), 'incomplete');
+  assert.match(await frame.$eval('#download', (a) => a.parentNode.textContent), /^Your results go to the learning platform;/);
   assert.deepStrictEqual(page.quillonErrors, []);
   await page.browserContext().close();
 });
