@@ -57,7 +57,7 @@ MainMenu::Outcome MainMenu::run() {
     } else if (key.code == settings_key) {
       open_settings();
     } else if (key.code == results_key) {
-      ResultsScreen(platform_, screen_, session_.settings, session_.results_file).run();
+      ResultsScreen(platform_, screen_, session_.settings, session_.results_file, session_.results_user).run();
     } else {
       refuse(platform_.speaker);
     }

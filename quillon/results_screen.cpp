@@ -85,8 +85,13 @@ std::vector<std::vector<Row>> make_pages(const std::vector<platform::ResultRecor
 }  // namespace
 
 ResultsScreen::ResultsScreen(platform::Platform platform, platform::Screen& screen, const Settings& settings,
-                             const std::optional<std::filesystem::path>& results_file)
-    : platform_(platform), screen_(screen), settings_(settings), file_(results_file) {}
+                             const std::optional<std::filesystem::path>& results_file, std::string_view user)
+    : platform_(platform), screen_(screen), settings_(settings), file_(results_file), heading_("Results") {
+  if (!user.empty()) {
+    heading_ += " of " + platform::utf8_to_cp437(user);
+    if (heading_.size() > most_heading_size) heading_.resize(most_heading_size);
+  }
+}
 
 void ResultsScreen::read() {
   records_.clear();
@@ -130,7 +135,7 @@ void ResultsScreen::run() {
 
 void ResultsScreen::draw() {
   ScreenStyle style(screen_, settings_);
-  style.begin("Results");
+  style.begin(heading_);
   const Colors& c = settings_.colors;
   if (!records_.empty()) {
     style.print(heading_row, time_col, "Time", c.title);

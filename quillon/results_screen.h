@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -22,8 +23,14 @@ namespace quillon {
 
 class ResultsScreen {
  public:
+  // `user`: the name the results are kept under, shown in the heading as
+  // "Results of NAME" (cut to fit); empty: "Results".
   ResultsScreen(platform::Platform platform, platform::Screen& screen, const Settings& settings,
-                const std::optional<std::filesystem::path>& results_file);
+                const std::optional<std::filesystem::path>& results_file, std::string_view user = {});
+
+  // The heading's longest text: centred on the layout, it stays on the
+  // screen at every left margin.
+  static constexpr std::size_t most_heading_size = 36;
 
   // Returns when the student presses Esc.
   void run();
@@ -42,6 +49,7 @@ class ResultsScreen {
   platform::Screen& screen_;
   const Settings& settings_;
   std::optional<std::filesystem::path> file_;
+  std::string heading_;
   std::vector<platform::ResultRecord> records_;  // oldest first
   std::vector<TopicSummary> summaries_;
   std::vector<std::vector<Row>> pages_;

@@ -34,6 +34,10 @@ struct Session {
   bool settings_damaged = false;
   // The student's results file, shown by the results screen.
   std::optional<std::filesystem::path> results_file;
+  // The name the results are kept under where the student gave one (UTF-8;
+  // the web page's learner), which the results screen's heading shows;
+  // empty on a real machine, whose user is the account.
+  std::string results_user;
   // --module: the drill program to start at once, and its topic.
   std::optional<int> start_program;
   int start_topic = 1;

@@ -8,6 +8,9 @@ Module.preRun.push(function () {
   FS.mount(IDBFS, {}, quillonHome);
   addRunDependency('quillon-home');
   FS.syncfs(true, function () {
+    // The page's last word on the files before the suite reads them (the
+    // settings a learning platform keeps for the student).
+    if (Module.quillonHomeRead) Module.quillonHomeRead(FS, quillonHome);
     removeRunDependency('quillon-home');
   });
   var syncing = false;

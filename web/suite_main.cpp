@@ -17,10 +17,13 @@
 #include "drillkit/random.h"
 #include "modules/drill_modules.h"
 #include "platform/error.h"
+#include "platform/real/class_file.h"
 #include "platform/real/file_error_log.h"
 #include "platform/real/file_results_journal.h"
 #include "platform/real/real_clock.h"
 #include "platform/results_file.h"
+#include "platform/web/page_user.h"
+#include "platform/web/reported_results_journal.h"
 #include "platform/web/switch_handover.h"
 #include "platform/web/web_speaker.h"
 #include "platform/web/web_terminal.h"
@@ -54,6 +57,7 @@ struct Suite {
     const platform::Platform bundle{terminal, clock, speaker, handover, log, results};
     quillon::Session session = quillon::begin_session(quillon::CommandLine{}, returned, store, results_lost);
     session.results_file = platform::results_file_path_from_environment();
+    session.results_user = platform::page_given_name();
     quillon::MainMenu menu(bundle, session, store);
     return menu.run() == quillon::MainMenu::Outcome::started;
   }
@@ -62,7 +66,11 @@ struct Suite {
   bool drill_program(const suite::DrillModule& program, platform::CommonBlock block) {
     const std::string name(program.program);
     platform::FileErrorLog log(platform::error_log_path_from_environment(), name);
-    platform::FileResultsJournal results = platform::FileResultsJournal::for_user(name);
+    // The results under the page's user (the learner's name, the student's
+    // own name, else as on a real machine), each also reported to the page.
+    platform::FileResultsJournal kept(platform::results_file_path_from_environment(), platform::take_class_file(),
+                                      platform::page_user_name(), name);
+    platform::ReportedResultsJournal results(kept, name);
     const platform::Platform bundle{terminal, clock, speaker, handover, log, results};
     std::unique_ptr<drillkit::Module> module = program.make();
     // For the page's tests: every title screen seeds the random numbers
@@ -72,7 +80,7 @@ struct Suite {
     if (seed) fixed.emplace(*seed);
     drillkit::Drill drill(bundle, block, *module, fixed ? &*fixed : nullptr);
     drill.run();
-    return results.lost();
+    return kept.lost();
   }
 
   void run() {

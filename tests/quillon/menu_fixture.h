@@ -41,6 +41,7 @@ class MenuFixture {
                                        Leftover leftover = Leftover::fails) {
     session = begin_session(line, returned, store, results_lost);
     session.results_file = results_file;
+    session.results_user = results_user;
     menu.emplace(fake.bundle(), session, store);
     MainMenu::Outcome outcome;
     try {
@@ -69,6 +70,7 @@ class MenuFixture {
   ConfigStore store;
   bool results_lost = false;  // the drill program handing back lost a result
   std::optional<std::filesystem::path> results_file;
+  std::string results_user;
   platform::FakePlatform fake;
   Session session;
   std::optional<MainMenu> menu;

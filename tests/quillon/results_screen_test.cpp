@@ -62,6 +62,32 @@ TEST_F(ResultsScreenTest, TheLatestResultsUnderTheirDaysAndTheSummaryBeneath) {
   EXPECT_EQ(m.fake.speaker.beeps(), 0);
 }
 
+// Where the results are kept under a name the student gave (the web page's
+// learner), the heading names it, cut so that it stays on the screen.
+TEST_F(ResultsScreenTest, TheHeadingNamesTheUserTheResultsAreKeptUnder) {
+  write_results(*m.results_file, {result("2026-12-22T09:40:00Z", "geometry-drills", 1, "Circles", 4, 1, 25)});
+  const struct {
+    std::string user;
+    std::string heading;
+  } cases[] = {
+      {"Lovelace, Ada", "Results of Lovelace, Ada"},
+      {"Ada	Lovelace[2J", "Results of Ada?Lovelace?[2J"},
+      {"Augusta Ada King, Countess of Lovelace", "Results of Augusta Ada King, Countes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.user);
+    MenuFixture f;
+    f.results_file = m.results_file;
+    f.results_user = c.user;
+    f.keys().type("8").check([&](const Screen& s) {
+      EXPECT_EQ(s.row_text(6), f.line(16 - static_cast<int>(c.heading.size()) / 2, c.heading));
+      EXPECT_EQ(s.row_text(8), row_of({{-2, "Time"}, {4, "Topic"}, {31, "Done"}, {36, "Score"}}));
+    });
+    f.keys().escape();
+    EXPECT_FALSE(f.run());
+  }
+}
+
 // A topic a student wrote by hand with C1 controls (as UTF-8 and as raw
 // bytes) and text that is not UTF-8: each shown as '?'.
 TEST_F(ResultsScreenTest, ControlCharactersAreShownAsQuestionMarks) {
