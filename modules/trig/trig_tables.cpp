@@ -51,10 +51,7 @@ int TrigTables::angle_from_table(int f, float ratio) const {
 
 void build_tables_once(drillkit::Drill& drill, TrigTables& tables) {
   if (tables.filled()) return;
-  drill.set_color(drill.block.highlight_color);
-  drill.screen().show_cursor(false);
-  drill.print_at(23, 5, "Building internal tables");
-  drill.set_color(drill.block.text_color);
+  drill.notice(23, 5, "Building internal tables");
   tables.fill();
 }
 

@@ -47,7 +47,7 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
     EXPECT_FALSE(s.cursor().visible);
   });
   h.run();
-  EXPECT_EQ(h.drill.correct_count(), 1);
+  EXPECT_EQ(h.drill.scores().correct(), 1);
   EXPECT_EQ(h.fake.speaker.played(), rising);
 }
 
@@ -148,7 +148,7 @@ TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
       expect_time_up(h, false);
     });
     h.run();
-    EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), 1) << c.name;
+    EXPECT_EQ(h.drill.scores().correct() + h.drill.scores().wrong(), 1) << c.name;
   }
 }
 
@@ -167,8 +167,8 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
       EXPECT_EQ(h.at(20, 6, 18), "Correct answer is ");
     });
     h.run();
-    EXPECT_EQ(h.drill.wrong_count(), 1) << static_cast<int>(judging);
-    EXPECT_EQ(h.drill.correct_count(), 0) << static_cast<int>(judging);
+    EXPECT_EQ(h.drill.scores().wrong(), 1) << static_cast<int>(judging);
+    EXPECT_EQ(h.drill.scores().correct(), 0) << static_cast<int>(judging);
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.keys().type("-12").enter().check(
       [&](const Screen& s) { EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234."); });
   h.run();
-  EXPECT_EQ(h.drill.wrong_count(), 1);
+  EXPECT_EQ(h.drill.scores().wrong(), 1);
   EXPECT_EQ(h.fake.speaker.played(), buzz);
 }
 
@@ -189,8 +189,8 @@ TEST_F(AnswerEntry, AnswerSoundsNeedSoundFlagYButTheBeepAlwaysSounds) {
   h.run();
   EXPECT_TRUE(h.fake.speaker.played().empty());
   EXPECT_EQ(h.fake.speaker.beeps(), 1);
-  EXPECT_EQ(h.drill.correct_count(), 1);
-  EXPECT_EQ(h.drill.wrong_count(), 1);
+  EXPECT_EQ(h.drill.scores().correct(), 1);
+  EXPECT_EQ(h.drill.scores().wrong(), 1);
 }
 
 TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
@@ -204,7 +204,7 @@ TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
   });
   h.run();
   EXPECT_EQ(h.fake.speaker.beeps(), 0);
-  EXPECT_EQ(h.drill.wrong_count(), 1);
+  EXPECT_EQ(h.drill.scores().wrong(), 1);
 }
 
 TEST_F(AnswerEntry, F4ShowsTheCurrentScoreThenANewProblemDirectly) {
@@ -231,7 +231,7 @@ TEST_F(AnswerEntry, EscInTheFieldEndsTheTopicWithTheFinalScoreThenTheMenu) {
   });
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 4, 9, 14), "QUILLON DRILLS"); });
   h.run();
-  EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), 0) << "the counts start afresh at the menu";
+  EXPECT_EQ(h.drill.scores().correct() + h.drill.scores().wrong(), 0) << "the counts start afresh at the menu";
 }
 
 TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
@@ -242,7 +242,7 @@ TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
   h.run();
   EXPECT_EQ(choices.problems, problems + 1);
   EXPECT_EQ(choices.first_frame, choices.last_frame) << "each problem starts at the same stack depth";
-  EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), problems);
+  EXPECT_EQ(h.drill.scores().correct() + h.drill.scores().wrong(), problems);
 }
 
 }  // namespace
@@ -255,21 +255,15 @@ namespace {
 // layout of its own, its own judging, the shared verdict and continue step.
 struct OwnEntryTopic : drillkit::Topic {
   drillkit::Outcome next_problem(drillkit::Drill& d) override {
-    d.clear_screen();
+    d.heading(4, 0, "");
     d.print_at(4, 0, "What is sin 44?");
-    d.set_color(d.block.prompt_color);
-    d.print_at(8, 0, "Enter your answer");
-    d.set_color(d.block.text_color);
-    d.print_at(25, 28, "Esc-End");
+    d.show_prompt(8, 0, "Enter your answer");
     const auto answer = d.read_answer(drillkit::FieldSpec::of_set(8, 19, 7, 3));
     if (!answer) return drillkit::Outcome::end_topic;
-    const std::string& text = answer->text;
-    if (answer->timed_out || text.find('.') != text.rfind('.') || drillkit::answer_value(text) != 0.7) {
-      d.answer_wrong(10, 0, drillkit::picture("####.##", 0.7));
-    } else {
-      d.answer_right(10, 0);
-    }
-    return d.continue_step();
+    const auto accepts = [](std::string_view text) {
+      return text.find('.') == text.rfind('.') && drillkit::answer_value(text) == 0.7;
+    };
+    return d.give_verdict(*answer, accepts, drillkit::picture("####.##", 0.7), {10, 0, 0});
   }
 };
 
@@ -286,8 +280,8 @@ TEST(OwnAnswerEntry, UsesTheFrameworksFieldVerdictAndContinueStep) {
   h.keys().enter().type("0.70").enter().check(
       [&](const platform::Screen&) { EXPECT_EQ(h.at(10, 0, 26), "Your answer is correct.   "); });
   h.run();
-  EXPECT_EQ(h.drill.correct_count(), 1);
-  EXPECT_EQ(h.drill.wrong_count(), 1);
+  EXPECT_EQ(h.drill.scores().correct(), 1);
+  EXPECT_EQ(h.drill.scores().wrong(), 1);
   EXPECT_EQ(h.fake.speaker.played().size(), 1u + 8u);
 }
 

@@ -242,7 +242,7 @@ TEST_F(TopicMenu, F10OnTheFinalScoreHandsOverWithExitCode8) {
 TEST_F(TopicMenu, DuringTheReturnTheScreenIsBlankAndItsTextInvisible) {
   h.keys().escape().escape();
   h.run();
-  const Screen& s = h.drill.screen();
+  const Screen& s = h.shown();
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row_text(row), std::string(80, ' '));
   EXPECT_EQ(s.foreground(), 15) << "the colours are set back before the start";
 }

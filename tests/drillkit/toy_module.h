@@ -23,7 +23,7 @@ struct ToyTopic : drillkit::Topic {
     const int marker = 0;
     (problems == 0 ? first_frame : last_frame) = &marker;
     ++problems;
-    d.clear_screen();
+    d.heading(4, 0, "");
     return d.enter_answer(draw(d));
   }
 };

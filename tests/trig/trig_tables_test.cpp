@@ -136,7 +136,6 @@ TEST(AngleFromTable, AnExactTieGivesTheLargerAngle) {
 TEST(BuildTables, ShowsItsMessageFillsTheTablesAndHappensOnce) {
   testing_support::DrillHarness h(trig::make_module());
   trig::TrigTables tables;
-  h.drill.screen().show_cursor(true);
   trig::build_tables_once(h.drill, tables);
   // Building takes far less than a frame: the text is in the screen model, never presented.
   const auto model_row = [&](int r) { return h.drill.screen().row_text(r); };
@@ -146,7 +145,7 @@ TEST(BuildTables, ShowsItsMessageFillsTheTablesAndHappensOnce) {
   EXPECT_TRUE(tables.filled());
   EXPECT_EQ(tables.value(tangent, 83), 8.1444f);
 
-  h.drill.clear_screen();
+  h.drill.heading(4, 0, "");
   trig::build_tables_once(h.drill, tables);
   EXPECT_EQ(model_row(23), std::string(80, ' ')) << "the tables are built once per run";
 }
@@ -196,7 +195,7 @@ TEST_F(TablesOnce, RightTrianglesFirstBuildsTheTablesBeforeItsDraws) {
   ASSERT_EQ(random.building_shown.size(), 18u);
   EXPECT_TRUE(random.building_shown[0]) << "the first problem builds the tables";
   EXPECT_FALSE(random.building_shown[9]) << "the second does not";
-  EXPECT_EQ(drill.correct_count(), 2);
+  EXPECT_EQ(drill.scores().correct(), 2);
 }
 
 TEST_F(TablesOnce, TrigonometricFunctionsThenRightTrianglesBuildsTheTablesOnce) {
@@ -208,7 +207,7 @@ TEST_F(TablesOnce, TrigonometricFunctionsThenRightTrianglesBuildsTheTablesOnce) 
   run();
   ASSERT_EQ(random.building_shown.size(), 14u);
   EXPECT_FALSE(random.building_shown[5]) << "topic 2 finds the tables built";
-  EXPECT_EQ(drill.correct_count(), 1) << "topic 2's count after topic 1's final score";
+  EXPECT_EQ(drill.scores().correct(), 1) << "topic 2's count after topic 1's final score";
   EXPECT_TRUE(tables->filled());
 }
 

@@ -2,6 +2,8 @@
 // is kept (the question rows as drawn) and what is furniture (titles,
 // prompts, the field, key labels), the answer read from the verdict, the
 // seed, and the topics that cannot be printed.
+#include "worksheet/problem_collector.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,8 +11,6 @@
 
 #include "modules/drill_modules.h"
 #include "tests/drillkit/toy_module.h"
-#include "tests/support/drill_internals.h"
-#include "worksheet/problem_collector.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ std::string row(const SheetProblem& p, int r) { return row_utf8(p.rows[static_ca
 std::string indented(const std::string& text, int col) { return std::string(static_cast<std::size_t>(L + col - 1), ' ') + text; }
 
 void draw_with_furniture(drillkit::Drill& d, const char* question) {
-  d.set_color(d.block.title_color);
-  d.print_at(4, 12, "Toy Heading");
-  d.set_color(d.block.text_color);
+  d.heading(4, 12, "Toy Heading");
   d.print_at(7, 0, question);
 }
 
@@ -100,14 +98,12 @@ TEST(ProblemCollector, TheSameSeedGivesTheSameProblemsAndAnotherSeedOthers) {
 }
 
 TEST(ProblemCollector, ATopicWithoutProblemsCannotBePrinted) {
-  // A topic that only shows a notice and waits for a key, as one without
-  // problems of its own would.
+  // A topic that only shows a notice and ends, as one without problems of
+  // its own would: the topic menu's wait follows.
   struct NoticeTopic : drillkit::Topic {
     drillkit::Outcome next_problem(drillkit::Drill& d) override {
-      d.clear_screen();
+      d.heading(4, 2, "Notice");
       d.print_at(8, 2, "No problems here.");
-      testing_support::DrillInternals::edit_field(
-          d, drillkit::FieldSpec::wait_for_keys(drillkit::places::continue_row, drillkit::places::continue_wait_col));
       return drillkit::Outcome::end_topic;
     }
   };
