@@ -14,6 +14,7 @@
 #include "drillkit/field_setup.h"
 #include "drillkit/module.h"
 #include "drillkit/question.h"
+#include "drillkit/random.h"
 
 namespace drillkit {
 

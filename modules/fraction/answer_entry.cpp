@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "drillkit/answer_parts.h"
-#include "drillkit/drill.h"
 #include "drillkit/field_setup.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
 #include "drillkit/screen_places.h"
+#include "drillkit/topic_context.h"
 
 namespace fraction {
 
 namespace places = drillkit::places;
-using drillkit::Drill;
 using drillkit::Outcome;
+using drillkit::TopicContext;
 
 namespace {
 
@@ -35,7 +35,7 @@ std::function<bool(std::string_view)> is_expected(int expected) {
 
 }  // namespace
 
-Outcome present_choices(Drill& drill, const drillkit::ChoiceTexts& choice_text) {
+Outcome present_choices(TopicContext& drill, const drillkit::ChoiceTexts& choice_text) {
   const int correct_choice = drillkit::place_choices(drill, choice_text, choice_col);
   drill.show_prompt(places::choice_row, places::prompt_col, "Enter an answer (1-4):");
   const std::optional<drillkit::Answer> answer =
@@ -44,7 +44,7 @@ Outcome present_choices(Drill& drill, const drillkit::ChoiceTexts& choice_text) 
   return drill.give_verdict(*answer, is_expected(correct_choice), std::to_string(correct_choice), {});
 }
 
-Outcome read_whole_answer(Drill& drill, int correct_answer) {
+Outcome read_whole_answer(TopicContext& drill, int correct_answer) {
   drill.show_prompt(places::typed_row, places::prompt_col, "Enter your answer:");
   const std::optional<drillkit::Answer> answer = drill.read_answer(
       drillkit::FieldSpec::typed(places::typed_row, places::typed_field_col, whole_width, no_further_keys));

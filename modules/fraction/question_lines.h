@@ -10,7 +10,7 @@
 #include "drillkit/choices.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace fraction {
@@ -34,7 +34,7 @@ struct WholeNumberProblem {
   int answer;
 };
 
-void print_lines(drillkit::Drill& drill, const QuestionLines& lines);
+void print_lines(drillkit::TopicContext& drill, const QuestionLines& lines);
 
 // "+" for +1, "-" for -1.
 inline const char* sign_of(int s) { return s > 0 ? "+" : "-"; }
@@ -43,6 +43,6 @@ inline const char* sign_of(int s) { return s > 0 ? "+" : "-"; }
 inline int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
 
 // A sign drawn with random_int(2).
-int drawn_sign(drillkit::Drill& drill);
+int drawn_sign(drillkit::TopicContext& drill);
 
 }  // namespace fraction

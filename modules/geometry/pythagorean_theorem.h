@@ -34,12 +34,12 @@ std::string hypotenuse_choice(int i, int a, int b, int u, int t);
 
 class PythagoreanTheorem : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
-  static drillkit::Question hypotenuse_typed(drillkit::Drill& drill);
-  static drillkit::Question other_leg_typed(drillkit::Drill& drill);
-  static drillkit::Question hypotenuse_chosen(drillkit::Drill& drill);
+  static drillkit::Question hypotenuse_typed(drillkit::TopicContext& drill);
+  static drillkit::Question other_leg_typed(drillkit::TopicContext& drill);
+  static drillkit::Question hypotenuse_chosen(drillkit::TopicContext& drill);
 };
 
 }  // namespace geometry

@@ -25,12 +25,12 @@ std::array<int, 4> radical_product_choices(int b, int c);
 
 class SquareRoots : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
-  static drillkit::Question root_to_hundredths(drillkit::Drill& drill);
-  static drillkit::Question sum_of_radicals(drillkit::Drill& drill);
-  static drillkit::Question product_of_radicals(drillkit::Drill& drill);
+  static drillkit::Question root_to_hundredths(drillkit::TopicContext& drill);
+  static drillkit::Question sum_of_radicals(drillkit::TopicContext& drill);
+  static drillkit::Question product_of_radicals(drillkit::TopicContext& drill);
 };
 
 }  // namespace intro

@@ -1,12 +1,12 @@
 #include "modules/linear/text_conventions.h"
 
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 
 namespace linear {
 
-void step_back(drillkit::Drill& drill) { drill.step_cursor(-1); }
+void step_back(drillkit::TopicContext& drill) { drill.step_cursor(-1); }
 
-void step_right(drillkit::Drill& drill) { drill.step_cursor(1); }
+void step_right(drillkit::TopicContext& drill) { drill.step_cursor(1); }
 
 int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
 

@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace polynomial {
 
@@ -97,7 +97,7 @@ drillkit::ChoiceTexts difference_choices(int p, int q, const Draw& draw) {
   return texts;
 }
 
-drillkit::Outcome Factoring::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Factoring::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 11, factoring_name);
   const Draw draw = drillkit::draws_of(drill);
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace trig {
 
@@ -142,7 +142,7 @@ TriangleProblem right_triangle_problem(const TrigTables& tables, const TriangleD
   return p;
 }
 
-drillkit::Outcome RightTriangles::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome RightTriangles::next_problem(drillkit::TopicContext& drill) {
   build_tables_once(drill, *tables_);
   TriangleDraws t{};
   t.q = drill.random_int(89);

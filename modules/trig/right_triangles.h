@@ -51,7 +51,7 @@ TriangleProblem right_triangle_problem(const TrigTables& tables, const TriangleD
 class RightTriangles : public drillkit::Topic {
  public:
   explicit RightTriangles(std::shared_ptr<TrigTables> tables) : tables_(std::move(tables)) {}
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
   std::shared_ptr<TrigTables> tables_;

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "drillkit/answer_parts.h"
-#include "drillkit/drill.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
 #include "drillkit/screen_places.h"
+#include "drillkit/topic_context.h"
 
 namespace trig {
 
@@ -33,7 +33,7 @@ bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer) {
          trig_answer_correct(text, answer.answer_mode, answer.exact_value);
 }
 
-drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
+drillkit::Outcome read_trig_answer(drillkit::TopicContext& drill, const AnswerLayout& layout, TrigAnswer answer,
                                    const std::function<void()>& draw_after_prompt) {
   const std::size_t kind = answer.answer_mode == drillkit::AnswerMode::whole ? 0 : 1;
   drill.show_prompt(layout.prompt_row, layout.prompt_col, layout.prompt);

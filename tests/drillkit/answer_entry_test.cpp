@@ -158,7 +158,7 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
   using drillkit::Judging;
   for (const Judging judging : {Judging::standard, Judging::polynomial, Judging::linear, Judging::geometry}) {
     ToyModule toy(judging);
-    toy.typed->draw = [](drillkit::Drill&) { return drillkit::Question::whole(0, 5, 1); };
+    toy.typed->draw = [](drillkit::TopicContext&) { return drillkit::Question::whole(0, 5, 1); };
     DrillHarness h(std::move(toy.module));
     h.block.topic_number = 2;
     h.block.time_limit = 5;
@@ -254,7 +254,7 @@ namespace {
 // A module's own answer entry put together from the framework's parts: a
 // layout of its own, its own judging, the shared verdict and continue step.
 struct OwnEntryTopic : drillkit::Topic {
-  drillkit::Outcome next_problem(drillkit::Drill& d) override {
+  drillkit::Outcome next_problem(drillkit::TopicContext& d) override {
     d.heading(4, 0, "");
     d.print_at(4, 0, "What is sin 44?");
     d.show_prompt(8, 0, "Enter your answer");
