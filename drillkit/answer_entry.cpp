@@ -11,7 +11,6 @@
 namespace drillkit {
 
 Outcome Drill::enter_answer(const Question& question) {
-  question_ = question;
   const AnswerMode answer_mode = question.answer_mode;
   const int expected_answer = question.expected_answer;
   const float expected_decimal = question.expected_decimal;
@@ -27,13 +26,6 @@ Outcome Drill::enter_answer(const Question& question) {
         return judge_answer(text, answer_mode, module_.judging, expected_answer, expected_decimal);
       },
       picture(answer_picture(module_.judging, answer_mode), correct), VerdictPlace{});
-}
-
-void Drill::show_prompt(int row, int col, std::string_view prompt) {
-  set_color(block_.prompt_color);
-  print_at(row, col, prompt);
-  set_color(block_.text_color);
-  print_at(places::key_label_row, places::end_label_col, "Esc-End");
 }
 
 Outcome Drill::give_verdict(const Answer& answer, const std::function<bool(std::string_view)>& accepts,
@@ -70,7 +62,7 @@ std::optional<Answer> Drill::read_answer(const FieldSpec& field) {
 // Every answer entry leaves the time-up place free, and nothing writes there
 // before the next problem clears the screen.
 void Drill::show_time_up() {
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   print_at(places::time_up_row, places::time_up_col, "Time is up.");
 }
 
@@ -100,9 +92,9 @@ Outcome Drill::continue_step() {
     platform_.terminal.drop_keys_for(keys_dropped_for_);
     keys_dropped_for_ = {};
   }
-  set_color(block_.prompt_color);
+  printer_.set_color(block_.prompt_color);
   print_at(places::continue_row, places::continue_col, continue_prompt);
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   print_at(places::key_label_row, 0, "F4-Scores");
 
   // Only Enter, F1 to F4 and Esc pass the key reader: whatever the answer

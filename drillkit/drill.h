@@ -15,6 +15,7 @@
 #include "drillkit/field_editor.h"
 #include "drillkit/key_reader.h"
 #include "drillkit/module.h"
+#include "drillkit/printer.h"
 #include "drillkit/random.h"
 #include "drillkit/score_keeper.h"
 #include "drillkit/sounds.h"
@@ -61,10 +62,6 @@ class Drill final : public TopicContext {
   // Whether the program waits in an answer field: the countdown is armed.
   bool awaiting_answer() const { return keys_.countdown_armed(); }
   const ScoreKeeper& scores() const { return scores_; }
-  // The screen as drawn so far, presented or not.
-  const platform::Screen& screen() const { return screen_; }
-  // The problem handed over last.
-  const Question& question() const { return question_; }
 
   // ---- The topics' face.
   void print(std::string_view cp437) override;
@@ -113,14 +110,12 @@ class Drill final : public TopicContext {
   // result, and F10 there leaves the program after the topic.
   void show_score(bool current_score);
 
-  void locate(int row, int col);  // the cursor to (row, L + col)
-  void set_color(int fg);         // the foreground colour; the background stays
-
   // The handed-over block, which the topic menu and the way out write.
   CommonBlock& block_;
   platform::Platform platform_;
   Module& module_;
   platform::Screen screen_;
+  Printer printer_;
   std::unique_ptr<RandomSource> own_random_;
   RandomSource* random_;
   Sounds sounds_;
@@ -131,7 +126,6 @@ class Drill final : public TopicContext {
   // How long the keys after the verdict shown last are dropped; none once
   // the continue prompt has opened.
   std::chrono::milliseconds keys_dropped_for_{0};
-  Question question_;
 };
 
 }  // namespace drillkit

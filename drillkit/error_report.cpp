@@ -23,7 +23,7 @@ std::string_view report_text(platform::ErrorKind kind) {
 void Drill::report_error(platform::ErrorKind kind, const std::exception& cause) {
   platform::record_error(platform_.error_log, report_text(kind), cause);
   if (flow_.error_ends_program(report_text(kind))) throw MainMenuUnreachable(std::string(report_text(kind)));
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   // A countdown cut short by the error must not run on into the menu.
   keys_.stop_countdown();
 }

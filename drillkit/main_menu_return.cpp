@@ -8,7 +8,7 @@ void Drill::return_to_main_menu() {
   flow_.return_begins();
   flow_.go_to(NextScreen::topic_menu);  // back to the topic menu should the return fail
   screen_.clear();
-  set_color(block_.background_color);  // nothing written now can be seen
+  printer_.set_color(block_.background_color);  // nothing written now can be seen
   screen_.show_cursor(false);
   screen_.clear();
   platform_.terminal.present(screen_);

@@ -17,7 +17,7 @@ void Drill::show_score(bool current_score) {
     }
   }
   screen_.clear();
-  set_color(block_.title_color);
+  printer_.set_color(block_.title_color);
   const std::string& name = topic_name();
   print_at(4, 15 - static_cast<int>(name.size()) / 2, name);
   if (current_score) {
@@ -26,24 +26,24 @@ void Drill::show_score(bool current_score) {
     print_at(6, 13, "Score");
   }
 
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   print_at(11, 6, picture("Number answered:#####", scores_.answered()));
   print_at(14, 6, picture("Number correct: #####", scores_.correct()));
   print_at(15, 23, "____");
   print_at(17, 6, "Score:");
   print_at(17, 22, picture("#####", scores_.percentage()) + " %");
 
-  set_color(block_.prompt_color);
+  printer_.set_color(block_.prompt_color);
   int wait_col = places::continue_wait_col;
   if (current_score) {
     print_at(places::continue_row, places::continue_col, continue_prompt);
   } else {
     print_at(places::continue_row, 3, "Press" + std::string(enter_symbol) + " to return to menu");
-    set_color(block_.text_color);
+    printer_.set_color(block_.text_color);
     print_at(places::key_label_row, places::key_label_col, "F10-Exit");
     wait_col = 32;
   }
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
 
   // Enter ends the wait at once; F10 only on the final score; Esc not at all.
   FieldSpec wait = FieldSpec::wait_for_keys(places::continue_row, wait_col, current_score ? 0 : 10);

@@ -49,7 +49,7 @@ void Drill::title_screen() {
   const std::string& name = topic_name();
   const int name_length = static_cast<int>(name.size());
 
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   print_at(11, 16 - name_length / 2, name);
   print_at(7, -1, chars::double_top_left + repeated(chars::double_horizontal, 33) + chars::double_top_right);
   for (int row = 8; row <= 14; ++row) {
@@ -60,10 +60,10 @@ void Drill::title_screen() {
   print_at(places::key_label_row, places::key_label_col, "Esc-Menu");
   flow_.go_to(NextScreen::topic_menu);
 
-  set_color(block_.prompt_color);
+  printer_.set_color(block_.prompt_color);
   screen_.show_cursor(false);
   print_at(places::continue_row, places::continue_col, continue_prompt);
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
 
   keys_.discard_typeahead();
   for (;;) {
@@ -84,20 +84,20 @@ void Drill::run_topic() {
 
 void Drill::topic_menu() {
   const ModuleMenuData& menu = module_.menu;
-  set_color(block_.title_color);
+  printer_.set_color(block_.title_color);
   print_at(4, 9, "QUILLON DRILLS");
   print_at(6, menu.title_offset, menu.menu_title);
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   for (int i = 1; i <= menu.topic_count(); ++i) {
     print_at(7 + i, 5, bare_digits(i) + " " + menu.topic_names[static_cast<std::size_t>(i - 1)]);
   }
-  set_color(block_.prompt_color);
+  printer_.set_color(block_.prompt_color);
   print_at(18, 4, "Type selection number:");
-  set_color(block_.text_color);
+  printer_.set_color(block_.text_color);
   if (const std::optional<std::string> report = flow_.take_report()) {
-    set_color(block_.highlight_color);
+    printer_.set_color(block_.highlight_color);
     print_at(places::notice_row, places::centred(15, *report), *report);
-    set_color(block_.text_color);
+    printer_.set_color(block_.text_color);
   }
   print_at(places::key_label_row, places::key_label_col, "Esc-Menu");
 
