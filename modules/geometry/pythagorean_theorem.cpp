@@ -32,8 +32,6 @@ std::string root(int v) { return drillkit::chars::square_root + drillkit::bare_d
 
 }  // namespace
 
-int nearest_whole(float root_value) { return static_cast<int>(root_value + 0.5f); }
-
 std::optional<int> hypotenuse_answer(int a, int b) {
   if (a == b) return std::nullopt;
   const int c = nearest_whole(std::sqrt(static_cast<float>(a * a + b * b)));

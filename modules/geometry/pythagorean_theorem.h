@@ -8,13 +8,13 @@
 
 #include "drillkit/module.h"
 #include "drillkit/question.h"
+#include "drillkit/rounding.h"
 
 namespace geometry {
 
 inline constexpr std::string_view pythagorean_theorem_name = "Pythagorean Theorem";
 
-// A whole number from a single-precision root: its whole part after adding 0.5.
-int nearest_whole(float root);
+using drillkit::nearest_whole;
 
 // The answer to the hypotenuse of the legs a and b: the root of a² + b² to
 // the nearest whole number. None when the legs are equal or the answer

@@ -54,8 +54,6 @@ int show_numeric_choices(drillkit::TopicContext& drill, const std::array<int, 4>
 
 }  // namespace
 
-int nearest_whole(float v) { return static_cast<int>(std::lround(v)); }
-
 int root_in_thousandths(int N) {
   int t = static_cast<int>(root(N) * 1000.0f);
   const int d = t % 10;

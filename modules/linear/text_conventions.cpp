@@ -8,6 +8,4 @@ void step_back(drillkit::TopicContext& drill) { drill.step_cursor(-1); }
 
 void step_right(drillkit::TopicContext& drill) { drill.step_cursor(1); }
 
-int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
-
 }  // namespace linear

@@ -2,6 +2,8 @@
 // over the text already written, and the signs drawn with random_int(2).
 #pragma once
 
+#include "drillkit/signs.h"
+
 namespace drillkit {
 class TopicContext;
 }
@@ -14,7 +16,6 @@ void step_back(drillkit::TopicContext& drill);
 // The cursor one column to the right, over a cell that stays blank.
 void step_right(drillkit::TopicContext& drill);
 
-// A sign drawn with random_int(2): +1 for a draw of 1, -1 for a draw of 2.
-int sign_of_draw(int draw);
+using drillkit::sign_of_draw;
 
 }  // namespace linear

@@ -23,7 +23,7 @@ drillkit::ChoiceTexts quotient_choices(int k, int a, int c, int h, int d, int e,
   drillkit::ChoiceTexts texts;
   texts[0] = head + number_text(t - 1) + ")";
   texts[1] = head + number_text(t - 2) + ")";
-  texts[2] = exchange_all_signs(head) + number_text(draw(2) == 1 ? t - 2 : t - 1) + ")";
+  texts[2] = exchange_signs(head) + number_text(draw(2) == 1 ? t - 2 : t - 1) + ")";
 
   // The divisor's coefficient subtracted from the dividend's instead.
   int a4 = k * a - k;
