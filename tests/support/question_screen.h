@@ -49,11 +49,6 @@ void expect_time_up(const DrillHarness& h, bool timed_out);
 // The UTF-8 text at (row, L + col); the rest of the row is not looked at.
 void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8);
 
-// The final score of a topic: its name centred on row 4, "Score", the
-// counts and the percentage; and, after an answer, its result recorded.
-void expect_final_score(const DrillHarness& h, const std::string& topic_name, int answered, int correct,
-                        int percent);
-
 // The topic menu: the suite's name, the menu title at its offset, the
 // numbered topics from row 8 and a blank row after them.
 void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int title_offset,
