@@ -56,12 +56,11 @@ class Drill final : public TopicContext {
   void run();
 
   // ---- What a watcher of the run may read (the worksheet's typist, the
-  // checks of every field a program opens, the counts after a verdict).
+  // checks of every field a program opens).
   // The field being edited, while the program waits in one; none between edits.
   const FieldSpec* open_field() const { return editor_.open_field(); }
   // Whether the program waits in an answer field: the countdown is armed.
   bool awaiting_answer() const { return keys_.countdown_armed(); }
-  const ScoreKeeper& scores() const { return scores_; }
 
   // ---- The topics' face.
   void print(std::string_view cp437) override;

@@ -46,8 +46,8 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
     EXPECT_EQ(at(s, 25, 28, 7), "Esc-End");
     EXPECT_FALSE(s.cursor().visible);
   });
+  expect_current_score(h, 1, 1);
   h.run();
-  EXPECT_EQ(h.drill.scores().correct(), 1);
   EXPECT_EQ(h.fake.speaker.played(), rising);
 }
 
@@ -143,12 +143,12 @@ TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
       expect_time_up(h, !c.entered);
       EXPECT_EQ(h.at(22, 6, 24), cp("Press ◄─┘ to continue   "));
     });
+    expect_current_score(h, 1);  // then the next problem at once
     h.keys().enter().check([&](const Screen&) {
       SCOPED_TRACE(c.name);
       expect_time_up(h, false);
     });
     h.run();
-    EXPECT_EQ(h.drill.scores().correct() + h.drill.scores().wrong(), 1) << c.name;
   }
 }
 
@@ -166,9 +166,8 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
       SCOPED_TRACE(static_cast<int>(judging));
       EXPECT_EQ(h.at(20, 6, 18), "Correct answer is ");
     });
+    expect_current_score(h, 1, 0);
     h.run();
-    EXPECT_EQ(h.drill.scores().wrong(), 1) << static_cast<int>(judging);
-    EXPECT_EQ(h.drill.scores().correct(), 0) << static_cast<int>(judging);
   }
 }
 
@@ -177,8 +176,8 @@ TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });
   h.keys().type("-12").enter().check(
       [&](const Screen& s) { EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234."); });
+  expect_current_score(h, 1, 0);
   h.run();
-  EXPECT_EQ(h.drill.scores().wrong(), 1);
   EXPECT_EQ(h.fake.speaker.played(), buzz);
 }
 
@@ -186,11 +185,10 @@ TEST_F(AnswerEntry, AnswerSoundsNeedSoundFlagYButTheBeepAlwaysSounds) {
   h.block.sound_flag = "y";
   h.random.script({{4, 1}, {4, 1}});
   h.keys().enter().type("5").type("1").enter().enter().type("2").enter();
+  expect_current_score(h, 2, 1);
   h.run();
   EXPECT_TRUE(h.fake.speaker.played().empty());
   EXPECT_EQ(h.fake.speaker.beeps(), 1);
-  EXPECT_EQ(h.drill.scores().correct(), 1);
-  EXPECT_EQ(h.drill.scores().wrong(), 1);
 }
 
 TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
@@ -202,9 +200,9 @@ TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
     EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234.") << "a time-out is a wrong answer";
     EXPECT_EQ(at(s, 14, 24, 8), "[      ]");
   });
+  expect_current_score(h, 1, 0);
   h.run();
   EXPECT_EQ(h.fake.speaker.beeps(), 0);
-  EXPECT_EQ(h.drill.scores().wrong(), 1);
 }
 
 TEST_F(AnswerEntry, F4ShowsTheCurrentScoreThenANewProblemDirectly) {
@@ -231,7 +229,6 @@ TEST_F(AnswerEntry, EscInTheFieldEndsTheTopicWithTheFinalScoreThenTheMenu) {
   });
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 4, 9, 14), "QUILLON DRILLS"); });
   h.run();
-  EXPECT_EQ(h.drill.scores().correct() + h.drill.scores().wrong(), 0) << "the counts start afresh at the menu";
 }
 
 TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
@@ -239,10 +236,11 @@ TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
   h.random.then_seeded(1);
   h.keys().enter();
   for (int i = 0; i < problems; ++i) h.keys().type("1").enter().enter();
+  h.keys().type("1").enter();
+  expect_current_score(h, problems + 1);
   h.run();
   EXPECT_EQ(choices.problems, problems + 1);
   EXPECT_EQ(choices.first_frame, choices.last_frame) << "each problem starts at the same stack depth";
-  EXPECT_EQ(h.drill.scores().correct() + h.drill.scores().wrong(), problems);
 }
 
 }  // namespace
@@ -279,9 +277,8 @@ TEST(OwnAnswerEntry, UsesTheFrameworksFieldVerdictAndContinueStep) {
   h.keys().fkey(4).check([&](const platform::Screen&) { EXPECT_EQ(h.at(14, 6, 21), "Number correct:     0"); });
   h.keys().enter().type("0.70").enter().check(
       [&](const platform::Screen&) { EXPECT_EQ(h.at(10, 0, 26), "Your answer is correct.   "); });
+  expect_current_score(h, 2, 1);
   h.run();
-  EXPECT_EQ(h.drill.scores().correct(), 1);
-  EXPECT_EQ(h.drill.scores().wrong(), 1);
   EXPECT_EQ(h.fake.speaker.played().size(), 1u + 8u);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 std::unique_ptr<DrillHarness> open_topic(std::unique_ptr<drillkit::Module> module, int topic_number) {
@@ -49,6 +51,18 @@ void expect_time_up(const DrillHarness& h, bool timed_out) {
 void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8) {
   const std::string bytes = cp(utf8);
   EXPECT_EQ(platform::cp437_to_utf8(h.at(row, col, static_cast<int>(bytes.size()))), utf8) << "row " << row;
+}
+
+void expect_current_score(DrillHarness& h, int answered, std::optional<int> correct) {
+  const auto count = [](int n) {
+    const std::string digits = std::to_string(n);
+    return std::string(5 - std::min<std::size_t>(5, digits.size()), ' ') + digits;
+  };
+  h.keys().fkey(4).check([&h, answered, correct, count](const platform::Screen&) {
+    expect_text(h, 6, 9, "Current Score");
+    expect_text(h, 11, 6, "Number answered:" + count(answered));
+    if (correct) expect_text(h, 14, 6, "Number correct: " + count(*correct));
+  });
 }
 
 void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int title_offset,
