@@ -1,10 +1,10 @@
 #include "drillkit/choices.h"
 
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 
 namespace drillkit {
 
-int ChoiceSlots::take(Drill& drill, const std::function<void()>& also_draw) {
+int ChoiceSlots::take(TopicContext& drill, const std::function<void()>& also_draw) {
   for (;;) {
     const int slot = drill.random_int(4);
     if (also_draw) also_draw();
@@ -15,7 +15,7 @@ int ChoiceSlots::take(Drill& drill, const std::function<void()>& also_draw) {
   }
 }
 
-PlacedChoices place_each(Drill& drill, const std::function<std::string(int)>& choice,
+PlacedChoices place_each(TopicContext& drill, const std::function<std::string(int)>& choice,
                          const std::function<void()>& also_draw) {
   PlacedChoices placed;
   ChoiceSlots slots;
@@ -28,13 +28,13 @@ PlacedChoices place_each(Drill& drill, const std::function<std::string(int)>& ch
   return placed;
 }
 
-int place_choices(Drill& drill, const ChoiceTexts& texts, int col) {
+int place_choices(TopicContext& drill, const ChoiceTexts& texts, int col) {
   const PlacedChoices placed = place_each(drill, [&](int i) { return texts[static_cast<std::size_t>(i - 1)]; });
   show_choices(drill, placed.in_slots, 11, col);
   return placed.correct_slot;
 }
 
-void show_choices(Drill& drill, const ChoiceTexts& in_slots, int first_row, int col) {
+void show_choices(TopicContext& drill, const ChoiceTexts& in_slots, int first_row, int col) {
   for (int slot = 1; slot <= 4; ++slot) {
     drill.print_at(first_row + slot - 1, col, choice_label(slot) + "  " + in_slots[static_cast<std::size_t>(slot - 1)]);
   }

@@ -10,14 +10,14 @@
 
 namespace drillkit {
 
-class Drill;
+class TopicContext;
 
 class ChoiceSlots {
  public:
   // Draws random_int(4) until a free slot comes (calling also_draw after each
   // draw of the slot, for values drawn together with it), takes it and
   // returns it, 1 to 4.
-  int take(Drill& drill, const std::function<void()>& also_draw = {});
+  int take(TopicContext& drill, const std::function<void()>& also_draw = {});
   bool used(int slot) const { return used_[slot - 1]; }
 
  private:
@@ -39,17 +39,17 @@ struct PlacedChoices {
 // choice i once its slot is taken, so that a value drawn for a choice, or
 // drawn with its slot, comes after the draws of its slot. Choice 1 is the
 // correct one.
-PlacedChoices place_each(Drill& drill, const std::function<std::string(int)>& choice,
+PlacedChoices place_each(TopicContext& drill, const std::function<std::string(int)>& choice,
                          const std::function<void()>& also_draw = {});
 
 // Puts the texts into slots taken as above, the correct one first, then the
 // others in their order, and shows them on rows 11 to 14 from column L + col.
 // Returns the slot of the correct text.
-int place_choices(Drill& drill, const ChoiceTexts& texts, int col);
+int place_choices(TopicContext& drill, const ChoiceTexts& texts, int col);
 
 // Shows four texts in slot order on rows first_row to first_row + 3 from
 // column L + col: the slot's number, ")  " and the text.
-void show_choices(Drill& drill, const ChoiceTexts& in_slots, int first_row, int col);
+void show_choices(TopicContext& drill, const ChoiceTexts& in_slots, int first_row, int col);
 
 // The label of a slot in front of its text: "1)" to "4)".
 std::string choice_label(int slot);

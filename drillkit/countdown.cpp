@@ -1,9 +1,10 @@
 // The per-answer countdown: whole seconds of the time of day, across
-// midnight, the remaining seconds shown on row 22 at L + 6.
+// midnight, the remaining seconds shown on row 22 at L + 6 by the key reader.
 #include "drillkit/countdown.h"
 
-#include "drillkit/drill.h"
+#include "drillkit/key_reader.h"
 #include "drillkit/number_text.h"
+#include "drillkit/screen_places.h"
 
 namespace drillkit {
 
@@ -43,35 +44,31 @@ std::optional<float> Countdown::check(float now) {
   return remaining;
 }
 
-void Drill::countdown_reset() { countdown_.reset(); }
-
-void Drill::countdown_start() {
-  countdown_.start(static_cast<float>(platform_.clock.seconds_since_midnight()), block.time_limit);
-  if (block.timer_flag != "Y") return;
+void KeyReader::start_countdown() {
+  countdown_.start(static_cast<float>(clock_.seconds_since_midnight()), block_.time_limit);
+  if (block_.timer_flag != "Y") return;
   const platform::Cursor cursor = screen_.cursor();
   locate(places::countdown_row, places::countdown_col);
-  print(picture("###", block.time_limit));
-  countdown_says_one_ = block.time_limit == 1;
-  print(seconds_label(countdown_says_one_));
+  screen_.print(picture("###", block_.time_limit));
+  countdown_says_one_ = block_.time_limit == 1;
+  screen_.print(seconds_label(countdown_says_one_));
   screen_.locate(cursor.row, cursor.col);
 }
 
-void Drill::countdown_check() {
-  const std::optional<float> remaining = countdown_.check(static_cast<float>(platform_.clock.seconds_since_midnight()));
+void KeyReader::check_countdown() {
+  const std::optional<float> remaining = countdown_.check(static_cast<float>(clock_.seconds_since_midnight()));
   if (!remaining) return;
   const platform::Cursor cursor = screen_.cursor();
   screen_.show_cursor(false);
   locate(places::countdown_row, places::countdown_col);
-  print(picture("###", *remaining));
+  screen_.print(picture("###", *remaining));
   // The label was drawn with the limit; only its word changes, at 1.
-  if (block.timer_flag == "Y" && (*remaining == 1) != countdown_says_one_) {
+  if (block_.timer_flag == "Y" && (*remaining == 1) != countdown_says_one_) {
     countdown_says_one_ = *remaining == 1;
-    print(seconds_label(countdown_says_one_));
+    screen_.print(seconds_label(countdown_says_one_));
   }
   screen_.locate(cursor.row, cursor.col);
   screen_.show_cursor(cursor.visible);
 }
-
-void Drill::countdown_stop() { countdown_.stop(); }
 
 }  // namespace drillkit

@@ -22,17 +22,10 @@ std::string_view report_text(platform::ErrorKind kind) {
 
 void Drill::report_error(platform::ErrorKind kind, const std::exception& cause) {
   platform::record_error(platform_.error_log, report_text(kind), cause);
-  // A return to the main menu program that fails again right after the one
-  // before (no other error between them) ends the program: the topic menu
-  // would be its only way out but closing the window.
-  failed_returns_ = returning_ ? failed_returns_ + 1 : 0;
-  returning_ = false;
-  if (failed_returns_ >= 2) throw MainMenuUnreachable(std::string(report_text(kind)));
-  error_pending = true;
-  set_color(block.text_color);
-  error_message = std::string(report_text(kind));
+  if (flow_.error_ends_program(report_text(kind))) throw MainMenuUnreachable(std::string(report_text(kind)));
+  printer_.set_color(block_.text_color);
   // A countdown cut short by the error must not run on into the menu.
-  countdown_stop();
+  keys_.stop_countdown();
 }
 
 }  // namespace drillkit

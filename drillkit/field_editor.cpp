@@ -1,9 +1,6 @@
-// The field editor: a one-line field between brackets, typed into in
-// overwrite or insert mode and read back from the screen, which holds the
-// master copy of its text. With width 0 it is a wait for an allowed key.
-#include <algorithm>
+#include "drillkit/field_editor.h"
 
-#include "drillkit/drill.h"
+#include <algorithm>
 
 namespace drillkit {
 
@@ -14,30 +11,42 @@ using platform::scan::left;
 using platform::scan::right;
 }  // namespace
 
-void Drill::read_back(int first) {
+void FieldEditor::read_back(int first) {
   for (int i = first; i <= field_.field_width; ++i) {
     buffer_[static_cast<std::size_t>(i - 1)] =
         static_cast<char>(screen_.code_at(field_.field_row, text_col_ + i - 1));
   }
 }
 
-FieldResult Drill::end_edit(FieldEnd end, int fkey) {
+FieldResult FieldEditor::end_edit(FieldEnd end, int fkey) {
   screen_.show_cursor(false);
   set_cursor_normal();
   read_back(1);
   if (field_.field_width > 0 && !field_.keep_brackets) {
     screen_.locate(field_.field_row, text_col_ - 1);
-    print(" ");
+    screen_.print(" ");
     screen_.locate(field_.field_row, text_col_ + field_.field_width);
-    print(" ");
+    screen_.print(" ");
   }
   return {buffer_.substr(0, static_cast<std::size_t>(field_.field_width)), end, fkey};
 }
 
-FieldResult Drill::edit_field(const FieldSpec& field) {
+// The cursor covers scan lines 6k to 6k + 1 of the cell normally, k + 1 to
+// 6k + 1 while inserting.
+void FieldEditor::set_cursor_normal() {
+  const int k = block_.cursor_scale;
+  screen_.set_cursor_shape(6 * k, 6 * k + 1);
+}
+
+void FieldEditor::set_cursor_insert() {
+  const int k = block_.cursor_scale;
+  screen_.set_cursor_shape(k + 1, 6 * k + 1);
+}
+
+FieldResult FieldEditor::edit(const FieldSpec& field) {
   enum class Step { redraw, place_cursor, next_key };
 
-  discard_typeahead();
+  keys_.discard_typeahead();
   field_ = field;
   // Cleared however the edit ends.
   struct Editing {
@@ -51,7 +60,7 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
   const int field_row = field_.field_row;
   const int field_width = field_.field_width;
   const bool cursor_visible = field_.cursor_visible;
-  text_col_ = block.left_margin + field_.field_col + (field_width > 0 ? 1 : 0);
+  text_col_ = block_.left_margin + field_.field_col + (field_width > 0 ? 1 : 0);
   insert_mode_ = false;
   pos_ = 1;
   buffer_.assign(25, ' ');
@@ -62,22 +71,17 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
   for (;;) {
     if (step == Step::redraw && field_width > 0) {
       screen_.locate(field_row, text_col_ - 1);
-      print("[");
+      screen_.print("[");
       screen_.locate(field_row, text_col_ + field_width);
-      print("]");
+      screen_.print("]");
     }
     if (step != Step::next_key) {
       screen_.locate(field_row, text_col_ + pos_ - 1);
       screen_.show_cursor(cursor_visible);
-      if (!countdown_.armed()) {
-        countdown_stop();
-      } else if (countdown_.pending()) {
-        countdown_start();
-      }
     }
     step = Step::next_key;
 
-    const KeyRead key = read_key(field_);
+    const KeyRead key = keys_.read_key(field_);
     if (key.quick_hit && field_.single_key_mode) {
       set_cursor_normal();
       return {key.text, FieldEnd::single_key, 0};  // not echoed
@@ -85,15 +89,14 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
 
     int extended = key.scan;
     if (extended == 0) {
-      if (countdown_.timed_out()) {
-        countdown_stop();
+      if (key.timed_out) {
         // The screen keeps what was typed.
         return {std::string(static_cast<std::size_t>(field_width), '*'), FieldEnd::timed_out, 0};
       }
       if (key.code > 31 && pos_ <= field_width) {
         const char typed = static_cast<char>(key.code);
         if (!insert_mode_) {
-          print(std::string(1, typed));
+          screen_.print(std::string(1, typed));
           if (++pos_ > field_width) {
             pos_ = field_width;  // the last position is overwritten again
             step = Step::place_cursor;
@@ -101,7 +104,7 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
           continue;
         }
         if (buffer_[static_cast<std::size_t>(field_width - 1)] != ' ') {
-          beep();  // no room to insert
+          sounds_.beep();  // no room to insert
           continue;
         }
         const auto at = static_cast<std::size_t>(pos_ - 1);
@@ -109,7 +112,7 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
         buffer_ = buffer_.substr(0, at) + typed + buffer_.substr(at, width - at - 1) + buffer_.substr(width);
         screen_.show_cursor(false);
         screen_.locate(field_row, text_col_);
-        print(buffer_.substr(0, width));
+        screen_.print(buffer_.substr(0, width));
         pos_ = std::min(pos_ + 1, field_width);
         step = Step::redraw;
         continue;
@@ -123,7 +126,7 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
         set_cursor_normal();
         return {"", FieldEnd::escaped, 0};
       } else {
-        beep();
+        sounds_.beep();
         continue;
       }
     }
@@ -136,11 +139,11 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
     if (extended == left || extended == right) {
       const bool can_move = extended == left ? pos_ > 1 : pos_ < field_width;
       if (!can_move) {
-        beep();
+        sounds_.beep();
         continue;
       }
       pos_ += extended == left ? -1 : 1;
-      discard_typeahead();
+      keys_.discard_typeahead();
       step = Step::redraw;
     } else if (extended == ins) {
       if (insert_mode_) {
@@ -159,7 +162,7 @@ FieldResult Drill::edit_field(const FieldSpec& field) {
         read_back(pos_ + 1);
         closing = buffer_.substr(static_cast<std::size_t>(pos_), static_cast<std::size_t>(field_width - pos_));
       }
-      print(closing + " ");
+      screen_.print(closing + " ");
       step = Step::redraw;
     } else {
       return end_edit(FieldEnd::function_key, key.fkey);  // an allowed function key

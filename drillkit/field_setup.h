@@ -65,6 +65,7 @@ struct KeyRead {
   int scan = 0;            // an extended key's scan code; 1 to 10 for F1 to F10
   int fkey = 0;            // 1 to 10 for a function key
   bool quick_hit = false;  // a quick key, or Enter in single-key mode
+  bool timed_out = false;  // no key: the countdown ran out
 };
 
 struct FieldResult {

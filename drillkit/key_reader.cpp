@@ -1,7 +1,4 @@
-// The key reader: the one place the framework takes keys while a field is
-// open. It runs the countdown between polls, filters every key against the
-// set-up of the open field and refuses the rest with the beep.
-#include "drillkit/drill.h"
+#include "drillkit/key_reader.h"
 
 namespace drillkit {
 
@@ -14,15 +11,35 @@ bool is_edit_key(int scan) {
 
 }  // namespace
 
-KeyRead Drill::read_key(const FieldSpec& field) {
+std::optional<platform::Key> KeyReader::next_key_or_tick() {
+  if (auto key = terminal_.poll_key()) return key;
+  terminal_.present(screen_);
+  std::optional<std::chrono::milliseconds> timeout;
+  if (countdown_.armed() && block_.time_limit > 0) timeout = clock_.until_next_second();
+  return terminal_.wait_key(timeout);
+}
+
+platform::Key KeyReader::wait_for_key() {
+  for (;;) {
+    if (auto key = next_key_or_tick()) return *key;
+  }
+}
+
+KeyRead KeyReader::read_key(const FieldSpec& field) {
+  if (countdown_.armed() && countdown_.pending()) start_countdown();
   for (;;) {
     std::optional<platform::Key> polled = next_key_or_tick();
-    if (countdown_.armed() && block.time_limit > 0) countdown_check();
-    if (countdown_.timed_out()) return {};  // a key polled in the same pass is dropped
+    if (countdown_.armed() && block_.time_limit > 0) check_countdown();
+    if (countdown_.timed_out()) {
+      countdown_.stop();
+      KeyRead none;
+      none.timed_out = true;
+      return none;
+    }
     if (!polled) continue;
 
     platform::Key key = *polled;
-    if (upper_casing && key.code >= 'a' && key.code <= 'z') key.code = static_cast<std::uint8_t>(key.code - 'a' + 'A');
+    if (key.code >= 'a' && key.code <= 'z') key.code = static_cast<std::uint8_t>(key.code - 'a' + 'A');
     KeyRead read{.text = key.text(), .code = key.code};
 
     bool accepted = false;
@@ -39,7 +56,7 @@ KeyRead Drill::read_key(const FieldSpec& field) {
         accepted = field.esc_allowed;
       } else {
         const bool valid_set = field.key_set >= 1 && field.key_set <= 3;
-        accepted = valid_set && allowed_sets[static_cast<std::size_t>(field.key_set - 1)].find(
+        accepted = valid_set && allowed_sets_[static_cast<std::size_t>(field.key_set - 1)].find(
                                     static_cast<char>(read.code)) != std::string::npos;
       }
     } else {
@@ -55,7 +72,7 @@ KeyRead Drill::read_key(const FieldSpec& field) {
       }
     }
     if (accepted) return read;
-    beep();
+    sounds_.beep();
     discard_typeahead();
   }
 }

@@ -9,7 +9,7 @@
 
 namespace drillkit {
 
-class Drill;
+class TopicContext;
 
 // How a topic's problem ended: the student wants the next one, or ended the topic.
 enum class Outcome { next_problem, end_topic };
@@ -40,10 +40,10 @@ class Topic {
  public:
   virtual ~Topic() = default;
   // The preparation done when the topic is entered from its title screen.
-  virtual void start(Drill&) {}
+  virtual void start(TopicContext&) {}
   // Draws one problem, prints it, hands over its question and reads the
   // answer (drill.enter_answer(question), or the module's own answer entry).
-  virtual Outcome next_problem(Drill& drill) = 0;
+  virtual Outcome next_problem(TopicContext& drill) = 0;
 };
 
 struct Module {

@@ -44,3 +44,11 @@ inline constexpr int end_label_col = 28;  // "Esc-End", while an answer is asked
 constexpr int centred(int centre, std::string_view text) { return centre - static_cast<int>(text.size()) / 2; }
 
 }  // namespace drillkit::places
+
+namespace drillkit {
+
+// The Enter key as the screens draw it, and the continue prompt.
+inline constexpr std::string_view enter_symbol = " \x11\xC4\xD9";
+inline constexpr std::string_view continue_prompt = "Press \x11\xC4\xD9 to continue   ";
+
+}  // namespace drillkit

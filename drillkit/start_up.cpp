@@ -8,20 +8,16 @@ namespace drillkit {
 void Drill::run() {
   // Equal text and background colours mean that no block was handed over:
   // the program ends at once, without output.
-  if (block.text_color == block.background_color) return;
+  if (block_.text_color == block_.background_color) return;
 
-  screen_.set_colors(block.text_color, block.background_color);
-  screen_.set_border(block.background_color);
-  next_screen = 2;
-  error_pending = false;
-  upper_casing = true;
-  buffer_.assign(25, ' ');
-  set_cursor_normal();
-
-  countdown_reset();
-  for (;;) {
+  screen_.set_colors(block_.text_color, block_.background_color);
+  screen_.set_border(block_.background_color);
+  flow_ = TopicFlow{};
+  editor_.set_cursor_normal();
+  keys_.reset_countdown();
+  while (flow_.next() != NextScreen::handed_over) {
     try {
-      if (restart_point() == Flow::leave) return;
+      restart_point();
     } catch (const platform::SuiteError& error) {
       report_error(error.kind(), error);
     } catch (const std::exception& error) {

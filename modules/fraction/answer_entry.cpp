@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "drillkit/answer_parts.h"
-#include "drillkit/drill.h"
 #include "drillkit/field_setup.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
 #include "drillkit/screen_places.h"
+#include "drillkit/topic_context.h"
 
 namespace fraction {
 
 namespace places = drillkit::places;
-using drillkit::Drill;
 using drillkit::Outcome;
+using drillkit::TopicContext;
 
 namespace {
 
@@ -35,22 +35,21 @@ std::function<bool(std::string_view)> is_expected(int expected) {
 
 }  // namespace
 
-Outcome present_choices(Drill& drill, const drillkit::ChoiceTexts& choice_text) {
+Outcome present_choices(TopicContext& drill, const drillkit::ChoiceTexts& choice_text) {
   const int correct_choice = drillkit::place_choices(drill, choice_text, choice_col);
-  drillkit::show_prompt(drill, places::choice_row, places::prompt_col, "Enter an answer (1-4):");
+  drill.show_prompt(places::choice_row, places::prompt_col, "Enter an answer (1-4):");
   const std::optional<drillkit::Answer> answer =
       drill.read_answer(drillkit::FieldSpec::choice(places::choice_row, places::choice_field_col));
   if (!answer) return Outcome::end_topic;
-  return drillkit::give_verdict(drill, *answer, is_expected(correct_choice), std::to_string(correct_choice));
+  return drill.give_verdict(*answer, is_expected(correct_choice), std::to_string(correct_choice), {});
 }
 
-Outcome read_whole_answer(Drill& drill, int correct_answer) {
-  drillkit::show_prompt(drill, places::typed_row, places::prompt_col, "Enter your answer:");
+Outcome read_whole_answer(TopicContext& drill, int correct_answer) {
+  drill.show_prompt(places::typed_row, places::prompt_col, "Enter your answer:");
   const std::optional<drillkit::Answer> answer = drill.read_answer(
       drillkit::FieldSpec::typed(places::typed_row, places::typed_field_col, whole_width, no_further_keys));
   if (!answer) return Outcome::end_topic;
-  return drillkit::give_verdict(drill, *answer, is_expected(correct_answer),
-                                drillkit::picture("#####", correct_answer));
+  return drill.give_verdict(*answer, is_expected(correct_answer), drillkit::picture("#####", correct_answer), {});
 }
 
 }  // namespace fraction

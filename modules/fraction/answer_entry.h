@@ -7,7 +7,7 @@
 #include "drillkit/module.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace fraction {
@@ -15,10 +15,10 @@ namespace fraction {
 // Puts the texts into slots drawn the correct one (the first) first, shows
 // them on rows 11 to 14, reads a choice from 1 to 4 under the countdown and
 // judges it. Ends the topic after Esc.
-drillkit::Outcome present_choices(drillkit::Drill& drill, const drillkit::ChoiceTexts& choice_text);
+drillkit::Outcome present_choices(drillkit::TopicContext& drill, const drillkit::ChoiceTexts& choice_text);
 
 // Reads a whole number of up to five digits under the countdown and judges
 // it against correct_answer by its value: 00060 is 60. Ends the topic after Esc.
-drillkit::Outcome read_whole_answer(drillkit::Drill& drill, int correct_answer);
+drillkit::Outcome read_whole_answer(drillkit::TopicContext& drill, int correct_answer);
 
 }  // namespace fraction

@@ -8,7 +8,7 @@
 // "Fractions" are the shared powers::quotient_of_powers and
 // product_of_powers; kinds 3 to 5 live in sum_of_fractions, simplest_form
 // and smallest_or_largest, the six word problems in ratio_problems, each
-// split into its draws (on Drill) and a pure function from the drawn
+// split into its draws (on the TopicContext) and a pure function from the drawn
 // numbers to a ChoiceProblem or WholeNumberProblem (the question's lines
 // and the choice texts or the answer, question_lines.h), which the tests
 // check over every possible draw by reading the numbers back from the

@@ -25,23 +25,4 @@ std::string build_fraction_text(int p, int q, int r) {
   return text;
 }
 
-namespace {
-
-char exchanged(char c) { return c == '+' ? '-' : '+'; }
-
-}  // namespace
-
-std::string exchange_signs(std::string text, std::size_t start) {
-  for (std::size_t i = start; i < text.size(); ++i) {
-    if (text[i] == '+' || text[i] == '-') text[i] = exchanged(text[i]);
-  }
-  return text;
-}
-
-std::string exchange_first_sign(std::string text, std::size_t start) {
-  const std::size_t i = text.find_first_of("+-", start);
-  if (i != std::string::npos) text[i] = exchanged(text[i]);
-  return text;
-}
-
 }  // namespace fraction

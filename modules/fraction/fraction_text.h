@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "drillkit/signs.h"
+
 namespace fraction {
 
 // The fraction (p·x + q)/r in lowest terms (r positive, p not zero): "(",
@@ -13,12 +15,7 @@ namespace fraction {
 // written: (1, 2, 3) gives "(1x + 2)/3", (4, -6, 8) gives "(2x - 3)/4".
 std::string build_fraction_text(int p, int q, int r);
 
-// Every "+" of the text made "-" and every "-" made "+", from the character
-// at `start` (0 for the first) to the end.
-std::string exchange_signs(std::string text, std::size_t start = 0);
-
-// The first sign at or after `start` exchanged, the rest of the text left
-// alone; the text as it was when it has no sign there.
-std::string exchange_first_sign(std::string text, std::size_t start = 0);
+using drillkit::exchange_first_sign;
+using drillkit::exchange_signs;
 
 }  // namespace fraction

@@ -1,6 +1,6 @@
 #include "modules/fraction/fractions.h"
 
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 #include "modules/fraction/answer_entry.h"
 #include "modules/fraction/question_lines.h"
 #include "modules/fraction/simplest_form.h"
@@ -13,14 +13,14 @@ namespace fraction {
 namespace {
 
 // Prints the problem's question and gives back its choices.
-drillkit::ChoiceTexts shown(drillkit::Drill& drill, const ChoiceProblem& problem) {
+drillkit::ChoiceTexts shown(drillkit::TopicContext& drill, const ChoiceProblem& problem) {
   print_lines(drill, problem.lines);
   return problem.choices;
 }
 
 }  // namespace
 
-drillkit::Outcome Fractions::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Fractions::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 11, fractions_name);
 
   drillkit::ChoiceTexts choice_text;

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "drillkit/choices.h"
+#include "drillkit/signs.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace fraction {
@@ -34,15 +35,14 @@ struct WholeNumberProblem {
   int answer;
 };
 
-void print_lines(drillkit::Drill& drill, const QuestionLines& lines);
+void print_lines(drillkit::TopicContext& drill, const QuestionLines& lines);
 
 // "+" for +1, "-" for -1.
 inline const char* sign_of(int s) { return s > 0 ? "+" : "-"; }
 
-// The sign of a draw of random_int(2): 1 stands for +1, 2 for -1.
-inline int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
+using drillkit::sign_of_draw;
 
 // A sign drawn with random_int(2).
-int drawn_sign(drillkit::Drill& drill);
+int drawn_sign(drillkit::TopicContext& drill);
 
 }  // namespace fraction

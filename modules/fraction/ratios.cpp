@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 #include "modules/fraction/answer_entry.h"
 #include "modules/fraction/ratio_problems.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 // random_int(n) drawn again until the value suits.
 template <typename Suits>
-int draw_until(drillkit::Drill& drill, int n, Suits suits) {
+int draw_until(drillkit::TopicContext& drill, int n, Suits suits) {
   int v = 0;
   do {
     v = drill.random_int(n);
@@ -27,7 +27,7 @@ int draw_until(drillkit::Drill& drill, int n, Suits suits) {
 
 // A multiple of s from 10 to 80: s times the whole part of random_int(80)/s,
 // drawn again until it is 10 or more.
-int multiple_of(drillkit::Drill& drill, int s) {
+int multiple_of(drillkit::TopicContext& drill, int s) {
   int v = 0;
   do {
     v = s * (drill.random_int(80) / s);
@@ -37,7 +37,7 @@ int multiple_of(drillkit::Drill& drill, int s) {
 
 }  // namespace
 
-WholeNumberProblem draw_ratio_problem(drillkit::Drill& drill, int kind) {
+WholeNumberProblem draw_ratio_problem(drillkit::TopicContext& drill, int kind) {
   switch (kind) {
     case 1: {
       const int a = draw_until(drill, 40, [](int v) { return v >= 10; });
@@ -80,7 +80,7 @@ WholeNumberProblem draw_ratio_problem(drillkit::Drill& drill, int kind) {
   }
 }
 
-drillkit::Outcome Ratios::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Ratios::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 6, ratios_name);
 
   const WholeNumberProblem problem = draw_ratio_problem(drill, ratio_kind(drill.random_int(16)));

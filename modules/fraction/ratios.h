@@ -17,11 +17,11 @@ inline constexpr std::string_view ratios_name = "Ratios and Proportions";
 int ratio_kind(int draw);
 
 // Draws the numbers of a problem of the kind, in their order.
-WholeNumberProblem draw_ratio_problem(drillkit::Drill& drill, int kind);
+WholeNumberProblem draw_ratio_problem(drillkit::TopicContext& drill, int kind);
 
 class Ratios : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace fraction

@@ -1,13 +1,13 @@
 #include "modules/fraction/simplest_form.h"
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 #include "modules/fraction/fraction_text.h"
 
 namespace fraction {
 
-SimplestForm draw_simplest_form(drillkit::Drill& drill) {
+SimplestForm draw_simplest_form(drillkit::TopicContext& drill) {
   SimplestForm p{};
   do {
     p.a = drill.random_int(9);

@@ -13,7 +13,7 @@ struct SimplestForm {
 
 // Draws a, b = random_int(8) + 1 and c again until all three differ, then
 // the three signs.
-SimplestForm draw_simplest_form(drillkit::Drill& drill);
+SimplestForm draw_simplest_form(drillkit::TopicContext& drill);
 
 // Rows 7 to 9 of the question and the four choices: (x ∓ c)/(x² ± bx), the
 // same with both signs exchanged, with the second only, with the first only.

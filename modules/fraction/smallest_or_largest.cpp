@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 
 namespace fraction {
 
@@ -18,7 +18,7 @@ bool distinct_fractions(const SmallestOrLargest& p) {
   return true;
 }
 
-SmallestOrLargest draw_smallest_or_largest(drillkit::Drill& drill) {
+SmallestOrLargest draw_smallest_or_largest(drillkit::TopicContext& drill) {
   SmallestOrLargest p{};
   do {
     for (std::size_t i = 0; i < 4; ++i) {

@@ -22,7 +22,7 @@ bool distinct_fractions(const SmallestOrLargest& p);
 
 // Draws the four fractions (numerator, then denominator = random_int(8) + 1,
 // in turn) until they are distinct, then which end is asked for.
-SmallestOrLargest draw_smallest_or_largest(drillkit::Drill& drill);
+SmallestOrLargest draw_smallest_or_largest(drillkit::TopicContext& drill);
 
 // Rows 7 and 8 of the question and the four fractions, sorted by value, the
 // one asked for first.

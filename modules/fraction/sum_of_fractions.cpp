@@ -1,7 +1,7 @@
 #include "modules/fraction/sum_of_fractions.h"
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 #include "modules/fraction/fraction_text.h"
 
 namespace fraction {
@@ -13,7 +13,7 @@ SumOfFractions sum_of_fractions(int a, int b, int c, int d, int sign1, int sign2
   return p;
 }
 
-SumOfFractions draw_sum_of_fractions(drillkit::Drill& drill) {
+SumOfFractions draw_sum_of_fractions(drillkit::TopicContext& drill) {
   const int a = drill.random_int(9);
   const int b = drill.random_int(9);
   const int c = drill.random_int(9);

@@ -17,7 +17,7 @@ struct SumOfFractions {
 // denominators the fractions are added, so that x never cancels out.
 SumOfFractions sum_of_fractions(int a, int b, int c, int d, int sign1, int sign2, int sign3);
 
-SumOfFractions draw_sum_of_fractions(drillkit::Drill& drill);
+SumOfFractions draw_sum_of_fractions(drillkit::TopicContext& drill);
 
 // Rows 7 and 8 of the question and the four choices: the sum in lowest
 // terms, its constant's sign exchanged, and two sums of the numerators over

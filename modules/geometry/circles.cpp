@@ -1,9 +1,9 @@
 #include "modules/geometry/circles.h"
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace geometry {
 
@@ -25,7 +25,7 @@ std::string circle_choice(int i, int r) {
   }
 }
 
-drillkit::Outcome Circles::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Circles::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 12, circles_name);
 
   const bool diameter = drill.random_int(2) - 1 == 1;

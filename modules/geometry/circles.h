@@ -19,7 +19,7 @@ std::string circle_choice(int i, int r);
 
 class Circles : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace geometry

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 
 namespace geometry {
 
@@ -50,7 +50,7 @@ int complementary_choice(int i, AnglePair angles) {
   }
 }
 
-drillkit::Outcome ComplementaryAngles::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome ComplementaryAngles::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 6, complementary_angles_name);
 
   const int code = drillkit::draw_other_than(drill, 11, last_ratio_code);

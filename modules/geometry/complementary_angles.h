@@ -34,7 +34,7 @@ int complementary_choice(int i, AnglePair angles);
 
 class ComplementaryAngles : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
   // The ratio code of the previous problem, 0 before the first: no code
   // comes twice in a row, also across visits of the topic.

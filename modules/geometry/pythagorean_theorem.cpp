@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace geometry {
 
@@ -19,7 +19,7 @@ struct Legs {
   int b;
 };
 
-Legs draw_legs(drillkit::Drill& drill) {
+Legs draw_legs(drillkit::TopicContext& drill) {
   Legs legs{};
   do {
     legs.a = drill.random_int(20);
@@ -31,8 +31,6 @@ Legs draw_legs(drillkit::Drill& drill) {
 std::string root(int v) { return drillkit::chars::square_root + drillkit::bare_digits(v); }
 
 }  // namespace
-
-int nearest_whole(float root_value) { return static_cast<int>(root_value + 0.5f); }
 
 std::optional<int> hypotenuse_answer(int a, int b) {
   if (a == b) return std::nullopt;
@@ -66,7 +64,7 @@ std::string hypotenuse_choice(int i, int a, int b, int u, int t) {
   }
 }
 
-drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 6, pythagorean_theorem_name);
 
   switch (drill.random_int(3)) {
@@ -79,7 +77,7 @@ drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::Drill& drill) {
   }
 }
 
-drillkit::Question PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) {
+drillkit::Question PythagoreanTheorem::hypotenuse_typed(drillkit::TopicContext& drill) {
   Legs legs{};
   std::optional<int> c;
   do {
@@ -98,7 +96,7 @@ drillkit::Question PythagoreanTheorem::hypotenuse_typed(drillkit::Drill& drill) 
   return drillkit::Question::whole(*c, 5, 2);
 }
 
-drillkit::Question PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
+drillkit::Question PythagoreanTheorem::other_leg_typed(drillkit::TopicContext& drill) {
   int h = 0;
   int l = 0;
   std::optional<int> c;
@@ -120,7 +118,7 @@ drillkit::Question PythagoreanTheorem::other_leg_typed(drillkit::Drill& drill) {
   return drillkit::Question::whole(*c, 5, 2);
 }
 
-drillkit::Question PythagoreanTheorem::hypotenuse_chosen(drillkit::Drill& drill) {
+drillkit::Question PythagoreanTheorem::hypotenuse_chosen(drillkit::TopicContext& drill) {
   const Legs legs = draw_legs(drill);
 
   drill.print_at(7, 0, "The legs of a right triangle are");

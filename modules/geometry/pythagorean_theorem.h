@@ -8,13 +8,13 @@
 
 #include "drillkit/module.h"
 #include "drillkit/question.h"
+#include "drillkit/rounding.h"
 
 namespace geometry {
 
 inline constexpr std::string_view pythagorean_theorem_name = "Pythagorean Theorem";
 
-// A whole number from a single-precision root: its whole part after adding 0.5.
-int nearest_whole(float root);
+using drillkit::nearest_whole;
 
 // The answer to the hypotenuse of the legs a and b: the root of a² + b² to
 // the nearest whole number. None when the legs are equal or the answer
@@ -34,12 +34,12 @@ std::string hypotenuse_choice(int i, int a, int b, int u, int t);
 
 class PythagoreanTheorem : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
-  static drillkit::Question hypotenuse_typed(drillkit::Drill& drill);
-  static drillkit::Question other_leg_typed(drillkit::Drill& drill);
-  static drillkit::Question hypotenuse_chosen(drillkit::Drill& drill);
+  static drillkit::Question hypotenuse_typed(drillkit::TopicContext& drill);
+  static drillkit::Question other_leg_typed(drillkit::TopicContext& drill);
+  static drillkit::Question hypotenuse_chosen(drillkit::TopicContext& drill);
 };
 
 }  // namespace geometry

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace geometry {
 
 namespace {
 
 // An angle of 10 to 80 degrees.
-int draw_angle(drillkit::Drill& drill) {
+int draw_angle(drillkit::TopicContext& drill) {
   int a = drill.random_int(80);
   while (a < 10) a = drill.random_int(80);
   return a;
 }
 
 // An even angle of 10 to 80 degrees, so that half the rest of 180 is whole.
-int draw_even_angle(drillkit::Drill& drill) {
+int draw_even_angle(drillkit::TopicContext& drill) {
   int a = drill.random_int(80);
   while (a % 2 != 0 || a < 10) a = drill.random_int(80);
   return a;
@@ -28,12 +28,12 @@ std::string degrees(int a) { return drillkit::picture("##", a) + drillkit::chars
 
 }  // namespace
 
-void Triangles::start(drillkit::Drill&) {
+void Triangles::start(drillkit::TopicContext&) {
   asked_complementary = false;
   asked_isosceles_right = false;
 }
 
-drillkit::Outcome Triangles::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Triangles::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 11, triangles_name);
 
   // A fixed question already asked in this visit is drawn again.
@@ -59,7 +59,7 @@ drillkit::Outcome Triangles::next_problem(drillkit::Drill& drill) {
   return drill.enter_answer(drillkit::Question::whole(value, 5, 2));
 }
 
-int Triangles::complementary_pair(drillkit::Drill& drill) {
+int Triangles::complementary_pair(drillkit::TopicContext& drill) {
   asked_complementary = true;
   drill.print_at(7, 1, "If two angles of a triangle are");
   drill.print_at(8, 1, "complementary, how many degrees");
@@ -67,7 +67,7 @@ int Triangles::complementary_pair(drillkit::Drill& drill) {
   return 90;
 }
 
-int Triangles::isosceles_right(drillkit::Drill& drill) {
+int Triangles::isosceles_right(drillkit::TopicContext& drill) {
   asked_isosceles_right = true;
   drill.print_at(7, 2, "In a right triangle, the acute");
   drill.print_at(8, 2, "angles are equal.  What is the");
@@ -76,7 +76,7 @@ int Triangles::isosceles_right(drillkit::Drill& drill) {
   return 45;
 }
 
-int Triangles::third_angle(drillkit::Drill& drill) {
+int Triangles::third_angle(drillkit::TopicContext& drill) {
   const int a = draw_angle(drill);
   const int b = draw_angle(drill);
   drill.print_at(7, 1, "If two angles of a triangle are");
@@ -85,7 +85,7 @@ int Triangles::third_angle(drillkit::Drill& drill) {
   return 180 - a - b;
 }
 
-int Triangles::base_angles(drillkit::Drill& drill) {
+int Triangles::base_angles(drillkit::TopicContext& drill) {
   const int a = draw_even_angle(drill);
   drill.print_at(7, 1, "The measure of the vertex angle");
   drill.print_at(8, 1, "of an isosceles triangle is " + degrees(a) + ".");

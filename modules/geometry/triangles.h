@@ -13,8 +13,8 @@ inline constexpr std::string_view triangles_name = "Triangles";
 class Triangles : public drillkit::Topic {
  public:
   // Entered from the title screen: both fixed questions may come again.
-  void start(drillkit::Drill& drill) override;
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  void start(drillkit::TopicContext& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
   // Whether the fixed questions (the third angle beside a complementary
   // pair, 90; an acute angle of the isosceles right triangle, 45) have been
@@ -23,10 +23,10 @@ class Triangles : public drillkit::Topic {
   bool asked_isosceles_right = false;
 
  private:
-  int complementary_pair(drillkit::Drill& drill);
-  int isosceles_right(drillkit::Drill& drill);
-  static int third_angle(drillkit::Drill& drill);
-  static int base_angles(drillkit::Drill& drill);
+  int complementary_pair(drillkit::TopicContext& drill);
+  int isosceles_right(drillkit::TopicContext& drill);
+  static int third_angle(drillkit::TopicContext& drill);
+  static int base_angles(drillkit::TopicContext& drill);
 };
 
 }  // namespace geometry

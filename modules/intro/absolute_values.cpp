@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
@@ -15,7 +15,7 @@ std::string absolute_values_text(int a, int o, int b) {
 
 int absolute_values_value(int a, int o, int b) { return o == 1 ? std::abs(a) + std::abs(b) : std::abs(a) - std::abs(b); }
 
-drillkit::Outcome AbsoluteValues::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome AbsoluteValues::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 8, absolute_values_name);
   drill.print_at(8, 4, "What is the answer to the");
   drill.print_at(9, 4, "following expression?");

@@ -19,7 +19,7 @@ int absolute_values_value(int a, int o, int b);
 
 class AbsoluteValues : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace intro

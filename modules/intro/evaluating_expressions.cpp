@@ -1,8 +1,8 @@
 #include "modules/intro/evaluating_expressions.h"
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
@@ -47,7 +47,7 @@ Expression expression(int kind, int a, int b, int c, int n, int s, int t) {
   }
 }
 
-drillkit::Outcome EvaluatingExpressions::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome EvaluatingExpressions::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 5, evaluating_expressions_name);
   drill.print_at(7, 0, "Evaluate the following expression");
   drill.print_at(8, 0, "using the given value(s).");

@@ -25,7 +25,7 @@ Expression expression(int kind, int a, int b, int c, int n, int s, int t);
 
 class EvaluatingExpressions : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace intro

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
@@ -28,7 +28,7 @@ std::string_view relation_symbol(int r) {
 }
 
 // a, b, c, s and r in this order; b is 2 to 9.
-Inequality draw_inequality(drillkit::Drill& drill) {
+Inequality draw_inequality(drillkit::TopicContext& drill) {
   Inequality q{};
   q.a = drill.random_int(9);
   q.b = drill.random_int(8) + 1;
@@ -57,7 +57,7 @@ std::pair<int, int> draw_two_places(const Draw& draw) {
 }
 
 // The two question rows of the set kinds.
-void show_set_question(drillkit::Drill& drill, const Digits& a, std::string_view second_row) {
+void show_set_question(drillkit::TopicContext& drill, const Digits& a, std::string_view second_row) {
   drill.print_at(7, 1, "If set A=" + set_text(a) + ", which is");
   drill.print_at(8, 1, second_row);
 }
@@ -219,7 +219,7 @@ std::string_view named_set(int z) {
   }
 }
 
-drillkit::Outcome InequalitiesAndSets::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome InequalitiesAndSets::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 5, inequalities_and_sets_name);
 
   int slot = 0;
@@ -246,7 +246,7 @@ drillkit::Outcome InequalitiesAndSets::next_problem(drillkit::Drill& drill) {
   return drill.enter_answer(drillkit::Question::choice(slot));
 }
 
-int InequalitiesAndSets::member(drillkit::Drill& drill) {
+int InequalitiesAndSets::member(drillkit::TopicContext& drill) {
   Inequality q = draw_inequality(drill);
   if (drill.random_int(2) == 2) q.a = -q.a;
   drill.print_at(7, 1, "A member of the solution set of");
@@ -266,7 +266,8 @@ namespace {
 
 // The choices of kinds 2 and 3 with a wrong boundary c beyond b on a drawn
 // side (never b, since c is at least 4), each wrapped as the kind shows it.
-int place_solved_forms(drillkit::Drill& drill, const Inequality& q, std::string_view before, std::string_view after) {
+int place_solved_forms(drillkit::TopicContext& drill, const Inequality& q, std::string_view before,
+                       std::string_view after) {
   const int w = drill.random_int(2) == 2 ? q.c + q.b : q.b - q.c;
   drillkit::ChoiceTexts texts = solved_form_choices(q.solved_relation(), q.b, w);
   for (std::string& text : texts) text = std::string(before) + text + std::string(after);
@@ -275,14 +276,14 @@ int place_solved_forms(drillkit::Drill& drill, const Inequality& q, std::string_
 
 }  // namespace
 
-int InequalitiesAndSets::solved_form(drillkit::Drill& drill) {
+int InequalitiesAndSets::solved_form(drillkit::TopicContext& drill) {
   Inequality q = draw_inequality(drill);
   if (drill.random_int(2) == 1) q.a = -q.a;
   drill.print_at(7, 7, "If " + inequality_line(q, "then"));
   return place_solved_forms(drill, q, "", "");
 }
 
-int InequalitiesAndSets::set_builder(drillkit::Drill& drill) {
+int InequalitiesAndSets::set_builder(drillkit::TopicContext& drill) {
   Inequality q = draw_inequality(drill);
   if (drill.random_int(2) == 2) q.a = -q.a;
   drill.print_at(7, 7, "The solution set for");
@@ -290,7 +291,7 @@ int InequalitiesAndSets::set_builder(drillkit::Drill& drill) {
   return place_solved_forms(drill, q, "{x|", "}");
 }
 
-int InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
+int InequalitiesAndSets::replacement_set(drillkit::TopicContext& drill) {
   const int p = drill.random_int(2);
   const int f1 = drill.random_int(6);
   const int f2 = drill.random_int(6);
@@ -310,7 +311,7 @@ int InequalitiesAndSets::replacement_set(drillkit::Drill& drill) {
   return placed.correct_slot;
 }
 
-int InequalitiesAndSets::subset(drillkit::Drill& drill) {
+int InequalitiesAndSets::subset(drillkit::TopicContext& drill) {
   const Draw draw = drillkit::draws_of(drill);
   const Digits a = draw_set_a(draw);
   show_set_question(drill, a, "a subset of A?");
@@ -337,7 +338,7 @@ int InequalitiesAndSets::subset(drillkit::Drill& drill) {
   return placed.correct_slot;
 }
 
-int InequalitiesAndSets::not_subset(drillkit::Drill& drill) {
+int InequalitiesAndSets::not_subset(drillkit::TopicContext& drill) {
   const Draw draw = drillkit::draws_of(drill);
   const Digits a = draw_set_a(draw);
   show_set_question(drill, a, "not a subset of A?");

@@ -88,15 +88,15 @@ std::string_view named_set(int z);
 
 class InequalitiesAndSets : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
-  static int member(drillkit::Drill& drill);
-  static int solved_form(drillkit::Drill& drill);
-  static int set_builder(drillkit::Drill& drill);
-  static int replacement_set(drillkit::Drill& drill);
-  static int subset(drillkit::Drill& drill);
-  static int not_subset(drillkit::Drill& drill);
+  static int member(drillkit::TopicContext& drill);
+  static int solved_form(drillkit::TopicContext& drill);
+  static int set_builder(drillkit::TopicContext& drill);
+  static int replacement_set(drillkit::TopicContext& drill);
+  static int subset(drillkit::TopicContext& drill);
+  static int not_subset(drillkit::TopicContext& drill);
 };
 
 }  // namespace intro

@@ -1,15 +1,15 @@
 #include "modules/intro/integers.h"
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
 namespace {
 
 // A truth value drawn as random_int(2) - 2: true when it comes out 1.
-bool draw_truth(drillkit::Drill& drill) { return drill.random_int(2) - 2 == -1; }
+bool draw_truth(drillkit::TopicContext& drill) { return drill.random_int(2) - 2 == -1; }
 
 std::string_view sign_text(bool minus) { return minus ? "-" : "+"; }
 std::string_view parity_word(bool even) { return even ? "even" : "odd"; }
@@ -47,7 +47,7 @@ drillkit::ChoiceTexts parity_of_x_choices(bool even) {
   return {"x + 2", even ? "2x - 1" : "2x", even ? "x(x+1)-1" : "x(x+1)", "x + 1"};
 }
 
-void Integers::start(drillkit::Drill&) {
+void Integers::start(drillkit::TopicContext&) {
   subset_question_used = false;
   smallest_positive_used = false;
   largest_negative_used = false;
@@ -55,7 +55,7 @@ void Integers::start(drillkit::Drill&) {
   parity_question_used = false;
 }
 
-int Integers::draw_kind(drillkit::Drill& drill, int& q) {
+int Integers::draw_kind(drillkit::TopicContext& drill, int& q) {
   for (;;) {
     const int kind = drill.random_int(5);
     switch (kind) {
@@ -87,7 +87,7 @@ int Integers::draw_kind(drillkit::Drill& drill, int& q) {
   }
 }
 
-drillkit::Outcome Integers::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Integers::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 12, integers_name);
 
   int q = 0;

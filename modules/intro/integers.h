@@ -27,8 +27,8 @@ drillkit::ChoiceTexts parity_of_x_choices(bool even);
 class Integers : public drillkit::Topic {
  public:
   // Entered from the title screen: the once-only questions may come again.
-  void start(drillkit::Drill& drill) override;
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  void start(drillkit::TopicContext& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
   // Whether each once-only question has been asked in this visit: the subset
   // of the integers, the smallest positive integer, the largest negative
@@ -42,7 +42,7 @@ class Integers : public drillkit::Topic {
  private:
   // The kind of the next problem (1 to 5) among those still allowed; for
   // kind 2, its question q (2 to 4) too.
-  int draw_kind(drillkit::Drill& drill, int& q);
+  int draw_kind(drillkit::TopicContext& drill, int& q);
 };
 
 }  // namespace intro

@@ -1,8 +1,8 @@
 #include "modules/intro/inverses.h"
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
@@ -15,7 +15,7 @@ struct Base {
 
 // A digit (t = 1) or a letter (t = 2) from m, drawn again while it would be
 // the digit 1 or repeat the last m of the kind, which it then becomes.
-Base draw_base(drillkit::Drill& drill, int& last_base) {
+Base draw_base(drillkit::TopicContext& drill, int& last_base) {
   const int t = drill.random_int(2);
   const int f = drill.random_int(2);
   int m = drill.random_int(9);
@@ -75,7 +75,7 @@ drillkit::ChoiceTexts opposite_polynomial_choices(int a, int b, int c, int s1, i
           polynomial_text(n1, g2, n3, a, b, c), polynomial_text(g1, n2, n3, a, b, c)};
 }
 
-drillkit::Outcome Inverses::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Inverses::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 12, inverses_name);
 
   int slot = 0;
@@ -93,7 +93,7 @@ drillkit::Outcome Inverses::next_problem(drillkit::Drill& drill) {
   return drill.enter_answer(drillkit::Question::choice(slot));
 }
 
-int Inverses::reciprocal(drillkit::Drill& drill) {
+int Inverses::reciprocal(drillkit::TopicContext& drill) {
   const Base base = draw_base(drill, last_reciprocal_base);
   drill.print_at(7, 4, "What is the multiplicative");
   drill.print_at(8, 4, std::string("inverse of ") + (base.f == 2 ? "1/" : "") + base.h + "?");
@@ -103,7 +103,7 @@ int Inverses::reciprocal(drillkit::Drill& drill) {
   return placed.correct_slot;
 }
 
-int Inverses::opposite(drillkit::Drill& drill) {
+int Inverses::opposite(drillkit::TopicContext& drill) {
   const Base base = draw_base(drill, last_opposite_base);
   drill.print_at(7, 3, "What is the additive inverse");
   drill.print_at(8, 3, std::string("of ") + (base.f == 2 ? "-" : "") + base.h + "?");
@@ -116,7 +116,7 @@ int Inverses::opposite(drillkit::Drill& drill) {
   return placed.correct_slot;
 }
 
-int Inverses::opposite_polynomial(drillkit::Drill& drill) {
+int Inverses::opposite_polynomial(drillkit::TopicContext& drill) {
   const int a = drill.random_int(9);
   const int b = drill.random_int(9);
   const int c = drill.random_int(9);

@@ -28,7 +28,7 @@ drillkit::ChoiceTexts opposite_polynomial_choices(int a, int b, int c, int s1, i
 
 class Inverses : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
   // The base (m, 1 to 9) of the last multiplicative and of the last additive
   // inverse asked, for the whole run of the program (0 before the first):
@@ -37,9 +37,9 @@ class Inverses : public drillkit::Topic {
   int last_opposite_base = 0;
 
  private:
-  int reciprocal(drillkit::Drill& drill);
-  int opposite(drillkit::Drill& drill);
-  static int opposite_polynomial(drillkit::Drill& drill);
+  int reciprocal(drillkit::TopicContext& drill);
+  int opposite(drillkit::TopicContext& drill);
+  static int opposite_polynomial(drillkit::TopicContext& drill);
 };
 
 }  // namespace intro

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
@@ -90,7 +90,7 @@ Equation property_equation(int g, int p, int a, int b, int c) {
   }
 }
 
-drillkit::Outcome NumberProperties::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome NumberProperties::next_problem(drillkit::TopicContext& drill) {
   drill.heading(2, 7, number_properties_name);
 
   // Three different numbers and the group.

@@ -30,7 +30,7 @@ Equation property_equation(int g, int p, int a, int b, int c);
 
 class NumberProperties : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
   // The property and group asked last, for the whole run of the program (0
   // before the first problem): the next problem does not ask the same again.

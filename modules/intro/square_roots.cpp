@@ -5,9 +5,9 @@
 #include <string>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace intro {
 
@@ -31,7 +31,7 @@ int distinct_value(const std::array<int, 4>& values, int i, const std::function<
 }
 
 // A perfect square k² with k from 1 to 20, drawn again until it is at least `least`.
-int draw_square(drillkit::Drill& drill, int least) {
+int draw_square(drillkit::TopicContext& drill, int least) {
   int k = drill.random_int(20);
   while (k * k < least) k = drill.random_int(20);
   return k * k;
@@ -45,7 +45,7 @@ std::string radical(int v, bool one_column) {
 }
 
 // The four values in their drawn slots, listed on rows 10 to 13.
-int show_numeric_choices(drillkit::Drill& drill, const std::array<int, 4>& values) {
+int show_numeric_choices(drillkit::TopicContext& drill, const std::array<int, 4>& values) {
   const drillkit::PlacedChoices placed = drillkit::place_each(
       drill, [&](int i) { return drillkit::in_columns(values[static_cast<std::size_t>(i - 1)], 3); });
   drillkit::show_choices(drill, placed.in_slots, 10, 11);
@@ -53,8 +53,6 @@ int show_numeric_choices(drillkit::Drill& drill, const std::array<int, 4>& value
 }
 
 }  // namespace
-
-int nearest_whole(float v) { return static_cast<int>(std::lround(v)); }
 
 int root_in_thousandths(int N) {
   int t = static_cast<int>(root(N) * 1000.0f);
@@ -85,7 +83,7 @@ std::array<int, 4> radical_product_choices(int b, int c) {
   return v;
 }
 
-drillkit::Outcome SquareRoots::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome SquareRoots::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 9, square_roots_name);
 
   switch (drill.random_int(3)) {
@@ -98,7 +96,7 @@ drillkit::Outcome SquareRoots::next_problem(drillkit::Drill& drill) {
   }
 }
 
-drillkit::Question SquareRoots::root_to_hundredths(drillkit::Drill& drill) {
+drillkit::Question SquareRoots::root_to_hundredths(drillkit::TopicContext& drill) {
   // Perfect squares are never asked.
   int N = drill.random_int(400);
   while (nearest_whole(root(N)) * nearest_whole(root(N)) == N) N = drill.random_int(400);
@@ -107,7 +105,7 @@ drillkit::Question SquareRoots::root_to_hundredths(drillkit::Drill& drill) {
   return drillkit::Question::decimal(static_cast<float>(root_in_thousandths(N)) / 1000.0f, 6, 3);
 }
 
-drillkit::Question SquareRoots::sum_of_radicals(drillkit::Drill& drill) {
+drillkit::Question SquareRoots::sum_of_radicals(drillkit::TopicContext& drill) {
   int a = drill.random_int(9);
   while (a < 2) a = drill.random_int(9);
   const int b = draw_square(drill, 10);
@@ -117,7 +115,7 @@ drillkit::Question SquareRoots::sum_of_radicals(drillkit::Drill& drill) {
   return drillkit::Question::choice(show_numeric_choices(drill, radical_sum_choices(a, b, c)));
 }
 
-drillkit::Question SquareRoots::product_of_radicals(drillkit::Drill& drill) {
+drillkit::Question SquareRoots::product_of_radicals(drillkit::TopicContext& drill) {
   const int b = draw_square(drill, 2);
   const int c = draw_square(drill, 2);
   // One column left of the margin; the screen clips what would fall off it.

@@ -7,13 +7,13 @@
 
 #include "drillkit/module.h"
 #include "drillkit/question.h"
+#include "drillkit/rounding.h"
 
 namespace intro {
 
 inline constexpr std::string_view square_roots_name = "Square Roots";
 
-// The whole number nearest to v; exactly halfway goes away from zero.
-int nearest_whole(float v);
+using drillkit::nearest_whole;
 // The square root of N in thousandths, rounded to hundredths by its
 // thousandths digit alone (1410 for 2, 2240 for 5), in single precision.
 int root_in_thousandths(int N);
@@ -25,12 +25,12 @@ std::array<int, 4> radical_product_choices(int b, int c);
 
 class SquareRoots : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
-  static drillkit::Question root_to_hundredths(drillkit::Drill& drill);
-  static drillkit::Question sum_of_radicals(drillkit::Drill& drill);
-  static drillkit::Question product_of_radicals(drillkit::Drill& drill);
+  static drillkit::Question root_to_hundredths(drillkit::TopicContext& drill);
+  static drillkit::Question sum_of_radicals(drillkit::TopicContext& drill);
+  static drillkit::Question product_of_radicals(drillkit::TopicContext& drill);
 };
 
 }  // namespace intro

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 #include "modules/linear/text_conventions.h"
 
 namespace linear {
@@ -16,21 +16,21 @@ constexpr int asks_slope = 1;
 constexpr int asks_x = 1;
 
 // "+" or "-" by the sign, then the printed size: "+ 5 ", "- 5 ".
-void print_signed_term(drillkit::Drill& drill, int sign, int size) {
+void print_signed_term(drillkit::TopicContext& drill, int sign, int size) {
   drill.print(sign > 0 ? "+" : "-");
   drill.print(drillkit::printed_number(size));
 }
 
 // "=", then the slope glued to its "x ". A minus sign keeps one blank
 // between itself and the "=".
-void print_equals_mx(drillkit::Drill& drill, const Line& line) {
+void print_equals_mx(drillkit::TopicContext& drill, const Line& line) {
   drill.print("=");
   if (line.sm < 0) step_right(drill);
   drill.print_glued(line.sm * line.m);
   drill.print("x ");
 }
 
-drillkit::Question pose_slope_or_intercept(drillkit::Drill& drill) {
+drillkit::Question pose_slope_or_intercept(drillkit::TopicContext& drill) {
   Line line{};
   line.m = drill.random_int(9);
   line.b = drill.random_int(9);
@@ -48,7 +48,7 @@ drillkit::Question pose_slope_or_intercept(drillkit::Drill& drill) {
   return drillkit::Question::whole(slope ? line.m * line.sm : line.b * line.sb, 3, 1);
 }
 
-drillkit::Question pose_point_on_graph(drillkit::Drill& drill) {
+drillkit::Question pose_point_on_graph(drillkit::TopicContext& drill) {
   Line line{};
   line.m = drill.random_int(9);
   line.b = drill.random_int(9);
@@ -85,7 +85,7 @@ drillkit::Question pose_point_on_graph(drillkit::Drill& drill) {
 
 }  // namespace
 
-void print_line_equation(drillkit::Drill& drill, Line& line) {
+void print_line_equation(drillkit::TopicContext& drill, Line& line) {
   switch (drill.random_int(3)) {
     case 1:  // y = mx + b
       print_equals_mx(drill, line);
@@ -114,13 +114,13 @@ float point_x(int y, int slope, int intercept) {
   return std::floor(x * 100.0f + 0.5f) / 100.0f;
 }
 
-drillkit::Question GraphsOfLinearFunctions::pose(drillkit::Drill& drill) {
+drillkit::Question GraphsOfLinearFunctions::pose(drillkit::TopicContext& drill) {
   drill.heading(4, 4, graphs_name);
   if (drill.random_int(2) == slope_or_intercept) return pose_slope_or_intercept(drill);
   return pose_point_on_graph(drill);
 }
 
-drillkit::Outcome GraphsOfLinearFunctions::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome GraphsOfLinearFunctions::next_problem(drillkit::TopicContext& drill) {
   return drill.enter_answer(pose(drill));
 }
 

@@ -28,7 +28,7 @@ struct Line {
 // term moved to the left side, so that the line still holds the slope and
 // the Y-intercept of the equation shown. Leaves the cursor after the
 // equation's trailing blank.
-void print_line_equation(drillkit::Drill& drill, Line& line);
+void print_line_equation(drillkit::TopicContext& drill, Line& line);
 
 // The x of the point (x, y) on the line y = slope x + intercept, rounded to
 // two decimals with halves upwards (1.125 to 1.13, -1.125 to -1.12), in
@@ -38,8 +38,8 @@ float point_x(int y, int slope, int intercept);
 class GraphsOfLinearFunctions : public drillkit::Topic {
  public:
   // Draws one problem, prints it and gives back what it hands over.
-  drillkit::Question pose(drillkit::Drill& drill);
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Question pose(drillkit::TopicContext& drill);
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace linear

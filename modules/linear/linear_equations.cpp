@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 #include "modules/linear/text_conventions.h"
 
 namespace linear {
@@ -117,7 +117,7 @@ std::string equation_text(int layout, EquationDraws d, char letter) {
   }
 }
 
-drillkit::Outcome LinearEquations::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome LinearEquations::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 7, linear_equations_name);
 
   // Any lower-case letter but i, l and o, which read like 1 and 0.

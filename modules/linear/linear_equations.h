@@ -30,7 +30,7 @@ std::string equation_text(int layout, EquationDraws d, char letter);
 
 class LinearEquations : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace linear

@@ -4,7 +4,7 @@
 // The four topics, one file each: graphs_of_linear_functions,
 // linear_equations, literal_equations and systems_of_equations;
 // text_conventions holds the step back and the step right (cursor moves
-// that write nothing; Drill::locate takes offsets from the margin) and the
+// that write nothing; print_at takes offsets from the margin) and the
 // glued numbers. Each topic's next_problem() draws, prints and returns
 // drill.enter_answer(question), judged by Judging::linear (a tolerance by
 // magnitude, the pictures "#", "#####" and "#####.##").

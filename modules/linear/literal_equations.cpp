@@ -1,7 +1,7 @@
 #include "modules/linear/literal_equations.h"
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 
 namespace linear {
 
@@ -30,7 +30,7 @@ bool same_value_as_correct(int row, int text, Digits digits) {
   }
 }
 
-void LiteralEquations::start(drillkit::Drill&) {
+void LiteralEquations::start(drillkit::TopicContext&) {
   literal_table = {{
       {"a+bx=c then x", "(c-a)/b", "(c+a)/b", "c/b-a", "c/b+a", "c/(a+b)", "c/(a-b)"},
       {"a-bx=c then x", "(c-a)/-b", "(c+a)/-b", "c/b-a", "c/b+a", "c/(a-b)", "c/(b-a)"},
@@ -47,7 +47,7 @@ void LiteralEquations::start(drillkit::Drill&) {
   }};
 }
 
-drillkit::Outcome LiteralEquations::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome LiteralEquations::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 7, literal_equations_name);
 
   const int r = drillkit::draw_other_than(drill, 12, last_row);

@@ -36,8 +36,8 @@ bool same_value_as_correct(int row, int text, Digits digits);
 class LiteralEquations : public drillkit::Topic {
  public:
   // Fills the table; draws nothing.
-  void start(drillkit::Drill& drill) override;
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  void start(drillkit::TopicContext& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
   LiteralTable literal_table;
   // The table row of the previous problem, for the whole run of the program:

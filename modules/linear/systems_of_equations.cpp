@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 
 namespace linear {
 
@@ -37,7 +37,7 @@ System system_of(SystemDraws d, bool negate_x, bool negate_y, bool exchange, boo
           equation(d.b, d.s2, d.d, d.b * d.x + d.s2 * d.d * d.y), asks_x, asks_x ? d.x : d.y};
 }
 
-drillkit::Outcome SystemsOfEquations::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome SystemsOfEquations::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 6, systems_name);
 
   SystemDraws d{};

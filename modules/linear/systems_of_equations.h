@@ -43,7 +43,7 @@ System system_of(SystemDraws d, bool negate_x, bool negate_y, bool exchange, boo
 
 class SystemsOfEquations : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace linear

@@ -2,19 +2,20 @@
 // over the text already written, and the signs drawn with random_int(2).
 #pragma once
 
+#include "drillkit/signs.h"
+
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace linear {
 
 // The cursor one column to the left, so that the next text overwrites the
 // last character written (normally the trailing blank of a printed number).
-void step_back(drillkit::Drill& drill);
+void step_back(drillkit::TopicContext& drill);
 // The cursor one column to the right, over a cell that stays blank.
-void step_right(drillkit::Drill& drill);
+void step_right(drillkit::TopicContext& drill);
 
-// A sign drawn with random_int(2): +1 for a draw of 1, -1 for a draw of 2.
-int sign_of_draw(int draw);
+using drillkit::sign_of_draw;
 
 }  // namespace linear

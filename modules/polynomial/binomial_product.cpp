@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace polynomial {
 
@@ -30,7 +30,7 @@ drillkit::ChoiceTexts binomial_product_choices(int a, int c, int n, int m, int d
   const int q = c * d * e * m;
   drillkit::ChoiceTexts texts;
   texts[0] = product_text(n * a, false, p, q);
-  texts[1] = exchange_all_signs(texts[0]);
+  texts[1] = exchange_signs(texts[0]);
   texts[2] = exchange_first_sign(texts[0]);
   for (;;) {
     const int v = draw(3);
@@ -55,7 +55,7 @@ drillkit::ChoiceTexts binomial_product_choices(int a, int c, int n, int m, int d
   return texts;
 }
 
-drillkit::ChoiceTexts binomial_product(drillkit::Drill& drill) {
+drillkit::ChoiceTexts binomial_product(drillkit::TopicContext& drill) {
   int a = 0;
   int c = 0;
   int n = 0;

@@ -8,7 +8,7 @@
 #include "modules/polynomial/polynomial_texts.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace polynomial {
@@ -26,6 +26,6 @@ drillkit::ChoiceTexts binomial_product_choices(int a, int c, int n, int m, int d
 
 // Draws the binomials (again while the product has no x term), prints the
 // question from row 7 and returns its choices.
-drillkit::ChoiceTexts binomial_product(drillkit::Drill& drill);
+drillkit::ChoiceTexts binomial_product(drillkit::TopicContext& drill);
 
 }  // namespace polynomial

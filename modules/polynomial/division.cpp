@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace polynomial {
 
@@ -23,7 +23,7 @@ drillkit::ChoiceTexts quotient_choices(int k, int a, int c, int h, int d, int e,
   drillkit::ChoiceTexts texts;
   texts[0] = head + number_text(t - 1) + ")";
   texts[1] = head + number_text(t - 2) + ")";
-  texts[2] = exchange_all_signs(head) + number_text(draw(2) == 1 ? t - 2 : t - 1) + ")";
+  texts[2] = exchange_signs(head) + number_text(draw(2) == 1 ? t - 2 : t - 1) + ")";
 
   // The divisor's coefficient subtracted from the dividend's instead.
   int a4 = k * a - k;
@@ -72,7 +72,7 @@ QuestionRows remainder_rows(int k, int a, int c, int n, int d, int e, int s) {
 
 namespace {
 
-drillkit::ChoiceTexts quotient_division(drillkit::Drill& drill) {
+drillkit::ChoiceTexts quotient_division(drillkit::TopicContext& drill) {
   const int k = drill.random_int(9);
   const int a = drill.random_int(9);
   const int c = drill.random_int(9);
@@ -86,7 +86,7 @@ drillkit::ChoiceTexts quotient_division(drillkit::Drill& drill) {
   return quotient_choices(k, a, c, h, d, e, t, [&drill](int r) { return drill.random_int(r); });
 }
 
-drillkit::ChoiceTexts remainder_division(drillkit::Drill& drill) {
+drillkit::ChoiceTexts remainder_division(drillkit::TopicContext& drill) {
   int k = 0;
   int a = 0;
   int c = 0;
@@ -107,7 +107,7 @@ drillkit::ChoiceTexts remainder_division(drillkit::Drill& drill) {
 
 }  // namespace
 
-drillkit::ChoiceTexts division(drillkit::Drill& drill) {
+drillkit::ChoiceTexts division(drillkit::TopicContext& drill) {
   return drill.random_int(2) == 1 ? quotient_division(drill) : remainder_division(drill);
 }
 

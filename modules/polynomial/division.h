@@ -10,7 +10,7 @@
 #include "modules/polynomial/polynomial_texts.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace polynomial {
@@ -43,6 +43,6 @@ drillkit::ChoiceTexts remainder_choices(int k, int a, int c, int n, int d, int e
 
 // Draws the variant and its polynomial, prints the question on rows 7 and
 // 8 and returns its choices.
-drillkit::ChoiceTexts division(drillkit::Drill& drill);
+drillkit::ChoiceTexts division(drillkit::TopicContext& drill);
 
 }  // namespace polynomial

@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace polynomial {
 
@@ -62,7 +62,7 @@ drillkit::ChoiceTexts trinomial_choices(int a, int b, int c, int d) {
   k /= g;
   drillkit::ChoiceTexts texts;
   texts[0] = factored(g, b, a, k);
-  texts[1] = exchange_all_signs(texts[0]);
+  texts[1] = exchange_signs(texts[0]);
   const int reduced_constant = f / g;
   if (std::abs(k) == reduced_constant || std::abs(b) == 1) {
     k = k + 1;
@@ -72,7 +72,7 @@ drillkit::ChoiceTexts trinomial_choices(int a, int b, int c, int d) {
   }
   if (a == 1 && reduced_constant == k) k = k + 1;
   texts[2] = factored(g, b, a, k);
-  texts[3] = exchange_all_signs(texts[2]);
+  texts[3] = exchange_signs(texts[2]);
   return texts;
 }
 
@@ -97,7 +97,7 @@ drillkit::ChoiceTexts difference_choices(int p, int q, const Draw& draw) {
   return texts;
 }
 
-drillkit::Outcome Factoring::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Factoring::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 11, factoring_name);
   const Draw draw = drillkit::draws_of(drill);
 

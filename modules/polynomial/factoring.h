@@ -36,7 +36,7 @@ drillkit::ChoiceTexts difference_choices(int p, int q, const Draw& draw);
 
 class Factoring : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace polynomial

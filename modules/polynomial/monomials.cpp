@@ -1,7 +1,7 @@
 #include "modules/polynomial/monomials.h"
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 #include "modules/polynomial/binomial_product.h"
 #include "modules/polynomial/division.h"
 #include "modules/polynomial/subtraction.h"
@@ -9,7 +9,7 @@
 
 namespace polynomial {
 
-drillkit::Outcome Monomials::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Monomials::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 5, monomials_name);
 
   drillkit::ChoiceTexts texts;

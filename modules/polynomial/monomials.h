@@ -14,7 +14,7 @@ inline constexpr std::string_view monomials_name = "Monomials and Polynomials";
 
 class Monomials : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace polynomial

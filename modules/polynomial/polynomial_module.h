@@ -9,7 +9,7 @@
 // binomial_product.cpp, kind 4 subtraction.cpp and kind 5 division.cpp) and
 // Quadratics (quadratics.cpp: four typed kinds and the solution set).
 //
-// Each kind is its draws on Drill and pure functions from the drawn numbers
+// Each kind is its draws on the TopicContext and pure functions from the drawn numbers
 // to its rows and its four choice texts, which the tests check over every
 // possible draw by reading each text back as the polynomial, quotient,
 // number or set it stands for. polynomial_texts holds the fields just wide

@@ -15,23 +15,6 @@ char exchanged(char c) { return c == '+' ? '-' : '+'; }
 
 }  // namespace
 
-std::string exchange_all_signs(std::string text) {
-  for (char& c : text) {
-    if (is_sign(c)) c = exchanged(c);
-  }
-  return text;
-}
-
-std::string exchange_first_sign(std::string text) {
-  for (char& c : text) {
-    if (is_sign(c)) {
-      c = exchanged(c);
-      break;
-    }
-  }
-  return text;
-}
-
 std::string exchange_last_sign(std::string text) {
   for (auto c = text.rbegin(); c != text.rend(); ++c) {
     if (is_sign(*c)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drillkit/random.h"
+#include "drillkit/signs.h"
 
 namespace polynomial {
 
@@ -16,8 +17,7 @@ using drillkit::Draw;
 // Rows 7 and 8 of a question.
 using QuestionRows = std::array<std::string, 2>;
 
-// A sign drawn with random_int(2): +1 for a draw of 1, -1 for a draw of 2.
-inline int sign_of_draw(int draw) { return draw == 1 ? 1 : -1; }
+using drillkit::sign_of_draw;
 
 // The value right-aligned in a field of one, two or three columns, the
 // narrowest it fits (the values are never wider).
@@ -28,10 +28,8 @@ std::string coefficient_field(int v);
 inline std::string sign(bool plus) { return plus ? "+" : "-"; }
 inline std::string sign_blank(bool plus) { return plus ? "+ " : "- "; }
 
-// Every "+" becomes "-" and every "-" becomes "+".
-std::string exchange_all_signs(std::string text);
-// Only the first sign from the start exchanged.
-std::string exchange_first_sign(std::string text);
+using drillkit::exchange_first_sign;
+using drillkit::exchange_signs;
 // Only the first sign from the end exchanged.
 std::string exchange_last_sign(std::string text);
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "drillkit/choices.h"
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 #include "modules/polynomial/polynomial_texts.h"
 
 namespace polynomial {
@@ -58,14 +58,14 @@ drillkit::ChoiceTexts solution_set_choices(Roots roots) {
 namespace {
 
 // Signs drawn for a and c, in this order: a draw of 2 makes them negative.
-void draw_signs(drillkit::Drill& drill, int& a, int& c) {
+void draw_signs(drillkit::TopicContext& drill, int& a, int& c) {
   if (drill.random_int(2) == 2) a = -a;
   if (drill.random_int(2) == 2) c = -c;
 }
 
 }  // namespace
 
-drillkit::Outcome Quadratics::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome Quadratics::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 6, quadratics_name);
 
   int expected = 0;

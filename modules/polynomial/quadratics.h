@@ -39,7 +39,7 @@ drillkit::ChoiceTexts solution_set_choices(Roots roots);
 
 class Quadratics : public drillkit::Topic {
  public:
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 };
 
 }  // namespace polynomial

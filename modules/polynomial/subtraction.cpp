@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace polynomial {
 
@@ -119,7 +119,7 @@ QuestionRows three_term_rows(int a, int c, int n, int m, int o, int q, int d, in
 
 namespace {
 
-drillkit::ChoiceTexts two_term_subtraction(drillkit::Drill& drill) {
+drillkit::ChoiceTexts two_term_subtraction(drillkit::TopicContext& drill) {
   const int a = drill.random_int(9);
   const int c = drill.random_int(9);
   const int n = drill.random_int(9);
@@ -133,7 +133,7 @@ drillkit::ChoiceTexts two_term_subtraction(drillkit::Drill& drill) {
   return two_term_choices(a, c, n, m, d, e, [&drill](int k) { return drill.random_int(k); });
 }
 
-drillkit::ChoiceTexts three_term_subtraction(drillkit::Drill& drill) {
+drillkit::ChoiceTexts three_term_subtraction(drillkit::TopicContext& drill) {
   const int a = drill.random_int(9);
   const int c = drill.random_int(9);
   const int n = drill.random_int(9);
@@ -153,7 +153,7 @@ drillkit::ChoiceTexts three_term_subtraction(drillkit::Drill& drill) {
 
 }  // namespace
 
-drillkit::ChoiceTexts subtraction(drillkit::Drill& drill) {
+drillkit::ChoiceTexts subtraction(drillkit::TopicContext& drill) {
   return drill.random_int(2) == 1 ? two_term_subtraction(drill) : three_term_subtraction(drill);
 }
 

@@ -10,7 +10,7 @@
 #include "modules/polynomial/polynomial_texts.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace polynomial {
@@ -45,6 +45,6 @@ drillkit::ChoiceTexts three_term_choices(int a, int c, int n, int m, int o, int 
 
 // Draws the variant and its polynomials, prints the question on rows 7 and
 // 8 and returns its choices.
-drillkit::ChoiceTexts subtraction(drillkit::Drill& drill);
+drillkit::ChoiceTexts subtraction(drillkit::TopicContext& drill);
 
 }  // namespace polynomial

@@ -1,8 +1,8 @@
 #include "modules/powers/powers.h"
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace powers {
 
@@ -30,14 +30,14 @@ drillkit::ChoiceTexts product_choices(int a, int c, int m1, int m2) {
 
 namespace {
 
-void print_question(drillkit::Drill& drill, int a, int c, int m1, int m2, std::string_view operation) {
+void print_question(drillkit::TopicContext& drill, int a, int c, int m1, int m2, std::string_view operation) {
   drill.print_at(7, question_col, question_row(c, m2, operation));
   drill.print_at(8, question_col, question_row(a, m1, " is equal to"));
 }
 
 }  // namespace
 
-drillkit::ChoiceTexts quotient_of_powers(drillkit::Drill& drill) {
+drillkit::ChoiceTexts quotient_of_powers(drillkit::TopicContext& drill) {
   int a = 0;
   int c = 0;
   do {
@@ -54,7 +54,7 @@ drillkit::ChoiceTexts quotient_of_powers(drillkit::Drill& drill) {
   return quotient_choices(a, c, m1, m2);
 }
 
-drillkit::ChoiceTexts product_of_powers(drillkit::Drill& drill) {
+drillkit::ChoiceTexts product_of_powers(drillkit::TopicContext& drill) {
   int a = 0;
   int c = 0;
   do {

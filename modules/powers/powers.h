@@ -14,7 +14,7 @@
 #include "drillkit/choices.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace powers {
@@ -46,11 +46,11 @@ drillkit::ChoiceTexts product_choices(int a, int c, int m1, int m2);
 // c/a = c - a; then m1 = random_int(8), m2 = random_int(20), again until
 // m1 < m2 and m2 - m1 differs from the whole part of m2/m1. Prints rows 7
 // and 8 and returns the answers.
-drillkit::ChoiceTexts quotient_of_powers(drillkit::Drill& drill);
+drillkit::ChoiceTexts quotient_of_powers(drillkit::TopicContext& drill);
 
 // Draws a product: a = random_int(9), c = random_int(9), again while both
 // are 2; then m1 = random_int(8), m2 = random_int(12), again while both are
 // 2. Prints rows 7 and 8 and returns the answers.
-drillkit::ChoiceTexts product_of_powers(drillkit::Drill& drill);
+drillkit::ChoiceTexts product_of_powers(drillkit::TopicContext& drill);
 
 }  // namespace powers

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace trig {
 
@@ -25,10 +25,10 @@ void label_side(TriangleLabels& labels, const TriangleDraws& t, int p) {
 // The leg of the hypotenuse h and the other leg l, and the hypotenuse of
 // the legs x and y, rounded: only drawn, never judged.
 std::string rounded_leg(int h, int l) {
-  return drillkit::bare_digits(rounded(std::sqrt(static_cast<float>(h * h - l * l))));
+  return drillkit::bare_digits(nearest_whole(std::sqrt(static_cast<float>(h * h - l * l))));
 }
 std::string rounded_hypotenuse(int x, int y) {
-  return drillkit::bare_digits(rounded(std::sqrt(static_cast<float>(x * x + y * y))));
+  return drillkit::bare_digits(nearest_whole(std::sqrt(static_cast<float>(x * x + y * y))));
 }
 
 // Kind 1: the ratio f of angle w from two of the sides; the third side
@@ -119,10 +119,8 @@ void angle_problem(const TrigTables& tables, const TriangleDraws& t, TrianglePro
 
 }  // namespace
 
-int rounded(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
-
 bool sides_accepted(int h, int x, int y) {
-  const int r = rounded(std::sqrt(static_cast<float>(x * x + y * y)));
+  const int r = nearest_whole(std::sqrt(static_cast<float>(x * x + y * y)));
   return h > x && h > y && r > x && r > y;
 }
 
@@ -142,7 +140,7 @@ TriangleProblem right_triangle_problem(const TrigTables& tables, const TriangleD
   return p;
 }
 
-drillkit::Outcome RightTriangles::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome RightTriangles::next_problem(drillkit::TopicContext& drill) {
   build_tables_once(drill, *tables_);
   TriangleDraws t{};
   t.q = drill.random_int(89);

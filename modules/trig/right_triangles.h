@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drillkit/module.h"
+#include "drillkit/rounding.h"
 #include "modules/trig/triangle_figure.h"
 #include "modules/trig/trig_answer.h"
 #include "modules/trig/trig_tables.h"
@@ -23,8 +24,7 @@ inline constexpr int side_ab = 1;
 inline constexpr int side_bc = 2;
 inline constexpr int side_ac = 3;
 
-// The whole part of (v + 0.5): the nearest whole number of a positive value.
-int rounded(float v);
+using drillkit::nearest_whole;
 // Whether the drawn numbers make a triangle: the hypotenuse h longer than
 // both legs x (AC) and y (BC), and the rounded root of x² + y² longer than
 // both too.
@@ -51,7 +51,7 @@ TriangleProblem right_triangle_problem(const TrigTables& tables, const TriangleD
 class RightTriangles : public drillkit::Topic {
  public:
   explicit RightTriangles(std::shared_ptr<TrigTables> tables) : tables_(std::move(tables)) {}
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
   std::shared_ptr<TrigTables> tables_;

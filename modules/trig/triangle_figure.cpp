@@ -1,11 +1,11 @@
 #include "modules/trig/triangle_figure.h"
 
-#include "drillkit/drill.h"
 #include "drillkit/special_chars.h"
+#include "drillkit/topic_context.h"
 
 namespace trig {
 
-void draw_triangle_figure(drillkit::Drill& drill, const TriangleLabels& labels) {
+void draw_triangle_figure(drillkit::TopicContext& drill, const TriangleLabels& labels) {
   namespace chars = drillkit::chars;
   drill.print_at(7, 32, "B");
   // The hypotenuse falls one column a row, from L + 31 on row 8 to L + 20

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace trig {
@@ -24,6 +24,6 @@ struct TriangleLabels {
 
 // Draws the triangle on rows 7 to 20 from column L + 18 to L + 34,
 // "(not to scale)" on row 16 at L + 0, and the labels last.
-void draw_triangle_figure(drillkit::Drill& drill, const TriangleLabels& labels);
+void draw_triangle_figure(drillkit::TopicContext& drill, const TriangleLabels& labels);
 
 }  // namespace trig

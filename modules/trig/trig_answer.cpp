@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "drillkit/answer_parts.h"
-#include "drillkit/drill.h"
 #include "drillkit/judging.h"
 #include "drillkit/number_text.h"
 #include "drillkit/screen_places.h"
+#include "drillkit/topic_context.h"
 
 namespace trig {
 
@@ -33,10 +33,10 @@ bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer) {
          trig_answer_correct(text, answer.answer_mode, answer.exact_value);
 }
 
-drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
+drillkit::Outcome read_trig_answer(drillkit::TopicContext& drill, const AnswerLayout& layout, TrigAnswer answer,
                                    const std::function<void()>& draw_after_prompt) {
   const std::size_t kind = answer.answer_mode == drillkit::AnswerMode::whole ? 0 : 1;
-  drillkit::show_prompt(drill, layout.prompt_row, layout.prompt_col, layout.prompt);
+  drill.show_prompt(layout.prompt_row, layout.prompt_col, layout.prompt);
   if (draw_after_prompt) draw_after_prompt();
 
   // Only the characters of the set pass: no quick keys.
@@ -45,10 +45,9 @@ drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& l
       drillkit::FieldSpec::of_set(layout.field_row, layout.field_col, layout.field_width[kind], set));
   if (!typed) return drillkit::Outcome::end_topic;
 
-  return drillkit::give_verdict(
-      drill, *typed, [&](std::string_view text) { return trig_answer_accepted(text, answer); },
-      drillkit::picture(layout.picture[kind], answer.exact_value),
-      {layout.verdict_row, layout.right_col, layout.wrong_col});
+  return drill.give_verdict(*typed, [&](std::string_view text) { return trig_answer_accepted(text, answer); },
+                            drillkit::picture(layout.picture[kind], answer.exact_value),
+                            {layout.verdict_row, layout.right_col, layout.wrong_col});
 }
 
 }  // namespace trig

@@ -13,7 +13,7 @@
 #include "drillkit/screen_places.h"
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace trig {
@@ -76,7 +76,7 @@ bool trig_answer_accepted(std::string_view text, const TrigAnswer& answer);
 // Shows the layout's prompt (then whatever draw_after_prompt draws), reads
 // the answer under the countdown, judges it, gives the verdict and waits at
 // the continue prompt. end_topic after Esc in either field.
-drillkit::Outcome read_trig_answer(drillkit::Drill& drill, const AnswerLayout& layout, TrigAnswer answer,
+drillkit::Outcome read_trig_answer(drillkit::TopicContext& drill, const AnswerLayout& layout, TrigAnswer answer,
                                    const std::function<void()>& draw_after_prompt = {});
 
 }  // namespace trig

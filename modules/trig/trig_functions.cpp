@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "drillkit/drill.h"
 #include "drillkit/number_text.h"
+#include "drillkit/topic_context.h"
 #include "modules/trig/trig_answer.h"
 
 namespace trig {
@@ -32,7 +32,7 @@ float exact_sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2)
   return exact_to_two_decimals(tables.exact(f1, d1) + tables.exact(f2, d2));
 }
 
-drillkit::Outcome TrigFunctions::next_problem(drillkit::Drill& drill) {
+drillkit::Outcome TrigFunctions::next_problem(drillkit::TopicContext& drill) {
   build_tables_once(drill, *tables_);
   drill.heading(4, 5, trig_functions_name);
 
@@ -40,7 +40,7 @@ drillkit::Outcome TrigFunctions::next_problem(drillkit::Drill& drill) {
   return read_trig_answer(drill, functions_layout, answer);
 }
 
-TrigAnswer TrigFunctions::find_angle(drillkit::Drill& drill) const {
+TrigAnswer TrigFunctions::find_angle(drillkit::TopicContext& drill) const {
   const int f = drill.random_int(3);
   const std::string letter(1, static_cast<char>(drill.random_int(26) + 64));
   const int d = drill.random_int(87) + 1;
@@ -58,7 +58,7 @@ TrigAnswer TrigFunctions::find_angle(drillkit::Drill& drill) const {
   return TrigAnswer::whole(d);
 }
 
-TrigAnswer TrigFunctions::sum_of_values(drillkit::Drill& drill) const {
+TrigAnswer TrigFunctions::sum_of_values(drillkit::TopicContext& drill) const {
   const int f1 = drill.random_int(3);
   const int f2 = drill.random_int(3);
   const int d1 = drill.random_int(87) + 1;

@@ -36,11 +36,11 @@ float exact_sum_answer(const TrigTables& tables, int f1, int d1, int f2, int d2)
 class TrigFunctions : public drillkit::Topic {
  public:
   explicit TrigFunctions(std::shared_ptr<TrigTables> tables) : tables_(std::move(tables)) {}
-  drillkit::Outcome next_problem(drillkit::Drill& drill) override;
+  drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;
 
  private:
-  TrigAnswer find_angle(drillkit::Drill& drill) const;
-  TrigAnswer sum_of_values(drillkit::Drill& drill) const;
+  TrigAnswer find_angle(drillkit::TopicContext& drill) const;
+  TrigAnswer sum_of_values(drillkit::TopicContext& drill) const;
 
   std::shared_ptr<TrigTables> tables_;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drillkit/drill.h"
+#include "drillkit/topic_context.h"
 
 namespace trig {
 
@@ -49,12 +49,9 @@ int TrigTables::angle_from_table(int f, float ratio) const {
   return std::fabs(ratio - t(d)) < std::fabs(ratio - t(d + 1)) ? d : d + 1;
 }
 
-void build_tables_once(drillkit::Drill& drill, TrigTables& tables) {
+void build_tables_once(drillkit::TopicContext& drill, TrigTables& tables) {
   if (tables.filled()) return;
-  drill.set_color(drill.block.highlight_color);
-  drill.screen().show_cursor(false);
-  drill.print_at(23, 5, "Building internal tables");
-  drill.set_color(drill.block.text_color);
+  drill.notice(23, 5, "Building internal tables");
   tables.fill();
 }
 

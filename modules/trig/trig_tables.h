@@ -10,7 +10,7 @@
 #include <string>
 
 namespace drillkit {
-class Drill;
+class TopicContext;
 }
 
 namespace trig {
@@ -86,6 +86,6 @@ class TrigTables {
 // tables" is shown on row 23 (in highlight_color, the cursor hidden) and
 // they are filled. The program makes one set of tables per run, so this
 // happens once per run. The text stays until the next screen clearing.
-void build_tables_once(drillkit::Drill& drill, TrigTables& tables);
+void build_tables_once(drillkit::TopicContext& drill, TrigTables& tables);
 
 }  // namespace trig

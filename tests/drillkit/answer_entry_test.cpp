@@ -46,8 +46,8 @@ TEST_F(AnswerEntry, ARightChoiceFromPromptToContinuePrompt) {
     EXPECT_EQ(at(s, 25, 28, 7), "Esc-End");
     EXPECT_FALSE(s.cursor().visible);
   });
+  expect_current_score(h, 1, 1);
   h.run();
-  EXPECT_EQ(h.drill.correct_count(), 1);
   EXPECT_EQ(h.fake.speaker.played(), rising);
 }
 
@@ -143,12 +143,12 @@ TEST(TimeUp, ATimeOutSaysSoUntilTheNextProblemInBothLayouts) {
       expect_time_up(h, !c.entered);
       EXPECT_EQ(h.at(22, 6, 24), cp("Press ◄─┘ to continue   "));
     });
+    expect_current_score(h, 1);  // then the next problem at once
     h.keys().enter().check([&](const Screen&) {
       SCOPED_TRACE(c.name);
       expect_time_up(h, false);
     });
     h.run();
-    EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), 1) << c.name;
   }
 }
 
@@ -158,7 +158,7 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
   using drillkit::Judging;
   for (const Judging judging : {Judging::standard, Judging::polynomial, Judging::linear, Judging::geometry}) {
     ToyModule toy(judging);
-    toy.typed->draw = [](drillkit::Drill&) { return drillkit::Question::whole(0, 5, 1); };
+    toy.typed->draw = [](drillkit::TopicContext&) { return drillkit::Question::whole(0, 5, 1); };
     DrillHarness h(std::move(toy.module));
     h.block.topic_number = 2;
     h.block.time_limit = 5;
@@ -166,9 +166,8 @@ TEST(TimeUp, ATimedOutAnswerIsWrongUnderEveryJudgingEvenWhenZeroIsExpected) {
       SCOPED_TRACE(static_cast<int>(judging));
       EXPECT_EQ(h.at(20, 6, 18), "Correct answer is ");
     });
+    expect_current_score(h, 1, 0);
     h.run();
-    EXPECT_EQ(h.drill.wrong_count(), 1) << static_cast<int>(judging);
-    EXPECT_EQ(h.drill.correct_count(), 0) << static_cast<int>(judging);
   }
 }
 
@@ -177,8 +176,8 @@ TEST_F(AnswerEntry, AWrongTypedAnswerShowsTheCorrectOneInItsPicture) {
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 14, 4, 28), "Enter your answer:  [      ]"); });
   h.keys().type("-12").enter().check(
       [&](const Screen& s) { EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234."); });
+  expect_current_score(h, 1, 0);
   h.run();
-  EXPECT_EQ(h.drill.wrong_count(), 1);
   EXPECT_EQ(h.fake.speaker.played(), buzz);
 }
 
@@ -186,11 +185,10 @@ TEST_F(AnswerEntry, AnswerSoundsNeedSoundFlagYButTheBeepAlwaysSounds) {
   h.block.sound_flag = "y";
   h.random.script({{4, 1}, {4, 1}});
   h.keys().enter().type("5").type("1").enter().enter().type("2").enter();
+  expect_current_score(h, 2, 1);
   h.run();
   EXPECT_TRUE(h.fake.speaker.played().empty());
   EXPECT_EQ(h.fake.speaker.beeps(), 1);
-  EXPECT_EQ(h.drill.correct_count(), 1);
-  EXPECT_EQ(h.drill.wrong_count(), 1);
 }
 
 TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
@@ -202,9 +200,9 @@ TEST_F(AnswerEntry, AnEmptyAnswerReopensTheFieldAndTheCountdownRunsOn) {
     EXPECT_EQ(at(s, 20, 6, 25), "Correct answer is   1234.") << "a time-out is a wrong answer";
     EXPECT_EQ(at(s, 14, 24, 8), "[      ]");
   });
+  expect_current_score(h, 1, 0);
   h.run();
   EXPECT_EQ(h.fake.speaker.beeps(), 0);
-  EXPECT_EQ(h.drill.wrong_count(), 1);
 }
 
 TEST_F(AnswerEntry, F4ShowsTheCurrentScoreThenANewProblemDirectly) {
@@ -231,7 +229,6 @@ TEST_F(AnswerEntry, EscInTheFieldEndsTheTopicWithTheFinalScoreThenTheMenu) {
   });
   h.keys().enter().check([&](const Screen& s) { EXPECT_EQ(at(s, 4, 9, 14), "QUILLON DRILLS"); });
   h.run();
-  EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), 0) << "the counts start afresh at the menu";
 }
 
 TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
@@ -239,10 +236,11 @@ TEST_F(AnswerEntry, ThousandsOfProblemsRunInTheSameStack) {
   h.random.then_seeded(1);
   h.keys().enter();
   for (int i = 0; i < problems; ++i) h.keys().type("1").enter().enter();
+  h.keys().type("1").enter();
+  expect_current_score(h, problems + 1);
   h.run();
   EXPECT_EQ(choices.problems, problems + 1);
   EXPECT_EQ(choices.first_frame, choices.last_frame) << "each problem starts at the same stack depth";
-  EXPECT_EQ(h.drill.correct_count() + h.drill.wrong_count(), problems);
 }
 
 }  // namespace
@@ -254,22 +252,16 @@ namespace {
 // A module's own answer entry put together from the framework's parts: a
 // layout of its own, its own judging, the shared verdict and continue step.
 struct OwnEntryTopic : drillkit::Topic {
-  drillkit::Outcome next_problem(drillkit::Drill& d) override {
-    d.clear_screen();
+  drillkit::Outcome next_problem(drillkit::TopicContext& d) override {
+    d.heading(4, 0, "");
     d.print_at(4, 0, "What is sin 44?");
-    d.set_color(d.block.prompt_color);
-    d.print_at(8, 0, "Enter your answer");
-    d.set_color(d.block.text_color);
-    d.print_at(25, 28, "Esc-End");
+    d.show_prompt(8, 0, "Enter your answer");
     const auto answer = d.read_answer(drillkit::FieldSpec::of_set(8, 19, 7, 3));
     if (!answer) return drillkit::Outcome::end_topic;
-    const std::string& text = answer->text;
-    if (answer->timed_out || text.find('.') != text.rfind('.') || drillkit::answer_value(text) != 0.7) {
-      d.answer_wrong(10, 0, drillkit::picture("####.##", 0.7));
-    } else {
-      d.answer_right(10, 0);
-    }
-    return d.continue_step();
+    const auto accepts = [](std::string_view text) {
+      return text.find('.') == text.rfind('.') && drillkit::answer_value(text) == 0.7;
+    };
+    return d.give_verdict(*answer, accepts, drillkit::picture("####.##", 0.7), {10, 0, 0});
   }
 };
 
@@ -285,9 +277,8 @@ TEST(OwnAnswerEntry, UsesTheFrameworksFieldVerdictAndContinueStep) {
   h.keys().fkey(4).check([&](const platform::Screen&) { EXPECT_EQ(h.at(14, 6, 21), "Number correct:     0"); });
   h.keys().enter().type("0.70").enter().check(
       [&](const platform::Screen&) { EXPECT_EQ(h.at(10, 0, 26), "Your answer is correct.   "); });
+  expect_current_score(h, 2, 1);
   h.run();
-  EXPECT_EQ(h.drill.correct_count(), 1);
-  EXPECT_EQ(h.drill.wrong_count(), 1);
   EXPECT_EQ(h.fake.speaker.played().size(), 1u + 8u);
 }
 

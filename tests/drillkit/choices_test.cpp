@@ -3,20 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/drillkit/toy_module.h"
-#include "tests/support/drill_harness.h"
+#include "tests/support/recording_context.h"
 
 namespace testing_support {
 namespace {
 
-// Text of the drawn screen (nothing is presented) from column L + col.
-std::string drawn(const DrillHarness& h, int row, int col, int n) {
-  return h.drill.screen().row_text(row).substr(static_cast<std::size_t>(h.L + col - 1), static_cast<std::size_t>(n));
-}
+// Text of the drawn screen from column L + col.
+std::string drawn(const RecordingContext& h, int row, int col, int n) { return h.at(row, col, n); }
 
 TEST(PlaceChoices, EachTextTakesTheNextFreeSlotDrawnAndItsRowShowsItsNumber) {
-  ToyModule toy;
-  DrillHarness h{std::move(toy.module)};
+  RecordingContext h;
   // clang-format off
   h.random.script({
       {4, 3},                  // the correct text in slot 3
@@ -25,7 +21,7 @@ TEST(PlaceChoices, EachTextTakesTheNextFreeSlotDrawnAndItsRowShowsItsNumber) {
       {4, 4}, {4, 2},          // the fourth: the last free slot
   });
   // clang-format on
-  const int correct = drillkit::place_choices(h.drill, {"right", "second", "third", "fourth"}, 7);
+  const int correct = drillkit::place_choices(h, {"right", "second", "third", "fourth"}, 7);
   EXPECT_EQ(correct, 3);
   EXPECT_TRUE(h.random.done());
   EXPECT_EQ(drawn(h, 11, 6, 12), " 1)  second ");
@@ -35,17 +31,15 @@ TEST(PlaceChoices, EachTextTakesTheNextFreeSlotDrawnAndItsRowShowsItsNumber) {
 }
 
 TEST(PlaceChoices, TwoEqualTextsTakeTwoSlotsAndOnlyTheFirstIsCorrect) {
-  ToyModule toy;
-  DrillHarness h{std::move(toy.module)};
+  RecordingContext h;
   h.random.script({{4, 4}, {4, 1}, {4, 2}, {4, 3}});
-  EXPECT_EQ(drillkit::place_choices(h.drill, {"same", "same", "other", "same"}, 10), 4);
+  EXPECT_EQ(drillkit::place_choices(h, {"same", "same", "other", "same"}, 10), 4);
   EXPECT_EQ(drawn(h, 11, 10, 8), "1)  same");
   EXPECT_EQ(drawn(h, 14, 10, 8), "4)  same");
 }
 
 TEST(PlaceEach, EachTextIsMadeAfterItsSlotsDrawsAndTheValuesDrawnWithEachOfThem) {
-  ToyModule toy;
-  DrillHarness h{std::move(toy.module)};
+  RecordingContext h;
   // clang-format off
   h.random.script({
       {4, 2}, {3, 1},                  // choice 1 in slot 2
@@ -58,11 +52,8 @@ TEST(PlaceEach, EachTextIsMadeAfterItsSlotsDrawsAndTheValuesDrawnWithEachOfThem)
   // clang-format on
   int with_slot = 0;
   const drillkit::PlacedChoices placed = drillkit::place_each(
-      h.drill,
-      [&](int i) {
-        return std::to_string(i) + ":" + std::to_string(with_slot) + std::to_string(h.drill.random_int(7));
-      },
-      [&] { with_slot = h.drill.random_int(3); });
+      h, [&](int i) { return std::to_string(i) + ":" + std::to_string(with_slot) + std::to_string(h.random_int(7)); },
+      [&] { with_slot = h.random_int(3); });
   EXPECT_TRUE(h.random.done());
   EXPECT_EQ(placed.correct_slot, 2);
   EXPECT_EQ(placed.slot_of, (std::array<int, 4>{2, 4, 1, 3}));
@@ -70,9 +61,8 @@ TEST(PlaceEach, EachTextIsMadeAfterItsSlotsDrawsAndTheValuesDrawnWithEachOfThem)
 }
 
 TEST(ShowChoices, NumbersTheTextsInSlotOrderFromTheGivenRow) {
-  ToyModule toy;
-  DrillHarness h{std::move(toy.module)};
-  drillkit::show_choices(h.drill, {"a", "bb", "ccc", "dddd"}, 12, 10);
+  RecordingContext h;
+  drillkit::show_choices(h, {"a", "bb", "ccc", "dddd"}, 12, 10);
   EXPECT_EQ(drawn(h, 11, 10, 8), "        ");
   EXPECT_EQ(drawn(h, 12, 9, 9), " 1)  a   ");
   EXPECT_EQ(drawn(h, 15, 9, 9), " 4)  dddd");

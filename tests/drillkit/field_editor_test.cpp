@@ -1,9 +1,7 @@
 // The field editor: key sequences and the field's text, cursor and screen.
 #include <gtest/gtest.h>
 
-#include "tests/drillkit/toy_module.h"
-#include "tests/support/drill_harness.h"
-#include "tests/support/drill_internals.h"
+#include "tests/drillkit/parts_bench.h"
 
 namespace testing_support {
 namespace {
@@ -18,23 +16,18 @@ const Key ins = Key::extended(scan::ins);
 
 // A typed-number field at row 14, the opening bracket at L + 24.
 struct Field {
-  ToyModule toy;
-  DrillHarness h{std::move(toy.module)};
-  drillkit::Drill& d = h.drill;
-
+  Parts p;
   drillkit::FieldSpec setup;
 
-  explicit Field(int width) : setup(drillkit::FieldSpec::typed(14, 24, width, 1)) {
-    DrillInternals::allowed_sets(d) = {"1234567890+-", "", "1234567890."};
-  }
-  drillkit::FieldResult edit() { return DrillInternals::edit_field(d, setup); }
+  explicit Field(int width) : setup(drillkit::FieldSpec::typed(14, 24, width, 1)) {}
+  drillkit::FieldResult edit() { return p.editor.edit(setup); }
   // The field as the edit left it on the screen, brackets included (the
   // edit has returned, so nothing has been presented since).
   std::string shown() const {
-    return d.screen().row_text(14).substr(static_cast<std::size_t>(h.L + 23),
-                                          static_cast<std::size_t>(setup.field_width + 2));
+    return p.screen.row_text(14).substr(static_cast<std::size_t>(p.L + 23),
+                                        static_cast<std::size_t>(setup.field_width + 2));
   }
-  int cursor_pos() const { return h.drill.screen().cursor().col - (h.L + 25) + 1; }
+  int cursor_pos() const { return p.screen.cursor().col - (p.L + 25) + 1; }
 };
 
 struct Case {
@@ -74,21 +67,21 @@ TEST(FieldEditor, KeySequences) {
   };
   for (const Case& c : cases) {
     Field f(c.width);
-    for (const Key& k : c.keys) f.h.keys().key(k);
-    f.h.keys().check([&, name = c.name](const platform::Screen&) { EXPECT_EQ(f.cursor_pos(), c.pos) << name; });
-    f.h.keys().enter();
+    for (const Key& k : c.keys) f.p.script().key(k);
+    f.p.script().check([&, name = c.name](const platform::Screen&) { EXPECT_EQ(f.cursor_pos(), c.pos) << name; });
+    f.p.script().enter();
     EXPECT_EQ(f.edit().field_text, c.text) << c.name;
-    EXPECT_EQ(f.h.fake.speaker.beeps(), c.beeps) << c.name;
+    EXPECT_EQ(f.p.fake.speaker.beeps(), c.beeps) << c.name;
     EXPECT_EQ(f.shown(), std::string(" ") + c.text + " ") << c.name << ": the brackets are blanked";
   }
 }
 
 TEST(FieldEditor, TheTextIsReadBackFromTheScreenWithBracketsKeptOnRequest) {
   Field f(5);
-  f.h.drill.locate(14, 25);
-  f.h.drill.print("42");  // what stands between the brackets is the initial text
+  f.p.screen.locate(14, f.p.L + 25);
+  f.p.screen.print("42");  // what stands between the brackets is the initial text
   f.setup.keep_brackets = true;
-  f.h.keys().key(right).key(right).type("7").enter();
+  f.p.script().key(right).key(right).type("7").enter();
   const drillkit::FieldResult result = f.edit();
   EXPECT_EQ(result.field_text, "427  ");
   EXPECT_EQ(result.end, drillkit::FieldEnd::entered);
@@ -97,21 +90,21 @@ TEST(FieldEditor, TheTextIsReadBackFromTheScreenWithBracketsKeptOnRequest) {
 
 TEST(FieldEditor, EscEndsTheEditWhateverWasTyped) {
   Field f(5);
-  f.h.keys().type("12").escape();
+  f.p.script().type("12").escape();
   EXPECT_EQ(f.edit().end, drillkit::FieldEnd::escaped);
 }
 
 TEST(FieldEditor, TheInsertCursorIsTallerAndEndsWithTheEdit) {
   Field f(3);
-  f.h.keys().key(ins).check([&](const platform::Screen& s) {
+  f.p.script().key(ins).check([&](const platform::Screen& s) {
     EXPECT_EQ(s.cursor().first_scan, 2);  // cursor_scale 1: scan lines 2 to 7
     EXPECT_EQ(s.cursor().last_scan, 7);
   });
-  f.h.keys().enter();
+  f.p.script().enter();
   f.edit();
-  EXPECT_EQ(f.d.screen().cursor().first_scan, 6);
-  EXPECT_EQ(f.d.screen().cursor().last_scan, 7);
-  EXPECT_FALSE(f.d.screen().cursor().visible);
+  EXPECT_EQ(f.p.screen.cursor().first_scan, 6);
+  EXPECT_EQ(f.p.screen.cursor().last_scan, 7);
+  EXPECT_FALSE(f.p.screen.cursor().visible);
 }
 
 TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
@@ -133,9 +126,7 @@ TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
        FieldEnd::entered, 1},
   };
   for (const WaitCase& c : cases) {
-    ToyModule toy;
-    DrillHarness h(std::move(toy.module));
-    drillkit::Drill& d = h.drill;
+    Parts p;
     const drillkit::FieldSpec wait{.field_row = 18,
                                    .field_col = 28,
                                    .key_low = '1',
@@ -143,19 +134,31 @@ TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
                                    .key_set = 2,
                                    .single_key_mode = c.single_key_mode,
                                    .enter_allowed = c.enter_allowed};
-    for (const Key& k : c.keys) h.keys().key(k);
-    const drillkit::FieldResult result = DrillInternals::edit_field(d, wait);
+    for (const Key& k : c.keys) p.script().key(k);
+    const drillkit::FieldResult result = p.editor.edit(wait);
     EXPECT_EQ(result.field_text, c.text) << c.name;
     EXPECT_EQ(result.end, c.end) << c.name;
-    EXPECT_EQ(h.fake.speaker.beeps(), c.beeps) << c.name;
-    EXPECT_EQ(d.screen().row_text(18), std::string(80, ' ')) << c.name << ": nothing is drawn";
+    EXPECT_EQ(p.fake.speaker.beeps(), c.beeps) << c.name;
+    EXPECT_EQ(p.screen.row_text(18), std::string(80, ' ')) << c.name << ": nothing is drawn";
   }
+}
+
+TEST(FieldEditor, TheFieldIsOpenOnlyWhileItIsEdited) {
+  Field f(3);
+  EXPECT_EQ(f.p.editor.open_field(), nullptr);
+  f.p.script().check([&](const platform::Screen&) {
+    ASSERT_NE(f.p.editor.open_field(), nullptr);
+    EXPECT_EQ(f.p.editor.open_field()->field_width, 3);
+  });
+  f.p.script().type("9").escape();
+  f.edit();
+  EXPECT_EQ(f.p.editor.open_field(), nullptr);
 }
 
 TEST(FieldEditor, AnAllowedFunctionKeyEndsTheEditWithTheFieldsText) {
   Field f(3);
   f.setup.fkey_count = 4;
-  f.h.keys().type("5").fkey(4);
+  f.p.script().type("5").fkey(4);
   const drillkit::FieldResult result = f.edit();
   EXPECT_EQ(result.end, drillkit::FieldEnd::function_key);
   EXPECT_EQ(result.fkey_pressed, 4);

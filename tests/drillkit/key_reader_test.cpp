@@ -2,9 +2,7 @@
 // settings, and which are refused with the beep.
 #include <gtest/gtest.h>
 
-#include "tests/drillkit/toy_module.h"
-#include "tests/support/drill_harness.h"
-#include "tests/support/drill_internals.h"
+#include "tests/drillkit/parts_bench.h"
 
 namespace testing_support {
 namespace {
@@ -84,43 +82,44 @@ TEST(KeyReader, FiltersKeysBySettings) {
       {&continue_wait, Key::enter(), true},
   };
   for (const Case& c : cases) {
-    ToyModule toy;
-    DrillHarness h(std::move(toy.module));
-    drillkit::Drill& d = h.drill;
     const Settings& s = *c.settings;
-    DrillInternals::allowed_sets(d) = s.sets;
-    h.keys().key(c.key).backspace();  // Backspace passes every setting: it ends the read after a refusal
-    const drillkit::KeyRead read = DrillInternals::read_key(d, s.field);
+    Parts p(s.sets);
+    p.script().key(c.key).backspace();  // Backspace passes every setting: it ends the read after a refusal
+    const drillkit::KeyRead read = p.keys.read_key(s.field);
     const std::string context =
         std::string(s.name) + " key " + std::to_string(c.key.code) + "/" + std::to_string(c.key.scan);
     if (c.accepted) {
       EXPECT_EQ(read.text, c.key.text()) << context;
       EXPECT_EQ(read.quick_hit, c.quick_hit) << context;
       EXPECT_EQ(read.fkey, c.fkey_pressed) << context;
-      EXPECT_EQ(h.fake.speaker.beeps(), 0) << context;
+      EXPECT_EQ(p.fake.speaker.beeps(), 0) << context;
     } else {
       EXPECT_EQ(read.text, "\b") << context << " reached the field editor";
-      EXPECT_EQ(h.fake.speaker.beeps(), 1) << context;
+      EXPECT_EQ(p.fake.speaker.beeps(), 1) << context;
     }
   }
 }
 
 TEST(KeyReader, ARefusedKeyDiscardsTheKeysTypedAhead) {
-  ToyModule toy;
-  DrillHarness h(std::move(toy.module));
-  DrillInternals::allowed_sets(h.drill) = geometry_sets;
-  h.keys().type_ahead({Key::character('x'), Key::character('1'), Key::character('2')}).type("3");
-  DrillInternals::allowed_sets(h.drill)[1] = "123";
-  EXPECT_EQ(DrillInternals::read_key(h.drill, FieldSpec::of_set(14, 24, 3, 2)).text, "3") << "1 and 2 were typed ahead of the refused x";
-  EXPECT_EQ(h.fake.speaker.sounds.size(), 1u);
-  EXPECT_EQ(h.fake.speaker.sounds[0].tone, (platform::Tone{400, 1}));
+  Parts p({"1234567890", "123", "1234567890."});
+  p.script().type_ahead({Key::character('x'), Key::character('1'), Key::character('2')}).type("3");
+  EXPECT_EQ(p.keys.read_key(FieldSpec::of_set(14, 24, 3, 2)).text, "3") << "1 and 2 were typed ahead of the refused x";
+  EXPECT_EQ(p.fake.speaker.sounds.size(), 1u);
+  EXPECT_EQ(p.fake.speaker.sounds[0].tone, (platform::Tone{400, 1}));
+}
+
+TEST(KeyReader, LettersAreReadAsCapitals) {
+  Parts p({"AB", "", ""});
+  p.script().type("b");
+  const drillkit::KeyRead read = p.keys.read_key(FieldSpec::of_set(14, 24, 3, 1));
+  EXPECT_EQ(read.code, 'B');
+  EXPECT_EQ(p.fake.speaker.beeps(), 0);
 }
 
 TEST(KeyReader, ExtendedFunctionKeysAreReducedToOneToTen) {
-  ToyModule toy;
-  DrillHarness h(std::move(toy.module));
-  h.keys().fkey(7);
-  const drillkit::KeyRead read = DrillInternals::read_key(h.drill, FieldSpec::wait_for_keys(22, 28, 10));
+  Parts p;
+  p.script().fkey(7);
+  const drillkit::KeyRead read = p.keys.read_key(FieldSpec::wait_for_keys(22, 28, 10));
   EXPECT_EQ(read.code, 0);
   EXPECT_EQ(read.scan, 7);
   EXPECT_EQ(read.fkey, 7);

@@ -148,7 +148,7 @@ TEST_F(TopicMenu, AReturnThatFailsTwiceInARowEndsTheProgramWithTheReport) {
 // back on the menu, and only the next failed return ends the program.
 TEST_F(TopicMenu, AnotherErrorBetweenTwoFailedReturnsKeepsTheProgramGoing) {
   h.fake.handover.files.clear();
-  choices.draw = [](drillkit::Drill&) -> drillkit::Question { throw std::runtime_error("arithmetic"); };
+  choices.draw = [](drillkit::TopicContext&) -> drillkit::Question { throw std::runtime_error("arithmetic"); };
   h.keys().escape().escape().type("1").enter().check([&](const Screen& s) {
     EXPECT_EQ(at(s, 23, 9, 13), "General error");
   });
@@ -200,7 +200,7 @@ TEST_F(TopicMenu, AnErrorInsideATopicEndsItAtTheMenuWithTheReportAndItsDetailsLo
   };
   for (const auto& c : cases) {
     ToyModule t;
-    t.choices->draw = [&](drillkit::Drill&) -> drillkit::Question { std::rethrow_exception(c.error); };
+    t.choices->draw = [&](drillkit::TopicContext&) -> drillkit::Question { std::rethrow_exception(c.error); };
     DrillHarness run(std::move(t.module));
     const std::string& report = c.logged.report;
     run.keys().enter().check([&](const Screen& s) {
@@ -242,7 +242,7 @@ TEST_F(TopicMenu, F10OnTheFinalScoreHandsOverWithExitCode8) {
 TEST_F(TopicMenu, DuringTheReturnTheScreenIsBlankAndItsTextInvisible) {
   h.keys().escape().escape();
   h.run();
-  const Screen& s = h.drill.screen();
+  const Screen& s = h.shown();
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.row_text(row), std::string(80, ' '));
   EXPECT_EQ(s.foreground(), 15) << "the colours are set back before the start";
 }

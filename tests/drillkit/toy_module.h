@@ -8,22 +8,23 @@
 
 #include "drillkit/drill.h"
 #include "drillkit/module.h"
+#include "drillkit/topic_context.h"
 
 namespace testing_support {
 
 struct ToyTopic : drillkit::Topic {
-  std::function<drillkit::Question(drillkit::Drill&)> draw;  // prints the question and gives back its hand-over
+  std::function<drillkit::Question(drillkit::TopicContext&)> draw;  // prints the question and gives back its hand-over
   int starts = 0;
   int problems = 0;
   const void* first_frame = nullptr;  // where the stack stood at the first problem
   const void* last_frame = nullptr;   // and at the latest
 
-  void start(drillkit::Drill&) override { ++starts; }
-  drillkit::Outcome next_problem(drillkit::Drill& d) override {
+  void start(drillkit::TopicContext&) override { ++starts; }
+  drillkit::Outcome next_problem(drillkit::TopicContext& d) override {
     const int marker = 0;
     (problems == 0 ? first_frame : last_frame) = &marker;
     ++problems;
-    d.clear_screen();
+    d.heading(4, 0, "");
     return d.enter_answer(draw(d));
   }
 };
@@ -38,12 +39,12 @@ struct ToyModule {
     module->allowed_sets = {"1234567890+-", "", "1234567890."};
     module->judging = judging;
     auto c = std::make_unique<ToyTopic>();
-    c->draw = [](drillkit::Drill& d) {
+    c->draw = [](drillkit::TopicContext& d) {
       d.print_at(7, 0, "Which one?");
       return drillkit::Question::choice(d.random_int(4));
     };
     auto t = std::make_unique<ToyTopic>();
-    t->draw = [](drillkit::Drill& d) {
+    t->draw = [](drillkit::TopicContext& d) {
       d.print_at(7, 0, "How much?");
       return drillkit::Question::whole(1234, 6, 1);
     };

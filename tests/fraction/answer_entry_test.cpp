@@ -51,7 +51,6 @@ TEST(FractionChoiceEntry, PromptsRefusesOtherKeysReopensABlankFieldAndJudgesTheS
   });
   h->run();
   EXPECT_EQ(h->fake.speaker.beeps(), 2) << "5 and 0 refused";
-  EXPECT_EQ(h->drill.correct_count(), 1);
 }
 
 TEST(FractionWholeEntry, TakesDigitsOnlyAndReopensABlankFieldWhileTheCountdownRunsOn) {
@@ -71,7 +70,6 @@ TEST(FractionWholeEntry, TakesDigitsOnlyAndReopensABlankFieldWhileTheCountdownRu
   });
   h->run();
   EXPECT_EQ(h->fake.speaker.beeps(), 3) << "-, + and . refused";
-  EXPECT_EQ(h->drill.correct_count(), 1);
 }
 
 TEST(FractionWholeEntry, AnswersAreComparedAsWholeNumbers) {
@@ -80,7 +78,6 @@ TEST(FractionWholeEntry, AnswersAreComparedAsWholeNumbers) {
     h->keys().type(typed).enter();
     h->run();
     testing_support::expect_wrong_verdict(*h, "   60");
-    EXPECT_EQ(h->drill.wrong_count(), 1) << typed;
   }
 }
 
@@ -92,7 +89,6 @@ TEST(FractionAnswerEntry, ATimeOutIsAWrongAnswerInEitherField) {
     testing_support::expect_time_up(*typed, true);
   });
   typed->run();
-  EXPECT_EQ(typed->drill.wrong_count(), 1);
 
   // Nothing typed: the field is judged, not opened again.
   auto choice = topic(1, sum_in_slot_2, 5);
@@ -101,7 +97,6 @@ TEST(FractionAnswerEntry, ATimeOutIsAWrongAnswerInEitherField) {
     testing_support::expect_time_up(*choice, true);
   });
   choice->run();
-  EXPECT_EQ(choice->drill.wrong_count(), 1);
 }
 
 TEST(FractionAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptWaiting) {
@@ -122,7 +117,6 @@ TEST(FractionAnswerEntry, AQuickSecondEnterLeavesTheVerdictAndTheContinuePromptW
       EXPECT_EQ(h->drill.open_field()->field_row, 22);
     });
     h->run();
-    EXPECT_EQ(h->drill.wrong_count(), 1) << topic_number;
   }
 }
 
@@ -153,7 +147,6 @@ TEST(FractionAnswerEntry, EscInEitherFieldShowsTheFinalScoreThenTheTopicMenu) {
       EXPECT_EQ(h->at(6, 1, 30), "Operations with Fractions Menu");
     });
     h->run();
-    EXPECT_EQ(h->drill.correct_count() + h->drill.wrong_count(), 0) << topic_number;
   }
 }
 

@@ -8,8 +8,6 @@
 namespace {
 
 using fraction::build_fraction_text;
-using fraction::exchange_first_sign;
-using fraction::exchange_signs;
 
 TEST(FractionText, IsInLowestTermsAndKeepsTheOneAndTheSigns) {
   struct Case {
@@ -28,15 +26,6 @@ TEST(FractionText, IsInLowestTermsAndKeepsTheOneAndTheSigns) {
        }) {
     EXPECT_EQ(build_fraction_text(c.p, c.q, c.r), c.text) << c.p << ", " << c.q << ", " << c.r;
   }
-}
-
-TEST(FractionText, SignsAreExchangedFromTheStartOnOrOnlyTheFirst) {
-  EXPECT_EQ(exchange_signs("(-3x + 5)/12", 2), "(-3x - 5)/12");  // the x coefficient keeps its sign
-  EXPECT_EQ(exchange_signs("(-3x + 5)/12"), "(+3x - 5)/12");
-  EXPECT_EQ(exchange_signs("(x - 4)/(x\xFD + 3x)"), "(x + 4)/(x\xFD - 3x)");
-  EXPECT_EQ(exchange_first_sign("(x + 4)/(x\xFD - 3x)"), "(x - 4)/(x\xFD - 3x)");
-  EXPECT_EQ(exchange_first_sign("(x + 4)/(x\xFD - 3x)", 4), "(x + 4)/(x\xFD + 3x)");
-  EXPECT_EQ(exchange_first_sign("(2x)", 0), "(2x)");
 }
 
 }  // namespace

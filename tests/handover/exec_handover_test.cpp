@@ -1,6 +1,7 @@
 #include "platform/real/handover/exec_handover.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/error.h"
+#include "platform/fake/sample_block.h"
 #include "tests/handover/temp_dir.h"
 
 namespace platform {
@@ -136,8 +136,7 @@ TEST(Start, AFailedExecTakesTheTerminalBack) {
 
 // The probe reports what crossed the exec; see handover_probe.cpp.
 TEST(Start, ReplacesTheProgramHandingOverTheBlockAndNoOtherDescriptor) {
-  CommonBlock block;
-  block.sound_flag = "Y";
+  CommonBlock block = platform::sample_block();
   block.timer_flag = "n";
   block.reserved3 = "a;b%c d";
   block.reserved4 = "line\nbreak \xC3\xA9=";
@@ -145,11 +144,6 @@ TEST(Start, ReplacesTheProgramHandingOverTheBlockAndNoOtherDescriptor) {
   block.reserved6 = -32768;
   block.exit_code = 7;
   block.topic_number = 3;
-  block.text_color = 15;
-  block.background_color = 1;
-  block.title_color = 14;
-  block.prompt_color = 11;
-  block.highlight_color = 12;
   block.cursor_scale = 2;
   block.left_margin = 32767;
 

@@ -172,10 +172,4 @@ TEST(RadicalChoices, EveryProductHasFourDifferentValuesAndOneIsRight) {
   EXPECT_EQ(intro::radical_product_choices(4, 4), (std::array<int, 4>{4, 5, 3, 8}));
 }
 
-TEST(NearestWhole, HalfwayGoesAwayFromZero) {
-  EXPECT_EQ(intro::nearest_whole(12.5f), 13);
-  EXPECT_EQ(intro::nearest_whole(-12.5f), -13);
-  EXPECT_EQ(intro::nearest_whole(12.49f), 12);
-}
-
 }  // namespace

@@ -13,6 +13,7 @@
 #include "drillkit/number_text.h"
 #include "tests/linear/expression.h"
 #include "tests/linear/linear_topic.h"
+#include "tests/support/recording_context.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ std::string cents_text(long long cents) {
 }
 
 TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
-  auto h = open_topic(1);
+  testing_support::RecordingContext ctx;
   linear::GraphsOfLinearFunctions topic;
   int problems = 0;
   for (int m = 1; m <= 9; ++m) {
@@ -212,11 +213,11 @@ TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
         for (int sb = 1; sb <= 2; ++sb) {
           for (int w = 1; w <= 2; ++w) {
             for (int form = 1; form <= 3; ++form) {
-              h->random.script({{2, 1}, draw(9, m), draw(9, b), draw(2, sm), draw(2, sb), draw(2, w), draw(3, form)});
-              const drillkit::Question question = topic.pose(h->drill);
-              ASSERT_TRUE(h->random.done());
-              const std::string row7 = h->drill.screen().row_text(7);
-              const std::string row8 = h->drill.screen().row_text(8);
+              ctx.random.script({{2, 1}, draw(9, m), draw(9, b), draw(2, sm), draw(2, sb), draw(2, w), draw(3, form)});
+              const drillkit::Question question = topic.pose(ctx);
+              ASSERT_TRUE(ctx.random.done());
+              const std::string row7 = ctx.row(7);
+              const std::string row8 = ctx.row(8);
               SCOPED_TRACE(row8);
               const LineForm line = line_form(equation_on_row(row8, "whose equation is y ", '?'));
               ASSERT_EQ(line.y, Rational(1));
@@ -236,7 +237,7 @@ TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
 }
 
 TEST(GraphsEveryDraw, TheCoordinateExpectedIsThePointsOnTheLineShownToTheCent) {
-  auto h = open_topic(1);
+  testing_support::RecordingContext ctx;
   linear::GraphsOfLinearFunctions topic;
   for (int m = 1; m <= 9; ++m) {
     for (int b = 1; b <= 9; ++b) {
@@ -244,12 +245,19 @@ TEST(GraphsEveryDraw, TheCoordinateExpectedIsThePointsOnTheLineShownToTheCent) {
         for (int v = 1; v <= 2; ++v) {
           for (int p = 1; p <= 20; ++p) {
             for (int form = 1; form <= 3; ++form) {
-              h->random.script({{2, 2}, draw(9, m), draw(9, b), draw(2, 1 + (signs & 1)), draw(2, 1 + (signs >> 1 & 1)),
-                                draw(2, 1 + (signs >> 2 & 1)), draw(2, v), draw(20, p), draw(3, form)});
-              const drillkit::Question question = topic.pose(h->drill);
-              ASSERT_TRUE(h->random.done());
-              const std::string row7 = h->drill.screen().row_text(7);
-              const std::string row8 = h->drill.screen().row_text(8);
+              ctx.random.script({{2, 2},
+                                 draw(9, m),
+                                 draw(9, b),
+                                 draw(2, 1 + (signs & 1)),
+                                 draw(2, 1 + (signs >> 1 & 1)),
+                                 draw(2, 1 + (signs >> 2 & 1)),
+                                 draw(2, v),
+                                 draw(20, p),
+                                 draw(3, form)});
+              const drillkit::Question question = topic.pose(ctx);
+              ASSERT_TRUE(ctx.random.done());
+              const std::string row7 = ctx.row(7);
+              const std::string row8 = ctx.row(8);
               SCOPED_TRACE(row7 + " / " + row8);
               const LineForm line = line_form(equation_on_row(row8, "graph of equation y ", ','));
               ASSERT_EQ(line.y, Rational(1));

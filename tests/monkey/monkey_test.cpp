@@ -46,7 +46,7 @@ bool check_drill(const testing_support::DrillHarness& h, const Screen& shown) {
   const drillkit::FieldSpec* field = h.drill.open_field();
   if (!field) return false;
   const int row = field->field_row;
-  const int open = h.drill.left_margin() + field->field_col;  // the opening bracket, or the wait's place
+  const int open = h.L + field->field_col;  // the opening bracket, or the wait's place
   const int width = field->field_width;
   const platform::Cursor cursor = shown.cursor();
   if (width == 0) {

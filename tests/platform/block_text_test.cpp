@@ -1,24 +1,19 @@
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/common_block.h"
+#include "platform/fake/sample_block.h"
 
 namespace platform {
 namespace {
 
 CommonBlock typical() {
-  CommonBlock b;
-  b.sound_flag = "Y";
+  CommonBlock b = sample_block();
   b.timer_flag = "N";
   b.time_limit = 30;
   b.exit_code = 7;
   b.topic_number = 3;
-  b.text_color = 15;
-  b.background_color = 1;
-  b.title_color = 14;
-  b.prompt_color = 11;
-  b.highlight_color = 12;
   b.cursor_scale = 2;
   b.left_margin = 5;
   return b;

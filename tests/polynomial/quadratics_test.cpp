@@ -131,22 +131,22 @@ TEST(SolutionSet, TheNextTypedRootHandsOverItsOwnField) {
   auto h = polynomial_testing::open_topic(3);
   h->random.script({{5, 5}, {20, 4}, {20, 3}, {2, 2}, {2, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
                     {5, 3}, {20, 3}, {20, 4}, {2, 2}, {2, 1}, {2, 1}});
-  auto hand_over = [&](int mode, int expected, int width, char low, char high, int set) {
-    const drillkit::Question& question = h->drill.question();
-    EXPECT_EQ(static_cast<int>(question.answer_mode), mode);
-    EXPECT_EQ(question.expected_answer, expected);
-    EXPECT_EQ(question.answer_field.field_width, width);
-    EXPECT_EQ(question.answer_field.key_low, low);
-    EXPECT_EQ(question.answer_field.key_high, high);
-    EXPECT_EQ(question.answer_field.key_set, set);
+  // The answer field open; the expected answer is the one the verdict takes.
+  auto hand_over = [&](int width, char low, char high, int set) {
+    const drillkit::FieldSpec* field = h->drill.open_field();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->field_width, width);
+    EXPECT_EQ(field->key_low, low);
+    EXPECT_EQ(field->key_high, high);
+    EXPECT_EQ(field->key_set, set);
   };
   h->keys()
-      .check([&](const platform::Screen&) { hand_over(1, 1, 1, '1', '4', 2); })
+      .check([&](const platform::Screen&) { hand_over(1, '1', '4', 2); })
       .type("1")
       .enter()
       .check([&](const platform::Screen&) { polynomial_testing::expect_correct_verdict(*h); })
       .enter()
-      .check([&](const platform::Screen&) { hand_over(2, -3, 5, '0', '9', 1); })
+      .check([&](const platform::Screen&) { hand_over(5, '0', '9', 1); })
       .type("-3")
       .enter();
   h->run();

@@ -10,20 +10,18 @@
 #include <utility>
 
 #include "platform/cp437.h"
-#include "tests/support/drill_harness.h"
+#include "tests/support/recording_context.h"
 
 namespace {
 
 using testing_support::cp;
-using testing_support::DrillHarness;
 
-// A drill on a module without topics: the problems are drawn and printed
-// directly, and the screen model is read as drawn (nothing is presented).
+// The problems drawn and printed on a screen of their own.
 struct Powers : ::testing::Test {
-  DrillHarness h{std::make_unique<drillkit::Module>()};
+  testing_support::RecordingContext h;
 
   std::string row_from(int row, int col) const {
-    std::string text = h.drill.screen().row_text(row).substr(static_cast<std::size_t>(h.L + col - 1));
+    std::string text = h.row(row).substr(static_cast<std::size_t>(h.L + col - 1));
     text.erase(text.find_last_not_of(' ') + 1);
     return platform::cp437_to_utf8(text);
   }
@@ -40,7 +38,7 @@ TEST_F(Powers, AQuotientRedrawsTheCoefficientsAndTheExponentsThenAsks) {
       {8, 5}, {20, 12},  // n = 12 divided by n = 5
   });
   // clang-format on
-  const auto choices = powers::quotient_of_powers(h.drill);
+  const auto choices = powers::quotient_of_powers(h);
   EXPECT_TRUE(h.random.done());
   EXPECT_EQ(row_from(7, 0), "      18xⁿ (n = 12) divided by");
   EXPECT_EQ(row_from(8, 0), "      3xⁿ (n = 5) is equal to");
@@ -59,7 +57,7 @@ TEST_F(Powers, AProductRedrawsTwoTwosThenAsks) {
       {8, 4}, {12, 11},
   });
   // clang-format on
-  const auto choices = powers::product_of_powers(h.drill);
+  const auto choices = powers::product_of_powers(h);
   EXPECT_TRUE(h.random.done());
   EXPECT_EQ(row_from(7, 0), "      3xⁿ (n = 11) multiplied by");
   EXPECT_EQ(row_from(8, 0), "      7xⁿ (n = 4) is equal to");

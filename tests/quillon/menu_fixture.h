@@ -18,6 +18,7 @@
 #include "quillon/session.h"
 #include "suite/drill_programs.h"
 #include "tests/quillon/temp_config_dir.h"
+#include "tests/support/script_rule.h"
 
 namespace quillon {
 
@@ -30,7 +31,7 @@ class MenuFixture {
   platform::FakeTerminal& keys() { return fake.terminal; }
 
   // Whether the menu may end before the script is used up.
-  enum class Leftover { fails, allowed };
+  using Leftover = testing_support::Leftover;
 
   // Starts the session as main() does, then runs the menu until it waits for
   // a key the script lacks (nullopt) or ends. A menu that ends (Esc, or a
@@ -49,9 +50,7 @@ class MenuFixture {
     } catch (const platform::ScriptEnd&) {
       return std::nullopt;
     }
-    if (leftover == Leftover::fails && !fake.terminal.script_done()) {
-      ADD_FAILURE() << "the menu ended before the script was used up";
-    }
+    testing_support::script_used_up(fake.terminal, leftover, "the menu ended");
     return outcome;
   }
 

@@ -7,7 +7,8 @@ namespace quillon {
 namespace {
 
 // A check scheduled after the menu has ended never runs, so a test that ends
-// the menu with part of its script unplayed fails unless it says so.
+// the menu with part of its script unplayed fails unless it says so (the
+// rule itself: ScriptRule in tests/drillkit).
 TEST(MenuFixture, AScriptLeftUnplayedFailsUnlessAllowed) {
   const auto never = [](const platform::Screen&) { ADD_FAILURE() << "a check after the end ran"; };
   MenuFixture left;

@@ -21,9 +21,7 @@ bool DrillHarness::run(Leftover leftover) {
   } catch (const platform::ScriptEnd&) {
     return false;
   }
-  if (leftover == Leftover::fails && !fake.terminal.script_done()) {
-    ADD_FAILURE() << "the program handed over before the script was used up";
-  }
+  script_used_up(fake.terminal, leftover, "the program handed over");
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "drillkit/module.h"
 #include "platform/cp437.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/support/script_rule.h"
 #include "tests/support/scripted_random.h"
 
 namespace testing_support {
@@ -32,7 +33,7 @@ class DrillHarness {
 
   platform::FakeTerminal& keys() { return fake.terminal; }
   // Whether a run may hand over before the script is used up.
-  enum class Leftover { fails, allowed };
+  using Leftover = testing_support::Leftover;
   // Runs the program until it waits for a key the script lacks, or hands over.
   // Returns true when it handed over. A hand-over that leaves part of the
   // script unplayed fails the test (a check scheduled after it would never

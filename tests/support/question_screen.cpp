@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 std::unique_ptr<DrillHarness> open_topic(std::unique_ptr<drillkit::Module> module, int topic_number) {
@@ -51,23 +53,16 @@ void expect_text(const DrillHarness& h, int row, int col, const std::string& utf
   EXPECT_EQ(platform::cp437_to_utf8(h.at(row, col, static_cast<int>(bytes.size()))), utf8) << "row " << row;
 }
 
-void expect_final_score(const DrillHarness& h, const std::string& topic_name, int answered, int correct,
-                        int percent) {
-  const std::string percent_text = std::to_string(percent);
-  expect_text(h, 4, 15 - static_cast<int>(topic_name.size()) / 2, topic_name);
-  expect_text(h, 6, 13, "Score");
-  expect_text(h, 11, 6, "Number answered:" + std::string(4, ' ') + std::to_string(answered));
-  expect_text(h, 14, 6, "Number correct: " + std::string(4, ' ') + std::to_string(correct));
-  expect_text(h, 17, 22, std::string(5 - percent_text.size(), ' ') + percent_text + " %");
-  // Shown, it is recorded: whichever answer entry the program used.
-  if (answered == 0) return;
-  ASSERT_FALSE(h.fake.results.results.empty()) << "the final score of " << topic_name << " is recorded";
-  const platform::TopicResult& r = h.fake.results.results.back();
-  EXPECT_EQ(r.topic_number, h.block.topic_number);
-  EXPECT_EQ(r.topic, cp(topic_name));
-  EXPECT_EQ(r.answered, answered);
-  EXPECT_EQ(r.correct, correct);
-  EXPECT_EQ(r.percent, percent);
+void expect_current_score(DrillHarness& h, int answered, std::optional<int> correct) {
+  const auto count = [](int n) {
+    const std::string digits = std::to_string(n);
+    return std::string(5 - std::min<std::size_t>(5, digits.size()), ' ') + digits;
+  };
+  h.keys().fkey(4).check([&h, answered, correct, count](const platform::Screen&) {
+    expect_text(h, 6, 9, "Current Score");
+    expect_text(h, 11, 6, "Number answered:" + count(answered));
+    if (correct) expect_text(h, 14, 6, "Number correct: " + count(*correct));
+  });
 }
 
 void expect_topic_menu(const DrillHarness& h, const std::string& menu_title, int title_offset,

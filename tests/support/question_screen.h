@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,10 +50,10 @@ void expect_time_up(const DrillHarness& h, bool timed_out);
 // The UTF-8 text at (row, L + col); the rest of the row is not looked at.
 void expect_text(const DrillHarness& h, int row, int col, const std::string& utf8);
 
-// The final score of a topic: its name centred on row 4, "Score", the
-// counts and the percentage; and, after an answer, its result recorded.
-void expect_final_score(const DrillHarness& h, const std::string& topic_name, int answered, int correct,
-                        int percent);
+// F4 at the continue prompt where the script has come to, and a check of
+// the current score it shows: the answers counted so far, and of them the
+// right ones (not looked at when none is given).
+void expect_current_score(DrillHarness& h, int answered, std::optional<int> correct = std::nullopt);
 
 // The topic menu: the suite's name, the menu title at its offset, the
 // numbered topics from row 8 and a blank row after them.

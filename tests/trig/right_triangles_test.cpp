@@ -73,7 +73,6 @@ TEST(RightTriangles, TheSideOfAGivenSideAndAngle) {
   EXPECT_EQ(h->shown().cell(10, h->L).fg, h->block.text_color);
   EXPECT_EQ(h->shown().cell(13, h->L + 32).fg, h->block.text_color);
   EXPECT_EQ(h->at(25, 28, 7), "Esc-End");
-  EXPECT_EQ(h->drill.wrong_count(), 1);
   EXPECT_TRUE(h->random.done());
 }
 

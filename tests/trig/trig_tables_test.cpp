@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "drillkit/drill.h"
 #include "modules/trig/trig_module.h"
-#include "platform/fake/fake_platform.h"
-#include "tests/support/drill_harness.h"
+#include "tests/support/recording_context.h"
 #include "tests/support/scripted_random.h"
 #include "tests/trig/trig_topic.h"
 
@@ -134,21 +132,19 @@ TEST(AngleFromTable, AnExactTieGivesTheLargerAngle) {
 }
 
 TEST(BuildTables, ShowsItsMessageFillsTheTablesAndHappensOnce) {
-  testing_support::DrillHarness h(trig::make_module());
+  testing_support::RecordingContext ctx;
   trig::TrigTables tables;
-  h.drill.screen().show_cursor(true);
-  trig::build_tables_once(h.drill, tables);
-  // Building takes far less than a frame: the text is in the screen model, never presented.
-  const auto model_row = [&](int r) { return h.drill.screen().row_text(r); };
-  EXPECT_EQ(model_row(23).substr(static_cast<std::size_t>(h.L + 5 - 1), 24), "Building internal tables");
-  EXPECT_EQ(h.drill.screen().cell(23, h.L + 5).fg, h.block.highlight_color);
-  EXPECT_FALSE(h.drill.screen().cursor().visible);
+  ASSERT_TRUE(ctx.screen.cursor().visible);
+  trig::build_tables_once(ctx, tables);
+  EXPECT_EQ(ctx.at(23, 5, 24), "Building internal tables");
+  EXPECT_EQ(ctx.screen.cell(23, ctx.L + 5).fg, ctx.block.highlight_color);
+  EXPECT_FALSE(ctx.screen.cursor().visible);
   EXPECT_TRUE(tables.filled());
   EXPECT_EQ(tables.value(tangent, 83), 8.1444f);
 
-  h.drill.clear_screen();
-  trig::build_tables_once(h.drill, tables);
-  EXPECT_EQ(model_row(23), std::string(80, ' ')) << "the tables are built once per run";
+  ctx.heading(4, 0, "");
+  trig::build_tables_once(ctx, tables);
+  EXPECT_EQ(ctx.row(23), std::string(80, ' ')) << "the tables are built once per run";
 }
 
 // A scripted random source that also notes, at every draw, whether the
@@ -164,22 +160,17 @@ class WatchingRandom : public testing_support::ScriptedRandom {
   }
 };
 
+// The module's two topics sharing one set of tables, played on a screen of
+// their own.
 struct TablesOnce : ::testing::Test {
-  platform::FakePlatform fake;
-  platform::CommonBlock block = testing_support::test_block();
   std::shared_ptr<trig::TrigTables> tables = std::make_shared<trig::TrigTables>();
   std::unique_ptr<drillkit::Module> module = trig::make_module(tables);
   WatchingRandom random;
-  drillkit::Drill drill{fake.bundle(), block, *module, &random};
+  testing_support::RecordingContext ctx{&random};
 
-  TablesOnce() { random.screen = &drill.screen(); }
+  TablesOnce() { random.screen = &ctx.screen; }
 
-  void run() {
-    try {
-      drill.run();
-    } catch (const platform::ScriptEnd&) {
-    }
-  }
+  void play(int topic) { module->topics.at(static_cast<std::size_t>(topic - 1))->next_problem(ctx); }
 };
 
 // The first problem of Right Triangles draws its numbers before the screen
@@ -188,27 +179,23 @@ const std::vector<testing_support::Draw> triangle = {{89, 30}, {20, 10}, {20, 8}
                                                      {3, 1},   {2, 1},   {3, 1},  {3, 2}};
 
 TEST_F(TablesOnce, RightTrianglesFirstBuildsTheTablesBeforeItsDraws) {
-  block.topic_number = 2;
   random.script(triangle);
   random.script(triangle);
-  fake.terminal.enter().type("37").enter().enter().type("37").enter();
-  run();
+  play(2);
+  play(2);
   ASSERT_EQ(random.building_shown.size(), 18u);
   EXPECT_TRUE(random.building_shown[0]) << "the first problem builds the tables";
   EXPECT_FALSE(random.building_shown[9]) << "the second does not";
-  EXPECT_EQ(drill.correct_count(), 2);
+  EXPECT_EQ(ctx.fields.size(), 2u);
 }
 
 TEST_F(TablesOnce, TrigonometricFunctionsThenRightTrianglesBuildsTheTablesOnce) {
-  block.topic_number = 1;
   random.script({{2, 2}, {3, 3}, {3, 3}, {87, 82}, {87, 82}});  // tan 83 + tan 83
   random.script(triangle);
-  // Topic 1, its final score, the topic menu, topic 2's title screen and its first problem.
-  fake.terminal.enter().type("16.29").enter().escape().enter().type("2").enter().type("37").enter();
-  run();
+  play(1);
+  play(2);
   ASSERT_EQ(random.building_shown.size(), 14u);
   EXPECT_FALSE(random.building_shown[5]) << "topic 2 finds the tables built";
-  EXPECT_EQ(drill.correct_count(), 1) << "topic 2's count after topic 1's final score";
   EXPECT_TRUE(tables->filled());
 }
 

@@ -2,6 +2,8 @@
 // is kept (the question rows as drawn) and what is furniture (titles,
 // prompts, the field, key labels), the answer read from the verdict, the
 // seed, and the topics that cannot be printed.
+#include "worksheet/problem_collector.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,8 +11,6 @@
 
 #include "modules/drill_modules.h"
 #include "tests/drillkit/toy_module.h"
-#include "tests/support/drill_internals.h"
-#include "worksheet/problem_collector.h"
 
 namespace {
 
@@ -23,16 +23,14 @@ constexpr int L = 20;  // the paper block's margin
 std::string row(const SheetProblem& p, int r) { return row_utf8(p.rows[static_cast<std::size_t>(r - 1)]); }
 std::string indented(const std::string& text, int col) { return std::string(static_cast<std::size_t>(L + col - 1), ' ') + text; }
 
-void draw_with_furniture(drillkit::Drill& d, const char* question) {
-  d.set_color(d.block.title_color);
-  d.print_at(4, 12, "Toy Heading");
-  d.set_color(d.block.text_color);
+void draw_with_furniture(drillkit::TopicContext& d, const char* question) {
+  d.heading(4, 12, "Toy Heading");
   d.print_at(7, 0, question);
 }
 
 TEST(ProblemCollector, KeepsTheQuestionAndDropsTitlesPromptsFieldAndKeyLabels) {
   testing_support::ToyModule toy;
-  toy.typed->draw = [](drillkit::Drill& d) {
+  toy.typed->draw = [](drillkit::TopicContext& d) {
     draw_with_furniture(d, "How much?");
     d.print_at(16, 3, "(in dollars)");  // below the field: part of the question
     return drillkit::Question::whole(1234, 6, 1);
@@ -55,7 +53,7 @@ TEST(ProblemCollector, KeepsTheQuestionAndDropsTitlesPromptsFieldAndKeyLabels) {
 
 TEST(ProblemCollector, AChoiceHasNoBlankAndItsKeyIsTheCorrectSlot) {
   testing_support::ToyModule toy;
-  toy.choices->draw = [](drillkit::Drill& d) {
+  toy.choices->draw = [](drillkit::TopicContext& d) {
     draw_with_furniture(d, "Which one?");
     for (int i = 1; i <= 4; ++i) d.print_at(10 + i, 7, std::to_string(i) + ")");
     return drillkit::Question::choice(d.random_int(4));
@@ -100,14 +98,12 @@ TEST(ProblemCollector, TheSameSeedGivesTheSameProblemsAndAnotherSeedOthers) {
 }
 
 TEST(ProblemCollector, ATopicWithoutProblemsCannotBePrinted) {
-  // A topic that only shows a notice and waits for a key, as one without
-  // problems of its own would.
+  // A topic that only shows a notice and ends, as one without problems of
+  // its own would: the topic menu's wait follows.
   struct NoticeTopic : drillkit::Topic {
-    drillkit::Outcome next_problem(drillkit::Drill& d) override {
-      d.clear_screen();
+    drillkit::Outcome next_problem(drillkit::TopicContext& d) override {
+      d.heading(4, 2, "Notice");
       d.print_at(8, 2, "No problems here.");
-      testing_support::DrillInternals::edit_field(
-          d, drillkit::FieldSpec::wait_for_keys(drillkit::places::continue_row, drillkit::places::continue_wait_col));
       return drillkit::Outcome::end_topic;
     }
   };
@@ -123,7 +119,7 @@ TEST(ProblemCollector, ATopicWithoutProblemsCannotBePrinted) {
 
 TEST(ProblemCollector, AnErrorInATopicIsReportedWithItsDetails) {
   testing_support::ToyModule toy;
-  toy.typed->draw = [](drillkit::Drill&) -> drillkit::Question { throw std::runtime_error("no table"); };
+  toy.typed->draw = [](drillkit::TopicContext&) -> drillkit::Question { throw std::runtime_error("no table"); };
   try {
     collect_problems(*toy.module, 2, 5, 1);
     FAIL() << "a failing topic printed";
