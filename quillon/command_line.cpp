@@ -99,7 +99,10 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
       if (!local_date_start(value)) throw Failure{"--since takes a date YYYY-MM-DD, not " + in_quotes(value)};
       line.results.since = std::string(value);
     } else if (name == "--set-up-class") {
-      if (!value.starts_with('/')) throw Failure{"--set-up-class takes an absolute directory, not " + in_quotes(value)};
+      // A directory's name is shown whole, however long.
+      if (!value.starts_with('/')) {
+        throw Failure{"--set-up-class takes an absolute directory, not '" + shown_text(value) + "'"};
+      }
       line.class_set_up.directory = std::string(value);
     } else if (name == "--teachers") {
       if (value.empty()) throw Failure{"--teachers takes the teachers' group"};
