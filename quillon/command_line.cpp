@@ -117,7 +117,10 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     } else if (name == "--below") {
       line.report.below = number_in(name, value, 1, 100);
     } else if (name == "--set-up-class") {
-      if (!value.starts_with('/')) throw Failure{"--set-up-class takes an absolute directory, not " + in_quotes(value)};
+      // A directory's name is shown whole, however long.
+      if (!value.starts_with('/')) {
+        throw Failure{"--set-up-class takes an absolute directory, not '" + shown_text(value) + "'"};
+      }
       line.class_set_up.directory = std::string(value);
     } else if (name == "--teachers") {
       if (value.empty()) throw Failure{"--teachers takes the teachers' group"};

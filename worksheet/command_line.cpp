@@ -11,12 +11,8 @@ namespace {
 
 using Failure = suite::OptionError;
 
-// A value as the user gave it, a long one cut short so the message fits a line.
-std::string quoted(std::string_view text) {
-  constexpr int longest = 16;
-  if (columns_of(text) <= longest) return "'" + std::string(text) + "'";
-  return "'" + cut_to_columns(text, longest - 1) + "\u2026'";
-}
+// A value as the user gave it, whole: a long message is broken into lines.
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 int number_in(std::string_view option, std::string_view value, int low, int high) {
   int n = 0;
@@ -128,6 +124,41 @@ ParsedRequest parse_request(const std::vector<std::string_view>& args) {
   }
 }
 
+std::string message_text(std::string_view message) {
+  std::string clean;
+  for (const char c : message) clean += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+  const std::string indent = "  ";
+  std::string text = "quillon-worksheet:";
+  int used = columns_of(text);
+  std::string_view rest = clean;
+  while (!rest.empty()) {
+    const std::size_t blank = rest.find(' ');
+    std::string_view word = rest.substr(0, blank);
+    rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    if (word.empty()) continue;
+    const int width = columns_of(word);
+    if (used + 1 + width <= max_line_columns) {
+      text += ' ';
+      text += word;
+      used += 1 + width;
+      continue;
+    }
+    // A new line for the word, and more while it is longer than one.
+    while (true) {
+      text += '\n' + indent;
+      used = columns_of(indent);
+      const int room = max_line_columns - used;
+      if (columns_of(word) <= room) break;
+      const std::string piece = cut_to_columns(word, room);
+      text += piece;
+      word.remove_prefix(piece.size());
+    }
+    text += word;
+    used += columns_of(word);
+  }
+  return text + '\n';
+}
+
 std::string usage_text() {
   return "Usage: quillon-worksheet --module NAME --topic N [--problems K] [--seed S]\n"
          "                         [--title TEXT] [--key-only | --no-key]\n"
@@ -152,10 +183,12 @@ std::string usage_text() {
          "                  from its own seed (S, S + 1...) with its own key\n"
          "  -o FILE.pdf     the file to write (also --output): a regular file or a new\n"
          "                  one; with versions, FILE-%s.pdf or a directory writes one\n"
-         "                  file for each version\n"
+         "                  file for each version; - writes to the standard output\n"
+         "                  (a pipe or a file, never a terminal)\n"
          "\n"
-         "Example:\n"
+         "Examples:\n"
          "  quillon-worksheet --module fraction --topic 2 --problems 12 -o ratios.pdf\n"
+         "  quillon-worksheet --module linear --topic 3 -o - | lp\n"
          "\n"
          "Exit status: 0 when the sheet is written; 2 for a bad option, a topic that\n"
          "cannot be printed or a file that cannot be written; 1 when the font or the PDF\n"

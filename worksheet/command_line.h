@@ -45,4 +45,11 @@ ParsedRequest parse_request(const std::vector<std::string_view>& args);
 // The --help text.
 std::string usage_text();
 
+// A message on stderr: "quillon-worksheet: " and `message`, every control
+// character shown as '?', broken at blanks into lines of at most
+// max_line_columns, the lines after the first indented; a word too long
+// for a line of its own (a long file name) goes on over the lines it
+// needs, so that all of it is shown. Each line ends in a line end.
+std::string message_text(std::string_view message);
+
 }  // namespace worksheet

@@ -24,14 +24,10 @@ int print_and_close(int fd, std::string_view text) {
   return out.error();
 }
 
-// A message on stderr, one line of at most 79 columns: one that is longer
-// ends in "…". Exit status 1 when even that cannot be written.
+// A message on stderr, in lines of at most 79 columns. Exit status 1 when
+// even that cannot be written.
 int report(const std::string& message, int status) {
-  std::string line = "quillon-worksheet: " + message;
-  if (worksheet::columns_of(line) > worksheet::max_line_columns) {
-    line = worksheet::cut_to_columns(line, worksheet::max_line_columns - 1) + "\u2026";
-  }
-  return print_and_close(STDERR_FILENO, line + '\n') == 0 ? status : 1;
+  return print_and_close(STDERR_FILENO, worksheet::message_text(message)) == 0 ? status : 1;
 }
 
 // The help or the version on stdout; a failed write is reported on stderr.

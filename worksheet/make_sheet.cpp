@@ -7,8 +7,8 @@
 #include <random>
 
 #include "modules/drill_modules.h"
+#include "platform/real/output_file.h"
 #include "worksheet/locale_paper.h"
-#include "worksheet/output_file.h"
 #include "worksheet/pdf_pages.h"
 #include "worksheet/problem_collector.h"
 
@@ -34,6 +34,7 @@ int version_seed(int seed, int version) {
 std::string version_letter(int version) { return std::string(1, static_cast<char>('A' + version)); }
 
 std::vector<std::string> output_names(const Request& request) {
+  if (request.output == "-") return {request.output};
   std::vector<std::string> names;
   const std::size_t placeholder = request.output.find("%s");
   struct stat st {};
@@ -58,9 +59,9 @@ std::vector<std::string> output_names(const Request& request) {
 Outcome make_sheet(const Request& request) {
   // Every file is checked before anything is made.
   const std::vector<std::string> names = output_names(request);
-  std::vector<OutputFile> files;
+  std::vector<platform::OutputFile> files;
   for (const std::string& name : names) {
-    const OutputCheck output = output_file(name);
+    const platform::OutputOpening output = platform::OutputFile::open(name);
     if (!output.file) return {2, output.refusal};
     files.push_back(*output.file);
   }
@@ -101,7 +102,7 @@ Outcome make_sheet(const Request& request) {
     return {1, error.what()};
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
-    if (const std::optional<std::string> failed = write_output(files[i], pdfs[i])) return {2, *failed};
+    if (const std::optional<std::string> failed = files[i].write(pdfs[i])) return {2, *failed};
   }
   return {};
 }

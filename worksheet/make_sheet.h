@@ -23,7 +23,8 @@ Outcome make_sheet(const Request& request);
 // The seed of a version (0 = A): the sheet's seed, and the next ones.
 int version_seed(int seed, int version);
 
-// The files a request writes: -o itself; with more than one version and a
+// The files a request writes: -o itself ("-" the standard output, all
+// versions in one document); with more than one version and a
 // "%s" in it, or naming a directory, one file for each version ("%s" the
 // version's letter; in a directory PROGRAM-TOPIC-LETTER.pdf).
 std::vector<std::string> output_names(const Request& request);

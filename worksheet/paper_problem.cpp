@@ -447,9 +447,15 @@ double runs_cells(const std::vector<Run>& runs) {
 
 std::vector<Run> inline_fractions(const std::vector<Run>& runs) {
   std::vector<Run> out;
+  // A numerator or denominator that holds an operator (a sign, a product,
+  // a blank between terms) is bracketed: "(d - 6c)/9", never "d - 6c/9";
+  // one of digits, letters and exponents alone is not: "3x²/4".
   auto part = [&](const std::vector<Run>& p) {
     bool bracketed = false;
-    for (const Run& r : p) bracketed = bracketed || r.text.find(U' ') != std::u32string::npos;
+    for (const Run& r : p) {
+      if (r.raised) continue;
+      for (std::size_t i = 0; i < r.text.size(); ++i) bracketed = bracketed || !is_atom(r.text, i);
+    }
     if (bracketed) out.push_back({U"(", false, {}, {}});
     out.insert(out.end(), p.begin(), p.end());
     if (bracketed) out.push_back({U")", false, {}, {}});

@@ -69,7 +69,8 @@ std::vector<Run> paper_notation(const std::u32string& text);
 std::string runs_utf8(const std::vector<Run>& runs);
 
 // The runs with every fraction written on one line again, "(x + 9)/7", as
-// the key prints them.
+// the key prints them: a numerator or denominator that holds an operator
+// in brackets.
 std::vector<Run> inline_fractions(const std::vector<Run>& runs);
 
 // How much room above and below its line a stacked fraction takes, in lines.

@@ -42,6 +42,13 @@ ChoiceProblem sum_of_fractions_problem(const SumOfFractions& p) {
   // With b = d = 1 and the first sign +, or with d = b + 2 and a difference,
   // this text is the correct one: the constant one larger sets it apart.
   if (over_product == correct) over_product = build_fraction_text(2, numerators + 1, p.b * p.d);
+  // With b = d = 2 the sum and the product of the denominators are one
+  // number, and the two texts one fraction: the constant is raised until
+  // the text is one of its own.
+  for (int more = 1; over_product == over_sum || over_product == correct || over_product == constant_exchanged;
+       ++more) {
+    over_product = build_fraction_text(2, numerators + more, p.b * p.d);
+  }
 
   return {{{7, 0, row7}, {8, 0, "as a single fraction is"}}, {correct, constant_exchanged, over_sum, over_product}};
 }

@@ -64,6 +64,25 @@ std::string hypotenuse_choice(int i, int a, int b, int u, int t) {
   }
 }
 
+int hypotenuse_choice_square(int i, int a, int b, int u, int t) {
+  const int squares = a * a + b * b;
+  const int difference = std::abs(a - b);
+  switch (i) {
+    case 1:
+      return squares;
+    case 2:
+      if (u == 1) return (a + b) * (a + b);
+      if (u == 2) return squares * squares;
+      return a * a + 2 * b * b;
+    case 3:
+      if (t == 1) return 4 * difference;
+      if (t == 2) return 4 * a * difference;
+      return 4 * b * difference;
+    default:
+      return a * b;
+  }
+}
+
 drillkit::Outcome PythagoreanTheorem::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 6, pythagorean_theorem_name);
 
@@ -130,10 +149,21 @@ drillkit::Question PythagoreanTheorem::hypotenuse_chosen(drillkit::TopicContext&
 
   // The variants u and t are drawn with every draw of a slot; those drawn
   // with the slot taken are the ones the choice uses.
+  // Twice a root can be another choice's root in value (2√3 and √12): the
+  // third choice's variant is then drawn again. The others never meet.
   int u = 0;
   int t = 0;
+  int second = 0;
+  const auto square = [&](int i) { return hypotenuse_choice_square(i, legs.a, legs.b, u, t); };
   const drillkit::PlacedChoices placed = drillkit::place_each(
-      drill, [&](int i) { return hypotenuse_choice(i, legs.a, legs.b, u, t); },
+      drill,
+      [&](int i) {
+        if (i == 2) second = square(2);
+        while (i == 3 && (square(3) == square(1) || square(3) == second || square(3) == square(4))) {
+          t = drill.random_int(3);
+        }
+        return hypotenuse_choice(i, legs.a, legs.b, u, t);
+      },
       [&] {
         u = drill.random_int(3);
         t = drill.random_int(3);

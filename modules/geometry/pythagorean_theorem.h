@@ -31,6 +31,8 @@ std::optional<int> other_leg_answer(int h, int l);
 // root of a² + b² (correct); 2 a + b, a² + b² or the root of a² + 2b² (by u);
 // 3 twice the root of |a - b|, a|a - b| or b|a - b| (by t); 4 the root of ab.
 std::string hypotenuse_choice(int i, int a, int b, int u, int t);
+// The square of that choice's value: twice the root of X is the root of 4X.
+int hypotenuse_choice_square(int i, int a, int b, int u, int t);
 
 class PythagoreanTheorem : public drillkit::Topic {
  public:

@@ -189,6 +189,12 @@ Digits draw_mixed(const Draw& draw, const Digits& a) {
   return set;
 }
 
+bool same_members(Digits x, Digits y) {
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  return x == y;
+}
+
 Digits draw_subset(const Draw& draw, const Digits& a) {
   Digits subset;
   const int count = draw(3);
@@ -344,7 +350,8 @@ int InequalitiesAndSets::not_subset(drillkit::TopicContext& drill) {
   show_set_question(drill, a, "not a subset of A?");
   const Digits first = draw_subset(draw, a);
   Digits second = draw_subset(draw, a);
-  while (set_text(second) == set_text(first)) second = draw_subset(draw, a);
+  // Two subsets of the same members, in whatever order, are one set.
+  while (same_members(second, first)) second = draw_subset(draw, a);
   const Digits outside = draw_non_subset(draw, a);
   // Whether A itself or the empty set is offered is drawn once its slot is
   // taken.

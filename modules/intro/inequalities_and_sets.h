@@ -70,6 +70,8 @@ std::string replacement_choice(int i, const SplitReplacements& split, const Repl
 using Digits = std::vector<int>;
 // "{3, 7, 0, 5}"; "{}" without elements.
 std::string set_text(const Digits& set);
+// Whether two lists of digits hold the same members, in any order.
+bool same_members(Digits x, Digits y);
 using drillkit::Draw;
 // Set A: four different digits.
 Digits draw_set_a(const Draw& draw);

@@ -33,6 +33,12 @@ std::string substitute_digits(std::string_view text, Digits digits);
 // correct one in value ("8d/1+3x" and "(8d+3x)/1").
 bool same_value_as_correct(int row, int text, Digits digits);
 
+// Whether texts s and t (1 to 6, 1 the correct one) of table row 1 to 12,
+// with the digits put in, have one value: the four pairs above, and two
+// pairs of wrong texts the same digit 1 makes one ("(8d+3x)/1" and
+// "(8d+3x)*1").
+bool same_value(int row, int s, int t, Digits digits);
+
 class LiteralEquations : public drillkit::Topic {
  public:
   // Fills the table; draws nothing.

@@ -47,8 +47,9 @@ drillkit::ChoiceTexts binomial_product_choices(int a, int c, int n, int m, int d
     int p3 = c * d + m * e + a + n;
     if (p3 == 0) p3 = draw(9) * d * e;
     // The sum of the four numbers can be the coefficient of the product,
-    // (2x + 2)(2x + 2) for one: another variant is drawn.
-    if (p3 == p) continue;
+    // (2x + 2)(2x + 2) for one, or the first sign exchanged in it: another
+    // variant is drawn.
+    if (p3 == p || p3 == -p) continue;
     texts[3] = product_text(n * a, false, p3, q);
     break;
   }

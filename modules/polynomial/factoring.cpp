@@ -1,6 +1,7 @@
 #include "modules/polynomial/factoring.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <numeric>
 
@@ -63,6 +64,8 @@ drillkit::ChoiceTexts trinomial_choices(int a, int b, int c, int d) {
   drillkit::ChoiceTexts texts;
   texts[0] = factored(g, b, a, k);
   texts[1] = exchange_signs(texts[0]);
+  const int first_b = b;
+  const int first_k = k;
   const int reduced_constant = f / g;
   if (std::abs(k) == reduced_constant || std::abs(b) == 1) {
     k = k + 1;
@@ -71,6 +74,18 @@ drillkit::ChoiceTexts trinomial_choices(int a, int b, int c, int d) {
     k = reduced_constant;
   }
   if (a == 1 && reduced_constant == k) k = k + 1;
+  // (x - b)(a·x + k) and (x + b)(a·x - k) are one product where k = a·b, and
+  // either may be the correct factoring's product: k is moved on until the
+  // four choices are four different products.
+  const auto product = [a](int root, int constant) {
+    return std::array<int, 3>{a, constant - a * root, -root * constant};
+  };
+  const std::array<int, 3> correct = product(first_b, first_k);
+  const std::array<int, 3> exchanged = product(-first_b, -first_k);
+  while (product(b, k) == product(-b, -k) || product(b, k) == correct || product(b, k) == exchanged ||
+         product(-b, -k) == correct || product(-b, -k) == exchanged) {
+    k = k + 1;
+  }
   texts[2] = factored(g, b, a, k);
   texts[3] = exchange_signs(texts[2]);
   return texts;

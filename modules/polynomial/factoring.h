@@ -22,7 +22,9 @@ std::string trinomial_row(int a, int c, int d, int constant);
 // The choices: the factoring with the common factor of a and the second
 // constant in front, "2(x - 3)(x + 4)"; it with all signs exchanged; the
 // root moved into the second bracket (or, with a root of 1 in size, the
-// second constant raised by one); and that with all signs exchanged.
+// second constant raised by one); and that with all signs exchanged. Where
+// two of the four would be one product, the third's constant is raised by
+// one until they are four different products.
 drillkit::ChoiceTexts trinomial_choices(int a, int b, int c, int d);
 
 // Row 9 from column 5: "4x² - 9?", "x² - 1?".

@@ -55,6 +55,8 @@ drillkit::ChoiceTexts solution_set_choices(Roots roots) {
   return {set(r1, r2), set(-r1, r2), set(r1, -r2), set(-r1, -r2)};
 }
 
+bool solution_sets_differ(int a, int c) { return a + c != 0 && a != c; }
+
 namespace {
 
 // Signs drawn for a and c, in this order: a draw of 2 makes them negative.
@@ -105,13 +107,14 @@ drillkit::Outcome Quadratics::next_problem(drillkit::TopicContext& drill) {
   } else {
     int a = 0;
     int c = 0;
-    // With a + c = 0 the sets {a, -a} and {-a, a} would both be right:
-    // such an equation is drawn again.
+    // Where two of the four sets would be the same set (one of them the
+    // correct one, or two distractors a student could not tell apart), the
+    // equation is drawn again.
     do {
       a = drill.random_int(20);
       c = drill.random_int(20);
       draw_signs(drill, a, c);
-    } while (a + c == 0);
+    } while (!solution_sets_differ(a, c));
     drill.print_at(7, 1, "The solution set of the equation");
     drill.print_at(8, 1, zero_right_side(a, c) + " = 0 is");
     return drill.enter_answer(

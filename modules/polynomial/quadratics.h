@@ -37,6 +37,11 @@ Roots roots_of(int a, int c);
 // {-r1, -r2}: "{ 4,-3}".
 drillkit::ChoiceTexts solution_set_choices(Roots roots);
 
+// Whether the four solution sets of x² + (a + c)·x + a·c = 0 are four
+// different sets: not when a + c = 0 ({a, -a} and {-a, a}), nor for a
+// double root, a = c ({-a, a} and {a, -a}). Such an equation is drawn again.
+bool solution_sets_differ(int a, int c);
+
 class Quadratics : public drillkit::Topic {
  public:
   drillkit::Outcome next_problem(drillkit::TopicContext& drill) override;

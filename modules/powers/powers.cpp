@@ -43,7 +43,9 @@ drillkit::ChoiceTexts quotient_of_powers(drillkit::TopicContext& drill) {
   do {
     a = drill.random_int(9);
     c = drill.random_int(9) * a;
-  } while (c / a == c - a);  // 4 divided by 2: the difference would be the quotient
+    // 4 divided by 2: the difference would be the quotient; 7 divided by 7:
+    // the difference 0 would make two choices of the value 0.
+  } while (c / a == c - a || c == a);
   int m1 = 0;
   int m2 = 0;
   do {

@@ -77,10 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       2},
         FractionsCase{"sum_with_equal_denominators_adds_and_keeps_a_denominator_of_1",
                       // s2 is drawn as - but equal denominators make it +;
-                      // choices 3 and 4 are the same text, both shown
+                      // over 2 + 2 and over 2 · 2 would be one text: the
+                      // fourth's constant is raised until it is one of its own
                       with({{5, 3}, {9, 1}, {9, 2}, {9, 3}, {9, 2}, {2, 1}, {2, 2}, {2, 1}}),
                       {{7, 0, "(x + 1)/2  +  (x + 3)/2 expressed"}, {8, 0, "as a single fraction is"}},
-                      {"(1x + 2)/1", "(1x - 2)/1", "(1x + 2)/2", "(1x + 2)/2"},
+                      {"(1x + 2)/1", "(1x - 2)/1", "(1x + 2)/2", "(2x + 5)/4"},
                       1},
         FractionsCase{"sum_raises_a_constant_that_would_cancel_to_10",
                       with({{5, 3}, {9, 9}, {9, 9}, {9, 9}, {9, 9}, {2, 1}, {2, 1}, {2, 1}}),

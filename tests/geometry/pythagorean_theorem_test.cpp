@@ -192,4 +192,33 @@ TEST(PythagoreanChoices, EveryDrawGivesFourDifferentTextsWithOneHypotenuse) {
   }
 }
 
+// Over every draw of the legs and of the second choice's variant: the third
+// choice's variants drawn again while its value is another's leave one of
+// a value of its own (so the drawing ends), and the squares the drill
+// compares are those of the texts' values.
+TEST(PythagoreanChoices, EveryDrawLeavesAThirdChoiceOfAValueOfItsOwn) {
+  for (int a = 1; a <= 20; ++a) {
+    for (int b = 1; b <= 20; ++b) {
+      if (a == b) continue;
+      for (int u = 1; u <= 3; ++u) {
+        SCOPED_TRACE(std::to_string(a) + ", " + std::to_string(b) + ", u " + std::to_string(u));
+        const auto square = [&](int i, int t) { return geometry::hypotenuse_choice_square(i, a, b, u, t); };
+        int own = 0;
+        for (int t = 1; t <= 3; ++t) {
+          for (int i = 1; i <= 4; ++i) {
+            const double value = value_of(platform::cp437_to_utf8(geometry::hypotenuse_choice(i, a, b, u, t)));
+            EXPECT_NEAR(value * value, square(i, t), 1e-6 * square(i, t)) << "choice " << i;
+          }
+          if (square(3, t) != square(1, t) && square(3, t) != square(2, t) && square(3, t) != square(4, t)) ++own;
+          // The first, second and fourth never meet.
+          EXPECT_NE(square(1, t), square(2, t));
+          EXPECT_NE(square(1, t), square(4, t));
+          EXPECT_NE(square(2, t), square(4, t));
+        }
+        EXPECT_GE(own, 1);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -197,4 +197,39 @@ TEST(LiteralEquationsEveryDigit, TheWrongTextsPassedOverAreExactlyThoseWithTheCo
   EXPECT_EQ(passed_over, 4 * 81);
 }
 
+// Any two texts of a row, the wrong ones among themselves too: the pairs
+// passed over are exactly those of one value.
+TEST(LiteralEquationsEveryDigit, EveryPairOfOneValueIsKnown) {
+  auto h = open_topic(3);
+  linear::LiteralEquations topic;
+  topic.start(h->drill);
+  int pairs = 0;
+  for (int row = 1; row <= 12; ++row) {
+    const linear::LiteralRow& texts = topic.literal_table[static_cast<std::size_t>(row - 1)];
+    for (char z = '1'; z <= '9'; ++z) {
+      for (char y = '1'; y <= '9'; ++y) {
+        for (char q = '1'; q <= '9'; ++q) {
+          const linear::Digits digits{z, y, q};
+          const auto shown = [&](int t) {
+            const std::string& text = texts[static_cast<std::size_t>(t)];
+            return row > 6 ? linear::substitute_digits(text, digits) : text;
+          };
+          for (int s = 1; s <= 6; ++s) {
+            for (int t = s + 1; t <= 6; ++t) {
+              const bool equal = same_value(shown(s), shown(t));
+              EXPECT_EQ(linear::same_value(row, s, t, digits), equal)
+                  << "row " << row << ": " << shown(s) << " and " << shown(t);
+              EXPECT_EQ(linear::same_value(row, t, s, digits), equal);
+              if (equal) ++pairs;
+            }
+          }
+        }
+      }
+    }
+  }
+  // Eight pairs, four with the correct text and four of wrong ones, each
+  // for the 81 values of the other two digits.
+  EXPECT_EQ(pairs, 8 * 81);
+}
+
 }  // namespace

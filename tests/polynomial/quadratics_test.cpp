@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "tests/polynomial/polynomial_text.h"
@@ -154,9 +156,26 @@ TEST(SolutionSet, TheNextTypedRootHandsOverItsOwnField) {
   EXPECT_TRUE(h->random.done());
 }
 
-TEST(SolutionSet, ADoubleRootGivesTwoEqualDistractors) {
-  EXPECT_EQ(polynomial::solution_set_choices(polynomial::roots_of(-7, -7)),
-            (drillkit::ChoiceTexts{"{ 7, 7}", "{-7, 7}", "{ 7,-7}", "{-7,-7}"}));
+// A double root would offer {-12, 12} and {12, -12}, one set twice: the
+// equation is drawn again, and the next one is shown as drawn.
+TEST(SolutionSet, ADoubleRootIsDrawnAgain) {
+  auto h = polynomial_testing::open_topic(3);
+  // clang-format off
+  h->random.script({
+      {5, 5},
+      {20, 12}, {20, 12}, {2, 1}, {2, 1},  // x² + 24x + 144 = 0: drawn again
+      {20, 7}, {20, 7}, {2, 2}, {2, 2},    // x² - 14x + 49 = 0: drawn again
+      {20, 4}, {20, 3}, {2, 2}, {2, 1},    // the roots 4 and -3
+      {4, 3}, {4, 3}, {4, 1}, {4, 4}, {4, 3}, {4, 2},
+  });
+  // clang-format on
+  h->keys().type("2").enter();
+  h->run();
+  polynomial_testing::expect_choice_question(
+      *h, polynomial_testing::choice_screen(heading,
+                                            {{7, 1, "The solution set of the equation"}, {8, 1, "x² - 1x - 12 = 0 is"}},
+                                            10, {"{-4,-3}", "{-4, 3}", "{ 4,-3}", "{ 4, 3}"}));
+  EXPECT_TRUE(h->random.done());
 }
 
 std::string utf8(const std::string& cp437) { return platform::cp437_to_utf8(cp437); }
@@ -179,8 +198,8 @@ std::set<int> whole_roots(const std::string& equation) {
 
 // Every equation of kinds 3 to 5 (each a, c and sign, and the question,
 // equally likely): both rows have the roots -a and -c; the typed answer is
-// the largest or the smallest; the first set is the solution set and no
-// other set is.
+// the largest or the smallest; the first set is the solution set, and the
+// four sets are four different sets wherever the equation is kept.
 TEST(QuadraticChoices, EveryEquationHasItsRootsAsTheAnswer) {
   for (int a = -20; a <= 20; ++a) {
     for (int c = -20; c <= 20; ++c) {
@@ -191,17 +210,18 @@ TEST(QuadraticChoices, EveryEquationHasItsRootsAsTheAnswer) {
       const polynomial::Roots r = polynomial::roots_of(a, c);
       EXPECT_EQ(r.largest, *roots.rbegin());
       EXPECT_EQ(r.smallest, *roots.begin());
-      if (a + c == 0) continue;  // drawn again in kind 5
       const auto texts = polynomial::solution_set_choices(r);
+      std::vector<std::set<int>> sets;
       for (std::size_t i = 0; i < 4; ++i) {
         const auto set = polynomial_testing::read_solution_set(texts[i]);
         ASSERT_TRUE(set) << texts[i];
-        if (i == 0) {
-          EXPECT_EQ(*set, roots);
-        } else {
-          EXPECT_NE(*set, roots) << "choice " << i + 1 << " " << texts[i];
-        }
+        sets.push_back(*set);
       }
+      // Drawn again exactly where two of the sets are the same set.
+      const bool all_differ = std::set<std::set<int>>(sets.begin(), sets.end()).size() == 4;
+      EXPECT_EQ(polynomial::solution_sets_differ(a, c), all_differ) << a << " " << c;
+      if (!all_differ) continue;
+      EXPECT_EQ(sets[0], roots) << a << " " << c;
     }
   }
 }

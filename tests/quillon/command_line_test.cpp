@@ -146,10 +146,13 @@ TEST(CommandLine, RefusesBadOptionsAndValuesWithAClearMessage) {
       {{"--results", "--from", "a.csv", "--since", "2026-01-01", "b.csv"}, "unexpected argument 'b.csv'"},
       {{"--results=yes"}, "--results takes no value"},
       {{"--set-up-class", "class", "--teachers", "staff"}, "--set-up-class takes an absolute directory, not 'class'"},
+      {{"--set-up-class", "srv/school/classes/2027/mathematics", "--teachers", "staff"},
+       "--set-up-class takes an absolute directory, not 'srv/school/classes/2027/mathematics'"},
       {{"--set-up-class", "/srv/class"}, "--set-up-class needs --teachers GROUP"},
       {{"--set-up-class", "/srv/class", "--teachers", ""}, "--teachers takes the teachers' group"},
       {{"--set-up-class", "/srv/class", "--teachers", "staff", "--results"}, "--set-up-class takes only --teachers"},
-      {{"--set-up-class", "/srv/class", "--teachers", "staff", "--margin", "5"}, "--set-up-class takes only --teachers"},
+      {{"--set-up-class", "/srv/class", "--teachers", "staff", "--margin", "5"},
+       "--set-up-class takes only --teachers"},
       {{"--teachers", "staff"}, "--teachers needs --set-up-class"},
   };
   for (const BadCase& c : cases) {

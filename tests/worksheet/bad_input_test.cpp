@@ -1,7 +1,9 @@
 // Bad input to the worksheet program: one line on stderr, exit status 2, and
 // nothing left behind: no new file, no temporary file, the old sheet of that
 // name as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -69,10 +71,6 @@ TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
        "cannot write missing/sheet.pdf: No such file or directory"},
       {{"--module", "geometry", "--topic", "1", "-o", "a-file/sheet.pdf"},
        "cannot write a-file/sheet.pdf: Not a directory"},
-      {{"--module", "geometry", "--topic", "1", "--seed", std::string(90, '9'), "-o", "old.pdf"},
-       "--seed takes 0 to 2147483647, not '999999999999999\u2026'"},
-      {{"--module", "geometry", "--topic", "1", "-o", "missing/" + std::string(70, 'm') + "/sheet.pdf"},
-       "cannot write \u2026mmmmmmmmm/sheet.pdf: No such file or directory"},
   };
   for (const BadInput& c : cases) {
     TempDir dir;
@@ -84,6 +82,37 @@ TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.stderr_text, "quillon-worksheet: " + c.message + "\n");
     EXPECT_LE(worksheet::columns_of(run.stderr_text), worksheet::max_line_columns + 1) << c.message;
+    EXPECT_EQ(entries(dir.path()), before) << c.message;
+    EXPECT_EQ(contents(dir.path() / "old.pdf"), "the sheet of last week\n") << c.message;
+  }
+}
+
+// A long value or file name is shown whole: the message goes on over as
+// many lines as it needs, none wider than 79 columns, the later ones
+// indented.
+TEST(BadInput, ALongNameIsShownWholeOverLines) {
+  const std::string long_dir = "missing/" + std::string(50, 'm');
+  const std::string seed(90, '9');
+  const std::vector<BadInput> cases{
+      {{"--module", "geometry", "--topic", "1", "--seed", seed, "-o", "old.pdf"},
+       "quillon-worksheet: --seed takes 0 to 2147483647, not\n  '" + seed.substr(0, 76) + "\n  " + seed.substr(76) +
+           "'\n"},
+      {{"--module", "geometry", "--topic", "1", "-o", long_dir + "/sheet.pdf"},
+       "quillon-worksheet: cannot write\n  " + long_dir + "/sheet.pdf: No such\n  file or directory\n"},
+      {{"--module", "geometry", "--topic", "1", "-o", "old.pdf", "a-rather-long-second-file-name.pdf"},
+       "quillon-worksheet: unexpected argument 'a-rather-long-second-file-name.pdf'\n"},
+  };
+  for (const BadInput& c : cases) {
+    TempDir dir;
+    dir.add_file("old.pdf", false, "the sheet of last week\n");
+    const std::set<std::string> before = entries(dir.path());
+    const worksheet_testing::ProgramRun run = worksheet_testing::run_worksheet(c.args, dir.path());
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.stderr_text, c.message);
+    std::istringstream lines(run.stderr_text);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(worksheet::columns_of(line), worksheet::max_line_columns) << line;
+    }
     EXPECT_EQ(entries(dir.path()), before) << c.message;
     EXPECT_EQ(contents(dir.path() / "old.pdf"), "the sheet of last week\n") << c.message;
   }
@@ -135,6 +164,9 @@ TEST(OutputTarget, OnlyAWritableRegularFileIsReplacedAndALinkIsFollowed) {
       {"dangling.pdf", link("dangling.pdf", "sub/made.pdf"), "", "sub/made.pdf"},
       {"to-ro.pdf", [&](const TempDir& d) { return file("ro.pdf", 0444)(d) && link("to-ro.pdf", "ro.pdf")(d); },
        "cannot write to-ro.pdf: its target ro.pdf is read-only", ""},
+      {"to-dir.pdf", link("to-dir.pdf", "sub"), "cannot write to-dir.pdf: its target sub is a directory", ""},
+      {"to-dir-slash.pdf", link("to-dir-slash.pdf", "sub/"),
+       "cannot write to-dir-slash.pdf: its target sub is a directory", ""},
       {"loop.pdf", [&](const TempDir& d) { return link("loop.pdf", "loop.pdf")(d); },
        "cannot write loop.pdf: Too many levels of symbolic links", ""},
       {"a-directory",
@@ -188,6 +220,30 @@ TEST(OutputTarget, OnlyAWritableRegularFileIsReplacedAndALinkIsFollowed) {
       }
     }
   }
+}
+
+// "-o -" writes the PDF to standard output (a pipe or a file), never to a
+// terminal, and never makes a file named "-".
+TEST(OutputTarget, ADashIsTheStandardOutputButNeverATerminal) {
+  TempDir dir;
+  const std::vector<std::string> args{"--module", "geometry", "--topic", "1", "--problems", "2", "-o", "-"};
+  const worksheet_testing::ProgramRun to_file = worksheet_testing::run_worksheet(args, dir.path(), {}, "piped.pdf");
+  EXPECT_EQ(to_file.status, 0) << to_file.stderr_text;
+  EXPECT_EQ(contents(dir.path() / "piped.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(entries(dir.path()), (std::set<std::string>{"piped.pdf"}));
+
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const worksheet_testing::ProgramRun to_terminal =
+      worksheet_testing::run_worksheet(args, dir.path(), {}, ::ptsname(terminal));
+  ::close(terminal);
+  EXPECT_EQ(to_terminal.status, 2);
+  EXPECT_EQ(to_terminal.stderr_text,
+            "quillon-worksheet: not written to the standard output, which is a terminal:\n"
+            "  send it down a pipe (to lp, say) or into a file\n");
+  EXPECT_EQ(entries(dir.path()), (std::set<std::string>{"piped.pdf"}));
 }
 
 // Whatever the program prints is checked: a write that fails (a full disk)
