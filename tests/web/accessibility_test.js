@@ -21,7 +21,7 @@ after(async () => {
 async function spokenTexts() {
   const texts = [];
   const walk = (node) => {
-    if (node.name && (node.role === 'StaticText' || node.role === 'paragraph' || node.role === 'text')) texts.push(node.name);
+    if (node.name && ['StaticText', 'paragraph', 'text'].includes(node.role)) texts.push(node.name);
     for (const child of node.children || []) walk(child);
   };
   walk(await suite.page.accessibility.snapshot());
