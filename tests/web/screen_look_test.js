@@ -136,3 +136,54 @@ test('the cursor: a quarter of the cell at size 1, the whole cell at size 2, in 
   await suite.waitFor('Main Menu');
   assert.deepStrictEqual(suite.errors, []);
 });
+
+// The screen's size on the page and whether the typing keys show.
+async function layout() {
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  return suite.page.evaluate(() => {
+    const r = document.querySelector('#screen .xterm-screen').getBoundingClientRect();
+    const typing = document.querySelector('#keys .typing-keys');
+    return { width: r.width, height: r.height, right: r.right, bottom: r.bottom,
+      typingKeys: typing !== null && getComputedStyle(typing).display !== 'none',
+      viewport: { width: innerWidth, height: innerHeight } };
+  });
+}
+
+test('a phone: the digits, minus and point on the bar, the screen as large as the page leaves', async () => {
+  const cases = [
+    { width: 1280, height: 720, touch: false, typingKeys: false, screenHeight: 500 },
+    { width: 1280, height: 800, touch: true, typingKeys: true, screenHeight: 500 },
+    { width: 390, height: 844, touch: true, typingKeys: true, screenWidth: 370 },
+    { width: 844, height: 390, touch: true, typingKeys: true, screenHeight: 350 }
+  ];
+  try {
+    for (const wanted of cases) {
+      await suite.page.setViewport({ width: wanted.width, height: wanted.height, deviceScaleFactor: 2, hasTouch: wanted.touch });
+      await suite.load();
+      const shown = await layout();
+      const where = `${wanted.width} x ${wanted.height}: ${JSON.stringify(shown)}`;
+      assert.strictEqual(shown.typingKeys, wanted.typingKeys, where);
+      assert.ok(shown.right <= shown.viewport.width && shown.bottom <= shown.viewport.height, where);
+      if (wanted.screenHeight) assert.ok(shown.height >= wanted.screenHeight, where);
+      if (wanted.screenWidth) assert.ok(shown.width >= wanted.screenWidth, where);
+    }
+    // The typing keys type: 3 and Enter on the main menu start the linear
+    // functions, and the minus and the point send their characters.
+    await suite.page.click('#keys button[data-key="digit3"]');
+    await suite.waitFor('to continue');
+    await suite.page.evaluate(() => {
+      window.sent = [];
+      const queue = Module.quillonTyped;
+      const push = queue.push;
+      queue.push = function (bytes) {
+        window.sent.push(String.fromCharCode(...bytes));
+        return push.apply(this, arguments);
+      };
+    });
+    for (const key of ['minus', 'point', 'digit0']) await suite.page.click(`#keys button[data-key="${key}"]`);
+    assert.deepStrictEqual(await suite.page.evaluate(() => window.sent), ['-', '.', '0']);
+  } finally {
+    await suite.page.setViewport({ width: 1000, height: 760 });
+  }
+  assert.deepStrictEqual(suite.errors, []);
+});
