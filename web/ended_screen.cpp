@@ -16,8 +16,8 @@ void show_ended_screen(platform::Terminal& terminal, platform::Speaker& speaker,
   style.print(10, 2, "Quillon Drills has ended.");
   style.print(12, 2, "Your settings and results are kept in this browser.");
   // The Enter-key picture of the drill programs' continue prompt.
-  const std::string enter = std::string(drillkit::chars::arrowhead_left) + drillkit::chars::horizontal +
-                            drillkit::chars::corner_up_left;
+  const std::string enter =
+      std::string(drillkit::chars::arrowhead_left) + drillkit::chars::horizontal + drillkit::chars::corner_up_left;
   style.print(18, 2, "Press " + enter + " to start again", settings.colors.prompt);
   terminal.present(screen);
   terminal.discard_typeahead();
