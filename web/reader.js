@@ -54,19 +54,35 @@
   reader.appendChild(said);
   document.getElementById('screen').insertAdjacentElement('afterend', reader);
   // The keyboard's place on the screen says what the screen last said.
-  term.textarea.setAttribute('aria-label', 'Keys for the screen');
+  term.textarea.setAttribute('aria-label', 'Type your choice or answer');
   term.textarea.setAttribute('aria-describedby', 'reader-said');
 
   var spoken = [];
   for (var i = 0; i < rowCount; ++i) spoken.push('');
 
+  // The lines as the paragraphs of `into`; those already there are kept
+  // (only a changed text is written), so that a countdown's second changes
+  // one text and nothing else.
   function paragraphs(into, lines) {
-    var parts = lines.map(function (text) {
+    while (into.children.length > lines.length) into.lastChild.remove();
+    lines.forEach(function (text, i) {
+      var p = into.children[i];
+      if (!p) {
+        p = document.createElement('p');
+        into.appendChild(p);
+      }
+      if (p.textContent !== text) p.textContent = text;
+    });
+  }
+
+  function announce(lines) {
+    // New paragraphs each time: a live region says what is added, and the
+    // same verdict twice is said twice.
+    said.replaceChildren.apply(said, lines.map(function (text) {
       var p = document.createElement('p');
       p.textContent = text;
       return p;
-    });
-    into.replaceChildren.apply(into, parts);
+    }));
   }
 
   // What is new since the last announcement: the rows that changed, or all
@@ -96,7 +112,7 @@
     paragraphs(shown, rows.filter(function (text) { return text !== ''; }));
     var lines = announcement(rows);
     spoken = rows;
-    if (lines.length > 0) paragraphs(said, lines);
+    if (lines.length > 0) announce(lines);
   }
 
   // A frame comes in several writes; the texts follow once it is whole.
