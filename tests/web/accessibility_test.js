@@ -160,7 +160,7 @@ async function checkWithAxe(where) {
   assert.deepStrictEqual(unexplained, [], `${where}: ${JSON.stringify(unexplained, null, 1)}`);
 }
 
-test('axe-core finds nothing at the main menu, a problem, a verdict and the results', async () => {
+test('axe-core finds nothing at the main menu, a problem, a verdict and the results, and on a phone', async () => {
   await suite.load(5);
   await checkWithAxe('main menu');
   await suite.type('6');
@@ -181,5 +181,15 @@ test('axe-core finds nothing at the main menu, a problem, a verdict and the resu
   await suite.type('8');
   await suite.waitFor('Results');
   await checkWithAxe('results');
+  // A phone's page, with the typing keys and the screen beside the keys.
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    await suite.page.setViewport({ width, height, hasTouch: true });
+    try {
+      await suite.load();
+      await checkWithAxe(`main menu at ${width} x ${height}`);
+    } finally {
+      await suite.page.setViewport({ width: 1000, height: 760 });
+    }
+  }
   assert.deepStrictEqual(suite.errors, []);
 });
