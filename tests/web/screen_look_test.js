@@ -187,3 +187,34 @@ test('a phone: the digits, minus and point on the bar, the screen as large as th
   }
   assert.deepStrictEqual(suite.errors, []);
 });
+
+test('in every colour scheme the cursor shows and the terminal behind the cells is the screen colour', async () => {
+  await suite.load();
+  await suite.type('7');
+  await suite.waitFor('Colour scheme');
+  const seen = [];
+  for (;;) {
+    const rows = await suite.rows();
+    const scheme = rows.find((row) => row.includes('Colour scheme')).split('Colour scheme')[1].trim();
+    if (seen.includes(scheme)) break;
+    seen.push(scheme);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const look = await suite.page.evaluate(() => {
+      const cursor = document.querySelector('#screen .xterm-rows .xterm-cursor');
+      const style = getComputedStyle(cursor);
+      return { cursor: style.color, painted: style.backgroundImage, cell: style.backgroundColor,
+        behind: getComputedStyle(document.querySelector('#screen .xterm-scrollable-element')).backgroundColor };
+    });
+    assert.ok(look.painted.includes(look.cursor), `${scheme}: ${JSON.stringify(look)}`);
+    assert.notStrictEqual(look.cursor, look.cell, `${scheme}: ${JSON.stringify(look)}`);
+    assert.strictEqual(look.behind, look.cell, `${scheme}: ${JSON.stringify(look)}`);
+    await suite.type('1');
+    const next = new RegExp(`Colour scheme +(?!${scheme.replace(/[^A-Za-z ]/g, '.')} *$)`);
+    await suite.waitFor(next);
+  }
+  assert.ok(seen.length >= 3, seen.join(', '));
+  // Back at the first scheme, for the tests after this one.
+  await suite.press('Escape');
+  await suite.waitFor('Main Menu');
+  assert.deepStrictEqual(suite.errors, []);
+});
