@@ -28,8 +28,17 @@ async function spokenTexts() {
   return texts;
 }
 
-// From now on, each text the live region is given; announced() takes them.
-async function listen() {
+// Until the page's screen text holds `text`: the reader has taken the
+// frame that shows it (and said what it says in the same step).
+async function readerHas(text) {
+  await suite.page.waitForFunction((wanted) => document.getElementById('reader-screen').textContent.includes(wanted),
+    { timeout: 20000, polling: 20 }, text);
+}
+
+// From now on (once the screen showing `shown` has been read), each text the
+// live region is given; announced() takes them.
+async function listen(shown) {
+  await readerHas(shown);
   await suite.page.evaluate(() => {
     window.announced = [];
     new MutationObserver(() => {
@@ -39,20 +48,18 @@ async function listen() {
   });
 }
 
-// What was announced since the last call (once the page has taken the frame).
-async function announced() {
-  await new Promise((resolve) => setTimeout(resolve, 200));
+// What was announced up to the frame that shows `shown`.
+async function announced(shown) {
+  await readerHas(shown);
   return suite.page.evaluate(() => window.announced.splice(0));
 }
 
 test('a problem is in the accessibility tree top to bottom, announced once and whole, then its verdict', async () => {
   await suite.load(5);
   await suite.type('6');
-  await suite.waitFor('to continue');
-  await listen();
+  await listen('to continue');
   await suite.press('Enter');
-  await suite.waitFor('Esc-End');
-  assert.deepStrictEqual(await announced(), [['Circles', 'If the radius of a circle is 2,', 'then the circumference of the',
+  assert.deepStrictEqual(await announced('Esc-End'), [['Circles', 'If the radius of a circle is 2,', 'then the circumference of the',
     'circle is', '1) 2π', '2) 4π', '3) 8π', '4) 1π', 'Enter an answer (1-4): [ ]', 'Esc-End']]);
   const texts = (await spokenTexts()).join('\n');
   const order = ['Circles', 'If the radius of a circle is 2,', 'then the circumference of the', 'circle is', '1) 2π',
@@ -68,10 +75,9 @@ test('a problem is in the accessibility tree top to bottom, announced once and w
   assert.strictEqual(texts.split('Circles').length, 3, texts);
 
   await suite.type('2');
-  assert.deepStrictEqual(await announced(), [['Enter an answer (1-4): [2]']]);
+  assert.deepStrictEqual(await announced('[2]'), [['Enter an answer (1-4): [2]']]);
   await suite.press('Enter');
-  await suite.waitFor('to continue');
-  const verdict = (await announced()).flat();
+  const verdict = (await announced('to continue')).flat();
   assert.deepStrictEqual(verdict, ['Your answer is correct.', 'Press Enter to continue', 'F4-Scores Esc-End']);
   assert.ok((await spokenTexts()).includes('Your answer is correct.'));
   assert.deepStrictEqual(suite.errors, []);
@@ -89,12 +95,9 @@ test('a countdown is announced with its problem, not at each second', async () =
   await suite.press('Escape');
   await suite.waitFor('Main Menu');
   await suite.type('6');
-  await suite.waitFor('to continue');
-  await listen();
+  await listen('to continue');
   await suite.press('Enter');
-  await suite.waitFor(/ 4 seconds/);
-  await suite.waitFor(/ 2 seconds/);
-  const said = await announced();
+  const said = await announced('2 seconds remaining');
   assert.strictEqual(said.length, 1, said.join('\n---\n'));
   assert.ok(said[0].includes('5 seconds remaining'), said[0].join('\n'));
   await suite.press('Escape');
