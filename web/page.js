@@ -141,7 +141,9 @@ document.getElementById('keys').addEventListener('click', function (event) {
   var button = event.target.closest('button');
   if (!button) return;
   type(keyBytes[button.dataset.key]);
-  term.focus();
+  // The focus back on the screen, but not after a touch: there it would
+  // open the system keyboard over the screen.
+  if (event.pointerType !== 'touch') term.focus();
 });
 
 document.getElementById('download').addEventListener('click', function () {

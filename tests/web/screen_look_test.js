@@ -182,6 +182,14 @@ test('a phone: the digits, minus and point on the bar, the screen as large as th
     });
     for (const key of ['minus', 'point', 'digit0']) await suite.page.click(`#keys button[data-key="${key}"]`);
     assert.deepStrictEqual(await suite.page.evaluate(() => window.sent), ['-', '.', '0']);
+    // A touch on a key leaves the focus off the screen's keyboard input, so
+    // that the system keyboard does not open over the screen.
+    await suite.page.evaluate(() => document.activeElement.blur());
+    const key = await suite.page.$('#keys button[data-key="digit7"]');
+    const box = await key.boundingBox();
+    await suite.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    assert.deepStrictEqual(await suite.page.evaluate(() => window.sent), ['-', '.', '0', '7']);
+    assert.notStrictEqual(await suite.page.evaluate(() => document.activeElement.className), 'xterm-helper-textarea');
   } finally {
     await suite.page.setViewport({ width: 1000, height: 760 });
   }
