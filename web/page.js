@@ -1,5 +1,5 @@
-// The page around the suite: the 80 x 25 screen in xterm.js, scaled to the
-// window in whole font sizes (crisp), the keys from the keyboard and the
+// The page around the suite: the 80 x 25 screen in xterm.js (drawn as
+// web/screen_look.js says), the keys from the keyboard and the
 // on-screen bar, the tones in WebAudio, and the results as a download. The
 // program (quillon.js) finds what it needs on `Module`.
 'use strict';
@@ -15,7 +15,8 @@ var consoleColours = {
 
 var term = new Terminal({
   cols: 80, rows: 25, scrollback: 0, fontFamily: '"DejaVu Sans Mono", monospace', fontSize: 16,
-  lineHeight: 1, letterSpacing: 0, cursorBlink: true, theme: consoleColours, customGlyphs: true,
+  lineHeight: 1, letterSpacing: 0, cursorBlink: false, cursorStyle: 'underline', cursorInactiveStyle: 'underline',
+  theme: consoleColours, customGlyphs: true,
   allowTransparency: false, drawBoldTextInBrightColors: false
 });
 window.quillonTerm = term;
@@ -131,21 +132,6 @@ if (seed !== null && /^[0-9]+$/.test(seed)) Module.arguments = ['--seed', seed];
 term.open(document.getElementById('screen'));
 term.onData(type);
 
-// The largest whole font size at which the 80 x 25 screen fits.
-function fit() {
-  var place = document.getElementById('screen');
-  var shown = term.element.querySelector('.xterm-screen');
-  if (!shown || !shown.clientWidth) return;
-  var size = term.options.fontSize;
-  var across = shown.clientWidth / size;
-  var down = shown.clientHeight / size;
-  var wanted = Math.max(6, Math.floor(Math.min(place.clientWidth / across, place.clientHeight / down)));
-  if (wanted !== size) term.options.fontSize = wanted;
-}
-window.addEventListener('resize', fit);
-if (document.fonts && document.fonts.ready) document.fonts.ready.then(fit);
-fit();
-
 // The on-screen keys send what the keyboard's keys send.
 var keyBytes = {
   esc: '\x1b', f4: '\x1bOS', f10: '\x1b[21~', enter: '\r', backspace: '\x7f',
@@ -155,7 +141,9 @@ document.getElementById('keys').addEventListener('click', function (event) {
   var button = event.target.closest('button');
   if (!button) return;
   type(keyBytes[button.dataset.key]);
-  term.focus();
+  // The focus back on the screen, but not after a touch: there it would
+  // open the system keyboard over the screen.
+  if (event.pointerType !== 'touch') term.focus();
 });
 
 document.getElementById('download').addEventListener('click', function () {

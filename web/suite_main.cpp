@@ -32,6 +32,7 @@
 #include "quillon/main_menu.h"
 #include "quillon/results_command.h"
 #include "quillon/session.h"
+#include "web/ended_screen.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ struct Suite {
     session.results_file = platform::results_file_path_from_environment();
     session.results_user = platform::page_given_name();
     quillon::MainMenu menu(bundle, session, store);
-    return menu.run() == quillon::MainMenu::Outcome::started;
+    if (menu.run() == quillon::MainMenu::Outcome::started) return true;
+    suite_web::show_ended_screen(terminal, speaker, session.settings);
+    return false;
   }
 
   // One run of a drill program; whether a result of it was lost.
@@ -87,7 +90,8 @@ struct Suite {
     std::optional<platform::CommonBlock> returned;
     bool results_lost = false;
     for (;;) {
-      // A page has no way out: a student who leaves the menu finds it again.
+      // A page has no way out: a student who leaves the menu is told so and
+      // finds it again.
       if (!main_menu(returned, results_lost)) {
         returned.reset();
         results_lost = false;

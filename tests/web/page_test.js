@@ -116,3 +116,17 @@ test("a verdict's tones go to WebAudio, square waves made after the first key", 
   }
   assert.deepStrictEqual(suite.errors, []);
 });
+
+test('Esc on the main menu ends the suite with a word on where results are kept; Enter starts it again', async () => {
+  await suite.load();
+  await suite.press('Escape');
+  const rows = await suite.waitFor('Quillon Drills has ended.');
+  assert.match(rowWith(rows, 'Goodbye'), /^ {32}Goodbye +$/);
+  assert.ok(rowWith(rows, 'Your settings and results are kept in this browser.'));
+  assert.match(rowWith(rows, 'to start again'), /Press ◄─┘ to start again/);
+  await suite.type('5');
+  await suite.press('Enter');
+  await suite.waitFor('Main Menu');
+  assert.ok(rowWith(await suite.rows(), 'Esc-Exit'));
+  assert.deepStrictEqual(suite.errors, []);
+});
