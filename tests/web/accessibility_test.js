@@ -142,15 +142,22 @@ test('Tab and Shift+Tab move the focus between the screen, the keys and the down
 // it leaves undecided fails the test.
 const explained = {
   // The arrows of the arrow keys are pictures (their names are read out),
-  // drawn in the keys' own colours, which axe-core checks on the other keys.
-  'color-contrast': (node) => /^button\[data-key="[a-z]+"\] > span\[aria-hidden="true"\]$/.test(node)
+  // drawn in the keys' own colours, which axe-core checks on the other keys;
+  // so are the results screen's trend bars, shades and blocks of code page
+  // 437 in the screen's text colour, which it checks on the screen's text.
+  'color-contrast': (node) => /^button\[data-key="[a-z]+"\] > span\[aria-hidden="true"\]$/.test(node.target) ||
+    /^[\u2591\u2592\u2593\u2588]+$/.test(node.text)
 };
 
 async function axeFindings() {
   await suite.page.evaluate(axe.source);
   return suite.page.evaluate(async () => {
     const results = await window.axe.run(document, { resultTypes: ['violations', 'incomplete'] });
-    const brief = (list) => list.map((r) => ({ id: r.id, nodes: r.nodes.map((n) => n.target.join(' ')) }));
+    const text = (target) => document.querySelector(target)?.textContent.trim() ?? '';
+    const brief = (list) => list.map((r) => ({
+      id: r.id,
+      nodes: r.nodes.map((n) => ({ target: n.target.join(' '), text: text(n.target.join(' ')) }))
+    }));
     return { violations: brief(results.violations), incomplete: brief(results.incomplete) };
   });
 }
