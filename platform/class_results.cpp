@@ -124,9 +124,14 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
       // Written by a newer release, or a failed read: none of its lines.
       results.records.resize(before);
       leave_out(info.st_uid);
+    } else if (lines.damaged() > 0) {
+      results.damaged.push_back(DamagedFile{uid, user, lines.damaged()});
     }
   }
   results.left_out_owners.assign(owners.begin(), owners.end());
+  std::sort(results.damaged.begin(), results.damaged.end(), [](const DamagedFile& a, const DamagedFile& b) {
+    return a.owner != b.owner ? a.owner < b.owner : a.uid < b.uid;
+  });
   return results;
 }
 
@@ -148,6 +153,11 @@ std::string left_out_line(const ClassResults& results) {
     line += separator + name;
   }
   return line;
+}
+
+std::string damaged_line(const DamagedFile& file) {
+  return "quillon: " + std::to_string(file.lines) + (file.lines == 1 ? " damaged line" : " damaged lines") +
+         " skipped in the file of user " + file.owner;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "platform/class_results.h"
@@ -43,7 +44,8 @@ std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, std
   return read_file(file, err);
 }
 
-// The class, within the reading budget; what was left out on one line of `err`.
+// The class, within the reading budget; what was left out on one line of
+// `err`, then a line for each file with damaged lines skipped.
 std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::ostream& err) {
   platform::ClassResults read = platform::read_class_results(dir);
   if (!read.read) {
@@ -52,6 +54,7 @@ std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, std::os
     return std::nullopt;
   }
   if (read.left_out > 0) err << shown_text(platform::left_out_line(read)) << '\n';
+  for (const platform::DamagedFile& file : read.damaged) err << shown_text(platform::damaged_line(file)) << '\n';
   return std::move(read.records);
 }
 
@@ -168,6 +171,12 @@ int print_results(const ResultsOptions& options, const ResultsPlaces& places, st
   std::optional<std::vector<ResultRecord>> records;
   if (options.all) {
     const std::optional<fs::path> dir = platform::class_results_directory(places.config_file);
+    std::error_code error;
+    if (!dir && fs::symlink_status(places.config_file, error).type() == fs::file_type::not_found) {
+      err << "quillon: --all: no class is set up on this machine.\n"
+             "quillon: To set one up, as root: quillon --set-up-class DIR --teachers GROUP\n";
+      return 1;
+    }
     if (!dir) {
       err << "quillon: --all: no results_directory in " << shown_text(places.config_file.string()) << '\n';
       return 1;
