@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,12 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+bool within_size_limit(std::uintmax_t size, std::size_t more) {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size + more <= static_cast<std::uintmax_t>(limit.rlim_cur);
+}
+
 bool end_last_line(int fd, std::string_view closing) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return false;
@@ -93,7 +100,14 @@ bool end_last_line(int fd, std::string_view closing) {
     n = ::pread(fd, &last, 1, st.st_size - 1);
   } while (n < 0 && errno == EINTR);
   if (n != 1) return false;
-  return last == '\n' || write_all(fd, closing);
+  if (last == '\n') return true;
+  // A closing the size limit would cut is not begun: half of it would leave
+  // the torn line open all the same.
+  if (!within_size_limit(static_cast<std::uintmax_t>(st.st_size), closing.size())) {
+    errno = EFBIG;
+    return false;
+  }
+  return write_all(fd, closing);
 }
 
 bool special_rename(const std::filesystem::path& from, const std::filesystem::path& to, SpecialRename kind) {

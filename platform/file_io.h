@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -73,6 +74,11 @@ bool write_all(int fd, std::string_view text);
 // readers skip. `closing` is what ends a torn line: a plain line end, or a
 // text that also marks the torn line as no whole line of its format.
 bool end_last_line(int fd, std::string_view closing = "\n");
+
+// Whether `more` bytes written after the first `size` of a file stay within
+// this process's file size limit (RLIMIT_FSIZE), so that a write the limit
+// would cut short is not begun.
+bool within_size_limit(std::uintmax_t size, std::size_t more);
 
 // Writes `text` into a new file of its own beside `target` (named after it,
 // with ".new.XXXXXX"), with permissions `mode`, synced to the disk first when

@@ -145,6 +145,20 @@ TEST(TerminalSession, NormalEndGivesTheTerminalBack) {
   EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
 }
 
+// A write past the file size limit fails like one on a full disk: the
+// program goes on, and gives the terminal back at its end.
+TEST(TerminalSession, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  PtySession session;
+  expect_ready(session);
+  session.type("z");
+  ASSERT_EQ(session.next_report(), "key 122 0");
+  EXPECT_EQ(session.next_report(), "too big");
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
 TEST(TerminalSession, ExitFromWithinGivesTheTerminalBack) {
   PtySession session;
   expect_ready(session);

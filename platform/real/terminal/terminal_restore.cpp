@@ -214,6 +214,10 @@ void install_handlers(int pipe_fd) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   set_action(SIGTSTP, ignore);
+  // A write past the file size limit (ulimit -f, limits.conf) fails with
+  // EFBIG, as one on a full disk fails, instead of killing the program with
+  // the terminal raw.
+  set_action(SIGXFSZ, ignore);
 
   static const bool exit_registered = std::atexit(restore_at_exit) == 0;
   (void)exit_registered;
@@ -230,6 +234,7 @@ void remove_handlers() {
   for (int sig : crash_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
   for (int sig : wake_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
   ::sigaction(SIGTSTP, &previous.actions[SIGTSTP], nullptr);
+  ::sigaction(SIGXFSZ, &previous.actions[SIGXFSZ], nullptr);
   std::set_terminate(previous.terminate);
   previous.installed = false;
   wake_fd = -1;
