@@ -88,6 +88,12 @@ bool within_size_limit(std::uintmax_t size, std::size_t more);
 // answer is false, with errno saying why.
 bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced);
 
+// Removes what replace_file() left beside `target` when the program writing
+// it was killed half-way: files named after it with ".new." and six more
+// characters, regular files of this user's, last written `age` ago or more
+// (a write takes milliseconds; one that old is no write in progress).
+void remove_stale_new_files(const std::filesystem::path& target, std::chrono::seconds age);
+
 // The file a write through `path` replaces: `path` itself, or where the
 // symbolic link at `path` leads, link after link (a relative link read from
 // the link's own directory), even to a file that does not exist yet, so that
