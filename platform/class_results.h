@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/results_text.h"
@@ -21,6 +22,23 @@ namespace platform {
 // At most this much of all the files together is read: some 400 000
 // results, a school's years.
 inline constexpr std::uintmax_t class_read_budget = 32 * 1024 * 1024;
+
+// A file of the directory that was not read, or not to its end.
+struct LeftOutFile {
+  enum class Reason {
+    not_named_after_a_user,  // its name is no user's number
+    not_opened,              // a symbolic link, or not readable by the caller
+    not_as_set_up,           // not a regular file with one link, owned by its user, in the directory's group
+    over_budget,             // past what was left of the reading budget
+    newer_release,           // written in a format this release does not know
+    read_failed,             // a read failed half-way
+  };
+  std::string name;   // its name in the directory
+  unsigned uid = 0;   // its owner as the directory lists it
+  std::string owner;  // the owner's name, as user_name() gives it
+  Reason reason = Reason::not_opened;
+  friend bool operator==(const LeftOutFile&, const LeftOutFile&) = default;
+};
 
 // A student's file read with lines in it that are not sound results.
 struct DamagedFile {
@@ -36,6 +54,7 @@ struct ClassResults {
   std::vector<ResultRecord> records;  // each with its file's user, as read
   int left_out = 0;                             // files not read, or not read to their end
   std::vector<std::string> left_out_owners;     // their owners' names, sorted, each once
+  std::vector<LeftOutFile> left_out_files;      // each of them, by name
   std::vector<DamagedFile> damaged;             // the files read with damaged lines, by owner's name
 };
 

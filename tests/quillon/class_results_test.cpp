@@ -57,6 +57,32 @@ TEST_F(ClassResultsRead, AFileOverTheBudgetIsNotReadAndTheBudgetIsForTheWholeCla
   EXPECT_EQ(read.records.size(), 10u);
   EXPECT_EQ(read.left_out, 2);
   EXPECT_EQ(read.left_out_owners, (std::vector<std::string>{"bin", "daemon"}));
+  using Reason = platform::LeftOutFile::Reason;
+  EXPECT_EQ(read.left_out_files, (std::vector<platform::LeftOutFile>{{"1", 1, "daemon", Reason::over_budget},
+                                                                     {"2", 2, "bin", Reason::over_budget}}));
+}
+
+// Each file left out is named with its owner and why, for a report that
+// lists them.
+TEST_F(ClassResultsRead, EachFileLeftOutIsNamedWithItsReason) {
+  add("0", 1);
+  add("notes", 1);
+  const fs::path other_group = add("3", 1);
+  ::chown(other_group.c_str(), 3, 3);
+  fs::create_symlink(class_dir / "0", class_dir / "4");
+  const fs::path newer = class_dir / "5";
+  std::ofstream(newer) << "quillon-results 2\n";
+  ::chown(newer.c_str(), 5, 0);
+  const ClassResults read = read_class_results(class_dir);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.records.size(), 1u);
+  using Reason = platform::LeftOutFile::Reason;
+  EXPECT_EQ(read.left_out_files,
+            (std::vector<platform::LeftOutFile>{{"3", 3, "sys", Reason::not_as_set_up},
+                                                {"4", 0, "root", Reason::not_opened},
+                                                {"5", 5, "games", Reason::newer_release},
+                                                {"notes", 0, "root", Reason::not_named_after_a_user}}));
+  EXPECT_EQ(read.left_out, 4);
 }
 
 TEST_F(ClassResultsRead, TheLargestFilesAreTheOnesTheBudgetLeavesOut) {
