@@ -118,6 +118,7 @@ TEST(DebianPackage, DependsOnWhatTheProgramsLinkAndOnlyRecommendsTheTones) {
 // The README's install section names every package the package depends on
 // and the one it recommends, as dpkg-deb reads them from it.
 TEST(DebianPackage, TheReadmeNamesWhatItDependsOnAndRecommends) {
+  if (!RELEASE_LINKED) GTEST_SKIP() << "a sanitizer build's package also depends on the sanitizers";
   ASSERT_FALSE(package().empty());
   std::ifstream in(README_FILE);
   const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
