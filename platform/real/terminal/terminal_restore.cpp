@@ -59,11 +59,11 @@ long long now_ms() {
 }
 
 // Writes without blocking, waiting for room up to `wait_ms` in all; what does
-// not fit by then is dropped. A terminal with no room for them (its output
-// stopped, the rest of a frame still queued) has its queued output
-// discarded first, once, and gets the whole text: the unseen end of a screen
-// about to be left matters less than the terminal's own screen and cursor
-// given back. Async-signal-safe.
+// not fit by then is dropped. A terminal with no room for them (a stuck
+// connection, the rest of the frames still queued for it) has its queued
+// output discarded first, once, and gets the whole text: the unseen end of a
+// screen about to be left matters less than the terminal's own screen and
+// cursor given back. Async-signal-safe.
 void write_bounded(int fd, const char* const text, const std::size_t text_length, int wait_ms) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
