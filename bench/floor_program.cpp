@@ -2,11 +2,16 @@
 // its first screen: the terminal made raw, one 80 x 25 screen drawn in one
 // write, then a wait for a key. What the suite's programs take beyond it is
 // their own cost. It ends on a key or a hang-up, giving the terminal back.
+// With --exec-first it first starts itself again in its own place (exec, by
+// /proc/self/exe, without the option): the floor of a path of two program
+// starts, as `quillon --module` is (the main menu program, then the drill
+// program in its place).
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,7 +38,12 @@ std::string screen() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--exec-first") {
+    char* again[] = {argv[0], nullptr};
+    ::execv("/proc/self/exe", again);
+    return 1;
+  }
   termios saved{};
   if (::tcgetattr(0, &saved) != 0) return 1;
   termios raw = saved;

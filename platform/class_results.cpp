@@ -75,9 +75,11 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
   }
   results.read = true;
   std::set<std::string> owners;
-  const auto leave_out = [&](unsigned owner) {
+  const auto leave_out = [&](std::string_view name, unsigned owner, LeftOutFile::Reason reason) {
     ++results.left_out;
-    owners.insert(user_name(owner));
+    std::string owner_name = user_name(owner);
+    owners.insert(owner_name);
+    results.left_out_files.push_back(LeftOutFile{std::string(name), owner, std::move(owner_name), reason});
   };
   // The smallest files first, so that the budget leaves out the largest
   // (a student who played far more than the rest) rather than the others.
@@ -88,7 +90,7 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
     struct stat info {};
     if (::fstatat(dir_fd.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) info.st_uid = 0;
     if (!class_file_uid(name)) {
-      leave_out(info.st_uid);  // a name that is no user's number
+      leave_out(name, info.st_uid, LeftOutFile::Reason::not_named_after_a_user);
       continue;
     }
     listed.emplace_back(info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0, name);
@@ -103,14 +105,16 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
       // Not to be read (a link, a file the caller may not read): its owner
       // as the directory lists it.
       if (::fstatat(dir_fd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) info.st_uid = 0;
-      leave_out(info.st_uid);
+      leave_out(name, info.st_uid, LeftOutFile::Reason::not_opened);
       continue;
     }
     // Checked again on the descriptor: what is read is what was checked.
     const std::uintmax_t size = info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
     if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != uid || info.st_gid != dir_info.st_gid ||
         size > budget - spent) {
-      leave_out(info.st_uid);
+      const bool as_set_up =
+          S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == uid && info.st_gid == dir_info.st_gid;
+      leave_out(name, info.st_uid, as_set_up ? LeftOutFile::Reason::over_budget : LeftOutFile::Reason::not_as_set_up);
       continue;
     }
     spent += size;
@@ -123,10 +127,18 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
     if (!read_lines(fd.get(), size, lines)) {
       // Written by a newer release, or a failed read: none of its lines.
       results.records.resize(before);
-      leave_out(info.st_uid);
+      leave_out(name, info.st_uid,
+                lines.other_version() ? LeftOutFile::Reason::newer_release : LeftOutFile::Reason::read_failed);
+    } else if (lines.damaged() > 0) {
+      results.damaged.push_back(DamagedFile{uid, user, lines.damaged()});
     }
   }
   results.left_out_owners.assign(owners.begin(), owners.end());
+  std::sort(results.left_out_files.begin(), results.left_out_files.end(),
+            [](const LeftOutFile& a, const LeftOutFile& b) { return a.name < b.name; });
+  std::sort(results.damaged.begin(), results.damaged.end(), [](const DamagedFile& a, const DamagedFile& b) {
+    return a.owner != b.owner ? a.owner < b.owner : a.uid < b.uid;
+  });
   return results;
 }
 
@@ -148,6 +160,11 @@ std::string left_out_line(const ClassResults& results) {
     line += separator + name;
   }
   return line;
+}
+
+std::string damaged_line(const DamagedFile& file) {
+  return "quillon: " + std::to_string(file.lines) + (file.lines == 1 ? " damaged line" : " damaged lines") +
+         " skipped in the file of user " + file.owner;
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +86,12 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
+bool within_size_limit(std::uintmax_t size, std::size_t more) {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+  return size + more <= static_cast<std::uintmax_t>(limit.rlim_cur);
+}
+
 bool end_last_line(int fd, std::string_view closing) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return false;
@@ -93,7 +102,14 @@ bool end_last_line(int fd, std::string_view closing) {
     n = ::pread(fd, &last, 1, st.st_size - 1);
   } while (n < 0 && errno == EINTR);
   if (n != 1) return false;
-  return last == '\n' || write_all(fd, closing);
+  if (last == '\n') return true;
+  // A closing the size limit would cut is not begun: half of it would leave
+  // the torn line open all the same.
+  if (!within_size_limit(static_cast<std::uintmax_t>(st.st_size), closing.size())) {
+    errno = EFBIG;
+    return false;
+  }
+  return write_all(fd, closing);
 }
 
 bool special_rename(const std::filesystem::path& from, const std::filesystem::path& to, SpecialRename kind) {
@@ -143,6 +159,31 @@ bool replace_file(const std::filesystem::path& target, std::string_view text, un
     return false;
   }
   return true;
+}
+
+void remove_stale_new_files(const std::filesystem::path& target, std::chrono::seconds age) {
+  const std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
+  const std::string prefix = target.filename().string() + ".new.";
+  constexpr std::size_t suffix_size = 6;  // mkostemp's XXXXXX
+  FileDescriptor dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir_fd.get() < 0) return;
+  const int listing_fd = ::dup(dir_fd.get());
+  DIR* listing = listing_fd >= 0 ? ::fdopendir(listing_fd) : nullptr;
+  if (listing == nullptr) {
+    if (listing_fd >= 0) ::close(listing_fd);
+    return;
+  }
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + suffix_size || !name.starts_with(prefix)) continue;
+    struct stat st {};
+    if (::fstatat(dir_fd.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || now.tv_sec - st.st_mtime < age.count()) continue;
+    ::unlinkat(dir_fd.get(), entry->d_name, 0);
+  }
+  ::closedir(listing);
 }
 
 std::optional<std::filesystem::path> link_target(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ bool write_all(int fd, std::string_view text);
 // text that also marks the torn line as no whole line of its format.
 bool end_last_line(int fd, std::string_view closing = "\n");
 
+// Whether `more` bytes written after the first `size` of a file stay within
+// this process's file size limit (RLIMIT_FSIZE), so that a write the limit
+// would cut short is not begun.
+bool within_size_limit(std::uintmax_t size, std::size_t more);
+
 // Writes `text` into a new file of its own beside `target` (named after it,
 // with ".new.XXXXXX"), with permissions `mode`, synced to the disk first when
 // `synced`, and puts it in place of `target` (renamed over it; one that need
@@ -81,6 +87,12 @@ bool end_last_line(int fd, std::string_view closing = "\n");
 // one, never half of one. On any failure the new file is removed and the
 // answer is false, with errno saying why.
 bool replace_file(const std::filesystem::path& target, std::string_view text, unsigned mode, bool synced);
+
+// Removes what replace_file() left beside `target` when the program writing
+// it was killed half-way: files named after it with ".new." and six more
+// characters, regular files of this user's, last written `age` ago or more
+// (a write takes milliseconds; one that old is no write in progress).
+void remove_stale_new_files(const std::filesystem::path& target, std::chrono::seconds age);
 
 // The file a write through `path` replaces: `path` itself, or where the
 // symbolic link at `path` leads, link after link (a relative link read from

@@ -215,7 +215,13 @@ int set_up_class(const ClassSetUpOptions& options, const ClassSetUpPlaces& place
         << " (the package makes it: addgroup --system quillon)\n";
     return 1;
   }
-  if (!teachers || *teachers == *quillon || *teachers == 0) {
+  if (!teachers) {
+    // The usual first stumble: the teachers' group is made before the class.
+    err << "quillon: " << options.teachers << ": there is no such group. Make it first: addgroup " << options.teachers
+        << "\nquillon: and put each teacher in it: adduser NAME " << options.teachers << '\n';
+    return 1;
+  }
+  if (*teachers == *quillon || *teachers == 0) {
     err << "quillon: " << options.teachers << ": not a group of teachers\n";
     return 1;
   }

@@ -33,16 +33,9 @@ bool sync_directory(const fs::path& dir) {
   return fd.get() >= 0 && ::fsync(fd.get()) == 0;
 }
 
-// The file a write replaces: a symbolic link there (kept by a dotfile
-// manager, say) is followed to its target, which is written, and the link
-// stays as it is.
-std::optional<fs::path> write_target(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-  const fs::path target = fs::weakly_canonical(path, ec);
-  if (ec) return std::nullopt;
-  return target;
-}
+// A new file left by a save that was killed half-way is removed by a later
+// save once it is this old: a save takes milliseconds.
+constexpr std::chrono::seconds stale_new_file_age{60};
 
 // A reader never sees half a file: the text goes into a new file of its own
 // next to the target and is renamed over it. A durable file reaches the disk
@@ -53,8 +46,12 @@ enum class Durability { synced, unsynced };
 
 bool write_file_atomically(const fs::path& dir, const char* name, std::string_view text, Durability durability) {
   if (!platform::make_private_directories(dir)) return false;
-  const std::optional<fs::path> target = write_target(dir / name);
+  // A symbolic link there (kept by a dotfile manager, say) is followed to
+  // its target, which is written, also when it does not exist yet; the link
+  // stays as it is.
+  const std::optional<fs::path> target = platform::link_target(dir / name);
   if (!target) return false;
+  platform::remove_stale_new_files(*target, stale_new_file_age);
   const fs::path target_dir = target->parent_path();
   // A file replaced keeps its permissions; a new one is the user's alone.
   struct stat st {};

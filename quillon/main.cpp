@@ -130,11 +130,12 @@ int main(int argc, char** argv) {
   }
 
   const platform::Arrival arrival = platform::receive_block();
-  // Started by a hand-over, the program found the terminal on the alternate
-  // screen: an end before it takes the terminal over gives it back first.
-  const bool handed_over = arrival.kind != platform::Arrival::Kind::none;
+  // Handed the terminal over by the program before, the program found it on
+  // the alternate screen: an end before it takes the terminal over gives it
+  // back first. Started any other way, it touches nothing of the terminal.
+  const bool handed_over = arrival.terminal_handed_over;
   if (arrival.kind == platform::Arrival::Kind::malformed) {
-    platform::give_back_handed_over_terminal();
+    if (handed_over) platform::give_back_handed_over_terminal();
     err() << "quillon: " << arrival.reason << '\n';
     return finished(1);
   }

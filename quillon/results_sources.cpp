@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
+#include <system_error>
 #include <sstream>
 
 #include "platform/class_results.h"
@@ -49,6 +50,25 @@ std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, Col
   return read_file(file, got, err);
 }
 
+std::string left_out_reason(platform::LeftOutFile::Reason reason) {
+  using Reason = platform::LeftOutFile::Reason;
+  switch (reason) {
+    case Reason::not_named_after_a_user:
+      return "not named after a user";
+    case Reason::not_opened:
+      return "not opened (a link, or not readable)";
+    case Reason::not_as_set_up:
+      return "not as the set-up makes it";
+    case Reason::over_budget:
+      return "beyond the reading budget";
+    case Reason::newer_release:
+      return "written by a newer release";
+    case Reason::read_failed:
+      return "a read failed";
+  }
+  return "left out";
+}
+
 // The class, within the reading budget; what was left out on one line of `err`.
 std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, CollectedResults& got, std::ostream& err) {
   platform::ClassResults read = platform::read_class_results(dir);
@@ -57,10 +77,16 @@ std::optional<std::vector<ResultRecord>> read_class(const fs::path& dir, Collect
     for (std::string line; std::getline(lines, line);) err << shown_text(line) << '\n';
     return std::nullopt;
   }
-  if (read.left_out > 0) {
-    const std::string line = platform::left_out_line(read);
-    err << shown_text(line) << '\n';
-    got.left_out.push_back(shown_text(line.starts_with("quillon: ") ? line.substr(9) : line));
+  if (read.left_out > 0) err << shown_text(platform::left_out_line(read)) << '\n';
+  for (const platform::DamagedFile& file : read.damaged) {
+    const std::string line = shown_text(platform::damaged_line(file));
+    err << line << '\n';
+    got.left_out.push_back(line.starts_with("quillon: ") ? line.substr(9) : line);
+  }
+  // The report names each file left out with its reason.
+  for (const platform::LeftOutFile& file : read.left_out_files) {
+    got.left_out.push_back("the file " + shown_text(file.name) + " of user " + shown_text(file.owner) + ": " +
+                           left_out_reason(file.reason));
   }
   return std::move(read.records);
 }
@@ -128,6 +154,13 @@ CollectedResults collect_results(const ResultsSelection& selection, const Result
   Gathered gathered(records);
   if (selection.all) {
     const std::optional<fs::path> dir = platform::class_results_directory(places.config_file);
+    std::error_code error;
+    if (!dir && fs::symlink_status(places.config_file, error).type() == fs::file_type::not_found) {
+      err << "quillon: --all: no class is set up on this machine.\n"
+             "quillon: To set one up, as root: quillon --set-up-class DIR --teachers GROUP\n";
+      got.status = 1;
+      return got;
+    }
     if (!dir) {
       err << "quillon: --all: no results_directory in " << shown_text(places.config_file.string()) << '\n';
       got.status = 1;

@@ -18,9 +18,10 @@ int drill_main(const char* program_name, Module& module) {
   // Before any outside input: the one use of the program's group.
   platform::open_class_file_at_start_up(platform::suite_config_file);
   const platform::Arrival arrival = platform::receive_block();
-  // Started by a hand-over, the program found the terminal on the alternate
-  // screen: an end before it takes the terminal over gives it back first.
-  const bool handed_over = arrival.kind != platform::Arrival::Kind::none;
+  // Handed the terminal over by the program before, the program found it on
+  // the alternate screen: an end before it takes the terminal over gives it
+  // back first. Started any other way, it touches nothing of the terminal.
+  const bool handed_over = arrival.terminal_handed_over;
   const auto give_back = [handed_over] {
     if (handed_over) platform::give_back_handed_over_terminal();
   };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,8 @@ void FileErrorLog::record(std::string_view report, std::string_view details) noe
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     if (!end_last_line(fd.get()) || ::fstat(fd.get(), &info) != 0) return;
     if (static_cast<std::size_t>(info.st_size) + line.size() <= size_limit) {
-      write_all(fd.get(), line);
+      // A line the file size limit would cut short is not begun.
+      if (within_size_limit(static_cast<std::uintmax_t>(info.st_size), line.size())) write_all(fd.get(), line);
       return;
     }
     if (auto kept = newest_lines(fd.get(), info.st_size, kept_tail - line.size())) {

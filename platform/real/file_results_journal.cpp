@@ -1,7 +1,6 @@
 #include "platform/real/file_results_journal.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,11 +44,7 @@ bool append_line(int fd, const std::string& line) {
   if (!end_last_line(fd, torn_line_end)) return false;
   const std::string text =
       info.st_size == 0 ? std::string(results_version_line) + "\n" + line : line;
-  struct rlimit limit {};
-  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-      static_cast<rlim_t>(info.st_size) + text.size() > limit.rlim_cur) {
-    return false;
-  }
+  if (!within_size_limit(static_cast<std::uintmax_t>(info.st_size), text.size())) return false;
   ssize_t n;
   do {
     n = ::write(fd, text.data(), text.size());

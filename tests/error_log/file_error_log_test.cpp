@@ -1,6 +1,10 @@
 #include "platform/real/file_error_log.h"
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/common_block.h"
 #include "platform/error.h"
@@ -93,6 +95,34 @@ TEST(FileErrorLog, TheNextLineIsNeverGluedOntoATornOne) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "2026-03-14T09:26:53Z quillon: Disk er");
   EXPECT_EQ(lines[2].substr(21), "quillon: Disk error: second");
+}
+
+// Under a file size limit at the log's size (after a torn line, whose
+// closing does not fit) or just past it, no line is begun: the log stays
+// as it was.
+TEST(FileErrorLog, ALineTheFileSizeLimitWouldCutIsNotBegun) {
+  TempDir dir;
+  const fs::path file = dir.path() / "log";
+  FileErrorLog log(file, "quillon");
+  log.record("Disk error", "first");
+  for (const bool torn : {false, true}) {
+    SCOPED_TRACE(torn ? "after a torn line" : "after a whole line");
+    if (torn) std::ofstream(file, std::ios::app) << "2026-03-14T09:26:53Z quillon: Disk er";
+    const std::uintmax_t before = fs::file_size(file);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlim_t most = before + (torn ? 0 : 1);
+      const rlimit limit{most, most};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
+      log.record("Disk error", "second");
+      ::_exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fs::file_size(file), before);
+  }
 }
 
 TEST(FileErrorLog, KeepsOnlyTheNewestLinesOnceItWouldPassItsLimit) {

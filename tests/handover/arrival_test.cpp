@@ -45,6 +45,22 @@ TEST(ReceiveBlock, TellsNoneABlockOrAMalformedOneAndRemovesTheVariable) {
   }
 }
 
+TEST(ReceiveBlock, TellsWhetherTheTerminalWasHandedOverAndRemovesTheWord) {
+  for (const bool handed_over : {false, true}) {
+    SCOPED_TRACE(handed_over ? "handed over" : "not handed over");
+    ::setenv(block_variable, "QB1;Y;Y", 1);
+    if (handed_over) {
+      ::setenv(terminal_handed_over_variable, "1", 1);
+    } else {
+      ::unsetenv(terminal_handed_over_variable);
+    }
+    const Arrival arrival = receive_block();
+    EXPECT_EQ(arrival.kind, Arrival::Kind::malformed);
+    EXPECT_EQ(arrival.terminal_handed_over, handed_over);
+    EXPECT_EQ(::getenv(terminal_handed_over_variable), nullptr);
+  }
+}
+
 TEST(SuiteDirectory, IsTheRunningProgramsDirectoryWhereverTheUserStands) {
   const std::filesystem::path bin = std::filesystem::canonical(HANDOVER_PROBE).parent_path();
   const std::filesystem::path before = std::filesystem::current_path();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +135,42 @@ TEST(Start, AFailedExecTakesTheTerminalBack) {
   EXPECT_EQ(hooks.after, 1);
 }
 
+// What the probe reports when started by a hand-over of `block`, from a
+// program with a terminal taken (`terminal`: before_exec given) or none, its
+// environment holding a stale block and an inherited word of a terminal.
+std::string probe_output(const fs::path& dir, const CommonBlock& block, bool terminal) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return "no pipe";  // both ends inheritable on purpose
+
+  const pid_t child = ::fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    ::dup2(pipe_fds[1], 1);
+    const int stray = ::open("/dev/null", O_RDONLY);  // inheritable on purpose
+    ::dup2(stray, 57);
+    ::setenv(block_variable, "stale", 1);
+    ::setenv("HANDOVER_TEST_MARK", "kept", 1);
+    ::setenv(terminal_handed_over_variable, "1", 1);
+    std::function<void()> before;
+    if (terminal) before = [] { (void)!::write(1, "before_exec\n", 12); };
+    ExecHandover handover(dir, before, [] { (void)!::write(1, "after_failed\n", 13); });
+    try {
+      handover.start("QUILLON", block);
+    } catch (...) {
+    }
+    ::_exit(127);
+  }
+
+  ::close(pipe_fds[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_fds[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "(failed)";
+  return out;
+}
+
 // The probe reports what crossed the exec; see handover_probe.cpp.
 TEST(Start, ReplacesTheProgramHandingOverTheBlockAndNoOtherDescriptor) {
   CommonBlock block = platform::sample_block();
@@ -149,38 +186,21 @@ TEST(Start, ReplacesTheProgramHandingOverTheBlockAndNoOtherDescriptor) {
 
   TempDir dir;
   fs::copy_file(HANDOVER_PROBE, dir.path() / "quillon");
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);  // both ends inheritable on purpose
-
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(pipe_fds[1], 1);
-    const int stray = ::open("/dev/null", O_RDONLY);  // inheritable on purpose
-    ::dup2(stray, 57);
-    ::setenv(block_variable, "stale", 1);
-    ::setenv("HANDOVER_TEST_MARK", "kept", 1);
-    ExecHandover handover(
-        dir.path(), [] { (void)!::write(1, "before_exec\n", 12); }, [] { (void)!::write(1, "after_failed\n", 13); });
-    try {
-      handover.start("QUILLON", block);
-    } catch (...) {
-    }
-    ::_exit(127);
-  }
-
-  ::close(pipe_fds[1]);
-  std::string out;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-
-  EXPECT_EQ(out, "before_exec\nargv0=quillon\nblock=" + encode_block(block) + "\nblocks=1\nmark=kept\nfds=\n");
+  const std::string out = probe_output(dir.path(), block, true);
+  EXPECT_EQ(out,
+            "before_exec\nargv0=quillon\nblock=" + encode_block(block) + "\nblocks=1\nmark=kept\nterminal=1\nfds=\n");
   const std::size_t from = out.find("block=") + 6;
   EXPECT_EQ(decode_block(out.substr(from, out.find('\n', from) - from)), block);
+}
+
+// A hand-over from a program that never took the terminal (the main menu's
+// start before its own screen) tells the next program nothing of one, also
+// when it was itself told so by the program before.
+TEST(Start, WithoutATerminalTakenTellsTheNextProgramNoneWasHandedOver) {
+  TempDir dir;
+  fs::copy_file(HANDOVER_PROBE, dir.path() / "quillon");
+  const std::string out = probe_output(dir.path(), CommonBlock{}, false);
+  EXPECT_NE(out.find("\nterminal=(none)\n"), std::string::npos) << out;
 }
 
 }  // namespace

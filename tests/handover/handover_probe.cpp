@@ -19,6 +19,7 @@ int main(int, char** argv) {
     }
   }
   const char* mark = std::getenv("HANDOVER_TEST_MARK");
+  const char* terminal = std::getenv("QUILLON_TERMINAL_HANDED_OVER");
 
   std::string fds;
   if (DIR* listing = opendir("/proc/self/fd")) {
@@ -34,7 +35,7 @@ int main(int, char** argv) {
     fds = "unreadable";
   }
 
-  std::printf("argv0=%s\nblock=%s\nblocks=%d\nmark=%s\nfds=%s\n", argv[0], blocks.c_str(), block_count,
-              mark ? mark : "(none)", fds.c_str());
+  std::printf("argv0=%s\nblock=%s\nblocks=%d\nmark=%s\nterminal=%s\nfds=%s\n", argv[0], blocks.c_str(), block_count,
+              mark ? mark : "(none)", terminal ? terminal : "(none)", fds.c_str());
   return 0;
 }

@@ -26,18 +26,25 @@ Printed rendered(const ManualPage& m) {
   return run(std::string("LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou '") + m.page + "'");
 }
 
-TEST(ManualPage, RendersWithoutAWarning) {
+// In the POSIX locale man renders for an ASCII terminal, where a character
+// the page asks for by name may have no form: each page renders without a
+// warning there as in UTF-8, and shows no quotes left empty.
+TEST(ManualPage, RendersWithoutAWarningInThePosixAndUtf8Locales) {
   for (const ManualPage& m : pages) {
-    SCOPED_TRACE(m.page);
-    const Printed p = run(std::string("LC_ALL=C.UTF-8 groff -man -ww -z '") + m.page + "'");
-    EXPECT_EQ(p.status, 0);
-    EXPECT_EQ(p.text, "");
-    // As man shows it in terminals of several widths, the narrowest the suite runs in first.
-    for (const char* width : {"80", "100", "132"}) {
-      const Printed man = run(std::string("LC_ALL=C.UTF-8 MANWIDTH=") + width + " man --warnings -l '" + m.page +
-                              "' >/dev/null");
-      EXPECT_EQ(man.status, 0);
-      EXPECT_EQ(man.text, "") << "at " << width << " columns";
+    for (const char* locale : {"C", "C.UTF-8"}) {
+      SCOPED_TRACE(std::string(m.page) + " in " + locale);
+      const std::string env = std::string("LC_ALL=") + locale + " ";
+      const Printed p = run(env + "groff -man -ww -z '" + m.page + "'");
+      EXPECT_EQ(p.status, 0);
+      EXPECT_EQ(p.text, "");
+      // As man shows it in terminals of several widths, the narrowest the suite runs in first.
+      for (const char* width : {"80", "100", "132"}) {
+        const Printed man = run(env + "MANWIDTH=" + width + " man --warnings -l '" + m.page + "' >/dev/null");
+        EXPECT_EQ(man.status, 0);
+        EXPECT_EQ(man.text, "") << "at " << width << " columns";
+      }
+      const Printed shown = run(env + "MANWIDTH=80 man -l '" + m.page + "' 2>/dev/null");
+      EXPECT_EQ(shown.text.find("\"\""), std::string::npos) << "empty quotes";
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,6 +113,29 @@ TEST(DebianPackage, DependsOnWhatTheProgramsLinkAndOnlyRecommendsTheTones) {
   EXPECT_NE(field("Maintainer").find('<'), std::string::npos);
   const std::string description = field("Description");
   EXPECT_GT(std::count(description.begin(), description.end(), '\n'), 2) << "a summary and a long description";
+}
+
+// The README's install section names every package the package depends on
+// and the one it recommends, as dpkg-deb reads them from it.
+TEST(DebianPackage, TheReadmeNamesWhatItDependsOnAndRecommends) {
+  if (!RELEASE_LINKED) GTEST_SKIP() << "a sanitizer build's package also depends on the sanitizers";
+  ASSERT_FALSE(package().empty());
+  std::ifstream in(README_FILE);
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t from = readme.find("\n## Install\n");
+  ASSERT_NE(from, std::string::npos);
+  const std::string install = readme.substr(from, readme.find("\n## ", from + 1) - from);
+  for (const char* name : {"Depends", "Recommends"}) {
+    std::istringstream entries(field(name));
+    for (std::string entry; std::getline(entries, entry, ',');) {
+      // "libc6 (>= 2.36)", "libasound2t64 | libasound2": each package's name.
+      std::istringstream words(entry);
+      for (std::string word; words >> word;) {
+        if (word == "|" || word.starts_with("(") || word.ends_with(")")) continue;
+        EXPECT_NE(install.find("`" + word), std::string::npos) << name << ": " << word << " is not in the README";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ bool PtyProcess::wait_output(std::string_view text, std::size_t from, Clock::tim
   return true;
 }
 
-std::optional<int> PtyProcess::wait_exit(Clock::time_point deadline) {
+std::optional<int> PtyProcess::wait_exit(Clock::time_point deadline, bool read_output) {
   constexpr auto slice = std::chrono::milliseconds(20);
   while (!status_) {
     int status = 0;
@@ -215,7 +215,7 @@ std::optional<int> PtyProcess::wait_exit(Clock::time_point deadline) {
     // No notice of a child's end can be polled for here: the output is read
     // in short slices, which keeps it flowing, until the program has gone.
     const Clock::time_point end = std::min(deadline, Clock::now() + slice);
-    if (read_until(end) == 0 && (closed_ || master_ < 0)) poll_until(nullptr, end);
+    if (!read_output || (read_until(end) == 0 && (closed_ || master_ < 0))) poll_until(nullptr, end);
   }
   return status_;
 }

@@ -77,8 +77,9 @@ class PtyProcess {
   // Reads until the output past `from` holds `text`; false when it does not come by `deadline`.
   bool wait_output(std::string_view text, std::size_t from, Clock::time_point deadline);
   // The wait status once the program has ended, with what it wrote before
-  // it ended read; none when it does not end by `deadline`.
-  std::optional<int> wait_exit(Clock::time_point deadline);
+  // it ended read; none when it does not end by `deadline`. `read_output`
+  // false: nothing is read until it has ended, as from a terminal that is stuck.
+  std::optional<int> wait_exit(Clock::time_point deadline, bool read_output = true);
 
   // Kills the program if it still runs and reaps it.
   void stop();

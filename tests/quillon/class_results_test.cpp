@@ -57,6 +57,32 @@ TEST_F(ClassResultsRead, AFileOverTheBudgetIsNotReadAndTheBudgetIsForTheWholeCla
   EXPECT_EQ(read.records.size(), 10u);
   EXPECT_EQ(read.left_out, 2);
   EXPECT_EQ(read.left_out_owners, (std::vector<std::string>{"bin", "daemon"}));
+  using Reason = platform::LeftOutFile::Reason;
+  EXPECT_EQ(read.left_out_files, (std::vector<platform::LeftOutFile>{{"1", 1, "daemon", Reason::over_budget},
+                                                                     {"2", 2, "bin", Reason::over_budget}}));
+}
+
+// Each file left out is named with its owner and why, for a report that
+// lists them.
+TEST_F(ClassResultsRead, EachFileLeftOutIsNamedWithItsReason) {
+  add("0", 1);
+  add("notes", 1);
+  const fs::path other_group = add("3", 1);
+  ::chown(other_group.c_str(), 3, 3);
+  fs::create_symlink(class_dir / "0", class_dir / "4");
+  const fs::path newer = class_dir / "5";
+  std::ofstream(newer) << "quillon-results 2\n";
+  ::chown(newer.c_str(), 5, 0);
+  const ClassResults read = read_class_results(class_dir);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.records.size(), 1u);
+  using Reason = platform::LeftOutFile::Reason;
+  EXPECT_EQ(read.left_out_files,
+            (std::vector<platform::LeftOutFile>{{"3", 3, "sys", Reason::not_as_set_up},
+                                                {"4", 0, "root", Reason::not_opened},
+                                                {"5", 5, "games", Reason::newer_release},
+                                                {"notes", 0, "root", Reason::not_named_after_a_user}}));
+  EXPECT_EQ(read.left_out, 4);
 }
 
 TEST_F(ClassResultsRead, TheLargestFilesAreTheOnesTheBudgetLeavesOut) {
@@ -100,6 +126,36 @@ TEST_F(ClassResultsRead, LinesOfAnyLengthAreReadAsTheyComeAndALongOneIsDamaged) 
   EXPECT_EQ(read.records.back().topic, "Last");
   EXPECT_EQ(read.records.back().user, "root") << "the file's user";
   EXPECT_EQ(read.left_out, 0);
+}
+
+// A student's file with lines no drill program wrote whole: each file's
+// count in what the reading gives back and on a line of stderr, so that a
+// teacher sees what was skipped and whose file it was in.
+TEST_F(ClassResultsRead, DamagedLinesAreCountedForEachFileAndItsOwnerNamed) {
+  const std::string sound = platform::result_line(result("2026-12-22T15:02:09Z", "trig-drills", 1, "Last", 1, 1, 100));
+  add("0", 2);
+  const fs::path edited = add("1", 1);
+  ::chown(edited.c_str(), 1, 0);
+  std::ofstream(edited, std::ios::app) << "500 answered, 100 %\n"
+                                       << "2026-12-22T15:02:09Z\tben\ttrig-drills\t1\tLast\t1\t2\t100\t1\t0\n"
+                                       << sound << std::string(5000, 'x') << "\n"
+                                       << sound.substr(0, 30);  // torn at the end
+  const fs::path one = add("2", 1);
+  ::chown(one.c_str(), 2, 0);
+  std::ofstream(one, std::ios::app) << "garbage\n";
+  const ClassResults read = read_class_results(class_dir);
+  ASSERT_TRUE(read.read) << read.error;
+  EXPECT_EQ(read.records.size(), 5u);
+  EXPECT_EQ(read.left_out, 0);
+  EXPECT_EQ(read.damaged, (std::vector<platform::DamagedFile>{{2, "bin", 1}, {1, "daemon", 4}}));
+
+  const fs::path conf = dir.root / "quillon.conf";
+  std::ofstream(conf) << "results_directory = " << class_dir.string() << "\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(print_results(ResultsOptions{true, true, std::nullopt}, {std::nullopt, conf}, out, err), 0);
+  EXPECT_EQ(err.str(),
+            "quillon: 1 damaged line skipped in the file of user bin\n"
+            "quillon: 4 damaged lines skipped in the file of user daemon\n");
 }
 
 TEST(LeftOutLine, NamesAsManyOwnersAsFitIn79Columns) {

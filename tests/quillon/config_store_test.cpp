@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
@@ -153,6 +153,53 @@ TEST(ConfigStore, ASettingsFileThatIsALinkIsWrittenThroughToItsTarget) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dotfiles)) ++files;
   EXPECT_EQ(files, 1);
+}
+
+// A link whose target is not there yet (a dotfiles checkout that has no
+// settings so far), also through a second link: the target is made and the
+// links stay.
+TEST(ConfigStore, ALinkToAFileNotThereYetIsWrittenThrough) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  const fs::path dotfiles = dir.root / "dotfiles";
+  fs::create_directories(dotfiles);
+  fs::create_directories(dir.quillon_dir());
+  fs::create_symlink("../dotfiles/quillon", dir.quillon_dir() / settings_file_name);
+  fs::create_symlink("settings-of-ana", dotfiles / "quillon");
+  Settings s;
+  s.time_limit = 30;
+  ASSERT_TRUE(store.save_settings(s));
+  EXPECT_TRUE(fs::is_symlink(dir.quillon_dir() / settings_file_name));
+  EXPECT_TRUE(fs::is_symlink(dotfiles / "quillon"));
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(dotfiles / "settings-of-ana")));
+  EXPECT_EQ(fs::status(dotfiles / "settings-of-ana").permissions(), fs::perms(0600)) << "a new file, the user's alone";
+  EXPECT_EQ(store.load_settings().settings, s);
+}
+
+// What saves killed half-way left: the user's own, a minute old or more, is
+// removed by the next save; one just made (a save under way in another
+// terminal), another file's, and names of another form stay.
+TEST(ConfigStore, ASaveRemovesWhatKilledSavesLeft) {
+  TempConfigDir dir;
+  const ConfigStore store(dir.quillon_dir());
+  const auto leave = [&](const std::string& name, int seconds_ago) {
+    dir.write(name.c_str(), "half");
+    const fs::path file = dir.quillon_dir() / name;
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::seconds(seconds_ago));
+    return file;
+  };
+  const fs::path old_settings = leave("settings.new.aB3xYz", 120);
+  const fs::path old_state = leave("state.new.Qw12Er", 3600);
+  const fs::path under_way = leave("settings.new.Zz9yX8", 0);
+  const fs::path other = leave("notes.new.aB3xYz", 3600);
+  const fs::path longer = leave("settings.new.aB3xYz7", 3600);
+  ASSERT_TRUE(store.save_settings(Settings{}));
+  ASSERT_TRUE(store.save_state(MenuState{}));
+  EXPECT_FALSE(fs::exists(old_settings));
+  EXPECT_FALSE(fs::exists(old_state));
+  EXPECT_TRUE(fs::exists(under_way));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_TRUE(fs::exists(longer));
 }
 
 TEST(ConfigStore, StatePersistsAcrossStores) {

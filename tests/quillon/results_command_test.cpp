@@ -86,6 +86,17 @@ TEST_F(ResultsCommand, NothingToReadIsExitStatusOne) {
   EXPECT_EQ(out.str(), "");
 }
 
+// No configuration file: the machine has no class, and the teacher is told
+// how one is set up rather than pointed at a file that is not there.
+TEST_F(ResultsCommand, AllWithoutAClassSaysHowOneIsSetUp) {
+  fs::remove(conf);
+  EXPECT_EQ(run(options(false, true), own), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(),
+            "quillon: --all: no class is set up on this machine.\n"
+            "quillon: To set one up, as root: quillon --set-up-class DIR --teachers GROUP\n");
+}
+
 TEST_F(ResultsCommand, NoResultsYetIsNoError) {
   // No file before the first topic is finished; a file with its version
   // line only; results, but none since the date asked for.

@@ -332,11 +332,15 @@ TEST_F(ClassRecord, TheSetUpIsRootsAndNeedsTheGroups) {
     bool as_root;
     std::string said;
   } cases[] = {
-      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "teachers"}, false,
+      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "teachers"},
+       false,
        "quillon: --set-up-class is for root\n"},
-      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "no-such-group"}, true,
-       "quillon: no-such-group: not a group of teachers\n"},
-      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "quillon"}, true,
+      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "no-such-group"},
+       true,
+       "quillon: no-such-group: there is no such group. Make it first: addgroup no-such-group\n"
+       "quillon: and put each teacher in it: adduser NAME no-such-group\n"},
+      {{quillon, "--set-up-class", class_dir.string(), "--teachers", "quillon"},
+       true,
        "quillon: quillon: not a group of teachers\n"},
   };
   for (const auto& c : cases) {

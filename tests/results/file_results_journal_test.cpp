@@ -267,5 +267,26 @@ TEST_F(ClassCopy, ALineAFileSizeLimitWouldCutIsNotBegun) {
   EXPECT_EQ(text_of(class_file), before) << "no torn line";
 }
 
+TEST_F(ClassCopy, ATornLineTheLimitWouldCutTheClosingOfIsLeftAsItIs) {
+  // A file ending in a torn line, with room under the limit for one byte:
+  // half of the closing would leave the line torn, so none of it is written.
+  ASSERT_TRUE(record(opened()));
+  std::ofstream(class_file, std::ios::app) << "2026-12-21T15:0";
+  const std::string before = text_of(class_file);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{before.size() + 1, before.size() + 1};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
+    FileResultsJournal journal(std::nullopt, opened(), "ana", "geometry-drills");
+    journal.record(circles);
+    ::_exit(journal.lost() ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "lost";
+  EXPECT_EQ(text_of(class_file), before);
+}
+
 }  // namespace
 }  // namespace platform

@@ -18,7 +18,9 @@ pty::Launch launch(const std::string& program, const std::vector<std::string>& e
   l.arguments.insert(l.arguments.end(), arguments.begin(), arguments.end());
   std::vector<std::string> settings{"TERM=xterm-256color"};
   settings.insert(settings.end(), environment.begin(), environment.end());
-  l.environment = pty::environment_with(settings, [](std::string_view s) { return s.starts_with("QUILLON_BLOCK="); });
+  l.environment = pty::environment_with(settings, [](std::string_view s) {
+    return s.starts_with("QUILLON_BLOCK=") || s.starts_with("QUILLON_TERMINAL_HANDED_OVER=");
+  });
   l.rows = 25;
   l.cols = 80;
   l.arrange = [closed](int terminal) {

@@ -38,16 +38,30 @@ void expect_given_back_then(const PtyProgram& p, const std::string& message) {
   EXPECT_TRUE(same_modes(p.modes(), p.initial_modes()));
 }
 
-// A block comes only with a hand-over, which leaves the terminal on the
-// alternate screen: a program that cannot read it gives the terminal back
-// before its message, so the shell's own screen shows the message.
+// A hand-over from a program that had the terminal leaves it on the
+// alternate screen: a program that cannot read the block gives the terminal
+// back before its message, so the shell's own screen shows the message.
 TEST_P(DrillPrograms, WithAMalformedBlockGiveTheTerminalBackAndEndWithAMessage) {
-  PtyProgram p(GetParam(), {"QUILLON_BLOCK=QB1;Y;Y"});
+  PtyProgram p(GetParam(), {"QUILLON_BLOCK=QB1;Y;Y", "QUILLON_TERMINAL_HANDED_OVER=1"});
   const std::optional<int> status = p.wait_exit();
   ASSERT_TRUE(status);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
   expect_given_back_then(p, std::string(GetParam()) + ": ");
   EXPECT_NE(p.output().find("settings block"), std::string::npos) << p.output();
+}
+
+// Started by hand with a block it cannot read, no terminal was handed over:
+// the program writes its one line and nothing else to the shell's terminal.
+TEST_P(DrillPrograms, StartedByHandWithAMalformedBlockWriteTheMessageAlone) {
+  PtyProgram p(GetParam(), {"QUILLON_BLOCK=QB1;Y;Y"});
+  const std::optional<int> status = p.wait_exit();
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+  const std::string& out = p.output();
+  EXPECT_TRUE(out.starts_with(std::string(GetParam()) + ": ")) << testing::PrintToString(out);
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << testing::PrintToString(out);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << testing::PrintToString(out);
+  EXPECT_TRUE(same_modes(p.modes(), p.initial_modes()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, DrillPrograms,
@@ -78,6 +92,7 @@ TEST(RealPrograms, AnEarlyEndAfterAHandOverGivesTheTerminalBack) {
     const Places places;
     std::vector<std::string> environment = places.environment();
     environment.push_back("QUILLON_BLOCK=" + c.block);
+    environment.push_back("QUILLON_TERMINAL_HANDED_OVER=1");
     PtyProgram p(c.program, environment);
     const std::optional<int> status = p.wait_exit();
     ASSERT_TRUE(status) << c.program;

@@ -164,4 +164,6 @@ bool PtySession::wait_output(std::string_view text, std::size_t from) {
   return process_->wait_output(text, from, Clock::now() + deadline);
 }
 
-std::optional<int> PtySession::wait_exit() { return process_->wait_exit(Clock::now() + deadline); }
+std::optional<int> PtySession::wait_exit(bool read_terminal) {
+  return process_->wait_exit(Clock::now() + deadline, read_terminal);
+}

@@ -60,7 +60,8 @@ class PtySession {
   // Reads the output until it holds `text` past `from`; false when it does not come.
   bool wait_output(std::string_view text, std::size_t from = 0);
   // The probe's wait status once it has ended; none when it does not end in time.
-  std::optional<int> wait_exit();
+  // `read_terminal` false: the terminal's output is left unread until then.
+  std::optional<int> wait_exit(bool read_terminal = true);
   const std::string& output() const { return process_->output(); }
 
  private:

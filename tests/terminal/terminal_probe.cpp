@@ -13,7 +13,9 @@
 // insert cursor, d drops the keys typed ahead, e writes to stderr, r ends it
 // normally with a SIGTERM arriving half-way through the restore, n closes the
 // pipe the signals wake the key loop through and N puts /dev/null (write
-// only) in its place, b presents a frame with every row changed.
+// only) in its place, b presents a frame with every row changed, z writes
+// past a file size limit of its own (reporting "too big" when the write
+// fails with EFBIG).
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -23,6 +25,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -126,6 +129,26 @@ void break_wake_pipe(bool replace_with_null) {
 
 void raise_terminate() { ::raise(SIGTERM); }
 
+// Ten bytes into a file while the limit on a file's size is four: the
+// first four are written, the write of the rest is past the limit.
+std::string write_past_size_limit() {
+  char name[] = "/tmp/terminal-probe-XXXXXX";
+  const int fd = ::mkstemp(name);
+  if (fd < 0) return "no file";
+  ::unlink(name);
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{4, limit.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  ssize_t n = ::write(fd, "0123456789", 10);
+  if (n == 4) n = ::write(fd, "456789", 6);
+  const int error = errno;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::close(fd);
+  if (n < 0 && error == EFBIG) return "too big";
+  return "written " + std::to_string(n);
+}
+
 }  // namespace
 
 // The address checker lets the program's own fault handler (which gives the
@@ -184,6 +207,7 @@ int main() {
       io.terminal.present(numbered_frame(++frames));
       report("presented");
     }
+    if (key->code == 'z') report(write_past_size_limit());
     if (key->code == 's') {
       // A store to a read-only page: a real fault, and no undefined behaviour
       // for a checked build to catch first.

@@ -113,7 +113,9 @@ class StalledTerminal : public testing::TestWithParam<StalledEnd> {};
 
 // A terminal whose output is stopped (Ctrl+S, a stuck connection) takes no
 // bytes: the restore gives up on them instead of waiting for ever, and the
-// program still ends, its modes given back.
+// program still ends, its modes given back. Frames queued up meanwhile are
+// discarded, so that the bytes that give the screen back are there once the
+// output goes on.
 TEST_P(StalledTerminal, EndsTheProgramAllTheSame) {
   PtySession session;
   expect_ready(session);
@@ -128,6 +130,28 @@ TEST_P(StalledTerminal, EndsTheProgramAllTheSame) {
   expect_modes_as_before(session);
 }
 
+// An ending signal while the program waits for room for a frame in a
+// terminal that reads nothing (a stuck connection): the frames queued are
+// discarded, so that the bytes that give the screen back are there once the
+// terminal reads again.
+TEST_P(EndingSignals, GiveTheScreenBackWhenTheOutputIsStalledWithFrames) {
+  PtySession session;
+  expect_ready(session);
+  // Frames, unread, until one waits for room: the terminal's queue is full.
+  for (int frame = 0; frame < 40; ++frame) {
+    session.type("b");
+    ASSERT_EQ(session.next_report(std::chrono::seconds(15), false), "key 98 0");
+    if (session.next_report(std::chrono::seconds(1), false) != "presented") break;
+  }
+  session.signal(GetParam().sig);
+  EXPECT_EQ(status_text(session.wait_exit(false)), killed(GetParam().sig));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(session.wait_output(cursor_shown_and_screen_left));
+  const std::string& out = session.output();
+  EXPECT_TRUE(ends_with(out, cursor_shown_and_screen_left))
+      << testing::PrintToString(out.substr(out.size() > 200 ? out.size() - 200 : 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, StalledTerminal,
                          testing::Values(StalledEnd{"term", SIGTERM, killed(SIGTERM)},
                                          StalledEnd{"int", SIGINT, killed(SIGINT)},
@@ -139,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(Ends, StalledTerminal,
 TEST(TerminalSession, NormalEndGivesTheTerminalBack) {
   PtySession session;
   expect_ready(session);
+  session.type("q");
+  EXPECT_EQ(status_text(session.wait_exit()), exited(0));
+  expect_modes_as_before(session);
+  EXPECT_TRUE(ends_with(session.output(), cursor_shown_and_screen_left));
+}
+
+// A write past the file size limit fails like one on a full disk: the
+// program goes on, and gives the terminal back at its end.
+TEST(TerminalSession, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+  PtySession session;
+  expect_ready(session);
+  session.type("z");
+  ASSERT_EQ(session.next_report(), "key 122 0");
+  EXPECT_EQ(session.next_report(), "too big");
   session.type("q");
   EXPECT_EQ(status_text(session.wait_exit()), exited(0));
   expect_modes_as_before(session);

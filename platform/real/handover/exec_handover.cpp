@@ -118,8 +118,13 @@ void ExecHandover::start(std::string_view name, const CommonBlock& block) {
   std::vector<std::string> added;
   if (extra_environment_) added = extra_environment_();
   added.push_back(std::string(block_variable) + "=" + encode_block(block));
-  // An inherited entry of a name set here is left out: each name once.
+  // A terminal this program took is left to the next on its alternate
+  // screen; without one there is nothing for it to give back.
+  if (before_exec_) added.push_back(std::string(terminal_handed_over_variable) + "=1");
+  // An inherited entry of a name set here is left out: each name once; and
+  // so is an inherited word that the terminal was handed over.
   const auto set_here = [&added](std::string_view entry) {
+    if (entry.starts_with(std::string(terminal_handed_over_variable) + "=")) return true;
     for (const std::string& a : added) {
       if (entry.starts_with(std::string_view(a).substr(0, a.find('=') + 1))) return true;
     }

@@ -15,6 +15,12 @@
 namespace platform {
 
 inline constexpr char block_variable[] = "QUILLON_BLOCK";
+// Set beside the block by a hand-over from a program that had taken the
+// terminal: the program started finds it as that one left it (on the
+// alternate screen), and gives it back should it end before taking it over.
+// Without it (a program started by hand, or before the terminal was taken)
+// the terminal is the shell's, and an early end touches nothing of it.
+inline constexpr char terminal_handed_over_variable[] = "QUILLON_TERMINAL_HANDED_OVER";
 
 // The directory that holds the running program.
 std::filesystem::path suite_directory();
@@ -25,13 +31,15 @@ struct Arrival {
   Kind kind = Kind::none;
   CommonBlock block;   // all fields zero unless kind is block
   std::string reason;  // one line, when malformed
+  bool terminal_handed_over = false;  // the program before had the terminal
 };
 Arrival receive_block();
 
 class ExecHandover : public Handover {
  public:
   // before_exec hands the terminal back in its cooked modes (without leaving
-  // the alternate screen) and silences the audio; after_failed_exec takes the
+  // the alternate screen) and silences the audio, and its presence tells the
+  // program started that the terminal was handed over; after_failed_exec takes the
   // terminal over again when the start failed. extra_environment gives
   // "NAME=value" entries the started program gets besides the block (in
   // place of any inherited ones of those names).

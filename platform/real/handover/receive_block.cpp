@@ -5,10 +5,14 @@
 
 namespace platform {
 
-// The variable is removed once read, so that nothing this program starts on
-// its own inherits a block meant for this program.
+// The variables are removed once read, so that nothing this program starts
+// on its own inherits a block meant for this program.
 Arrival receive_block() {
   Arrival arrival;
+  if (std::getenv(terminal_handed_over_variable) != nullptr) {
+    arrival.terminal_handed_over = true;
+    ::unsetenv(terminal_handed_over_variable);
+  }
   const char* value = std::getenv(block_variable);
   if (value == nullptr) return arrival;
   const std::string text = value;

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -58,11 +59,18 @@ long long now_ms() {
 }
 
 // Writes without blocking, waiting for room up to `wait_ms` in all; what does
-// not fit by then is dropped. Async-signal-safe.
-void write_bounded(int fd, const char* data, std::size_t length, int wait_ms) {
+// not fit by then is dropped. A terminal with no room for them (a stuck
+// connection, the rest of the frames still queued for it) has its queued
+// output discarded first, once, and gets the whole text: the unseen end of a
+// screen about to be left matters less than the terminal's own screen and
+// cursor given back. Async-signal-safe.
+void write_bounded(int fd, const char* const text, const std::size_t text_length, int wait_ms) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   const long long end = now_ms() + wait_ms;
+  const char* data = text;
+  std::size_t length = text_length;
+  bool flushed = false;
   while (length > 0) {
     const ssize_t n = ::write(fd, data, length);
     if (n > 0) {
@@ -72,6 +80,13 @@ void write_bounded(int fd, const char* data, std::size_t length, int wait_ms) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) break;
+    if (!flushed && ::tcflush(fd, TCOFLUSH) == 0) {
+      // What of the text went already was discarded with the rest.
+      flushed = true;
+      data = text;
+      length = text_length;
+      continue;
+    }
     const long long left = end - now_ms();
     if (left <= 0) break;
     pollfd room{fd, POLLOUT, 0};
@@ -214,6 +229,10 @@ void install_handlers(int pipe_fd) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   set_action(SIGTSTP, ignore);
+  // A write past the file size limit (ulimit -f, limits.conf) fails with
+  // EFBIG, as one on a full disk fails, instead of killing the program with
+  // the terminal raw.
+  set_action(SIGXFSZ, ignore);
 
   static const bool exit_registered = std::atexit(restore_at_exit) == 0;
   (void)exit_registered;
@@ -230,6 +249,7 @@ void remove_handlers() {
   for (int sig : crash_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
   for (int sig : wake_signals) ::sigaction(sig, &previous.actions[static_cast<std::size_t>(sig)], nullptr);
   ::sigaction(SIGTSTP, &previous.actions[SIGTSTP], nullptr);
+  ::sigaction(SIGXFSZ, &previous.actions[SIGXFSZ], nullptr);
   std::set_terminate(previous.terminate);
   previous.installed = false;
   wake_fd = -1;

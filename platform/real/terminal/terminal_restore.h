@@ -41,6 +41,8 @@ void set_restore_hook(void (*hook)());
 // on to what was there before; exit() restores it too; SIGWINCH and SIGCONT write 'w' or 'c' to
 // `wake_fd` (a non-blocking pipe) for the program to act on. SIGTSTP is
 // ignored: the program cannot be stopped half-way with the terminal raw.
+// SIGXFSZ is ignored: a write past the file size limit fails (EFBIG) like
+// one on a full disk, and the program goes on.
 void install_handlers(int wake_fd);
 // Puts back the dispositions found by install_handlers().
 void remove_handlers();
