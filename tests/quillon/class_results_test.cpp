@@ -152,7 +152,7 @@ TEST_F(ClassResultsRead, DamagedLinesAreCountedForEachFileAndItsOwnerNamed) {
   const fs::path conf = dir.root / "quillon.conf";
   std::ofstream(conf) << "results_directory = " << class_dir.string() << "\n";
   std::ostringstream out, err;
-  EXPECT_EQ(print_results(ResultsOptions{true, true, std::nullopt}, {std::nullopt, conf}, out, err), 0);
+  EXPECT_EQ(print_results(ResultsOptions{true, false, {.all = true}}, {std::nullopt, conf}, out, err), 0);
   EXPECT_EQ(err.str(),
             "quillon: 1 damaged line skipped in the file of user bin\n"
             "quillon: 4 damaged lines skipped in the file of user daemon\n");
