@@ -168,8 +168,104 @@ std::u32string printed_products(std::u32string s) {
   return s;
 }
 
+std::size_t letters_before(const std::u32string& s, std::size_t i) {
+  std::size_t n = 0;
+  while (i > n && is_letter(s[i - n - 1]) && s[i - n - 1] != U'π') ++n;
+  return n;
+}
+
+std::size_t letters_after(const std::u32string& s, std::size_t i) {
+  std::size_t n = 0;
+  while (i + n + 1 < s.size() && is_letter(s[i + n + 1]) && s[i + n + 1] != U'π') ++n;
+  return n;
+}
+
+// The signs of print: the minus sign for every hyphen that is one (a
+// hyphen joins words, "x-axis"), ∅ for the empty braces, the degree sign
+// after the angle of a trigonometric function ("tan 71°").
+std::u32string printed_signs(const std::u32string& s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char32_t c = s[i];
+    if (c == U'-') {
+      const std::size_t left = letters_before(s, i);
+      const std::size_t right = letters_after(s, i);
+      const bool hyphen = left > 0 && right > 0 && (left >= 3 || right >= 3);
+      out += hyphen ? U'-' : U'\u2212';
+      continue;
+    }
+    if (c == U'{') {
+      std::size_t j = i + 1;
+      while (j < s.size() && s[j] == U' ') ++j;
+      if (j < s.size() && s[j] == U'}') {
+        out += U'\u2205';
+        i = j;
+        continue;
+      }
+    }
+    out += c;
+    if (is_digit(c) && (i + 1 == s.size() || !(is_digit(s[i + 1]) || s[i + 1] == U'.' || s[i + 1] == U'°'))) {
+      // The digits of a number that follows "sin ", "cos " or "tan ".
+      std::size_t start = i;
+      while (start > 0 && (is_digit(s[start - 1]) || s[start - 1] == U'.')) --start;
+      if (start >= 4) {
+        const std::u32string function = s.substr(start - 4, 4);
+        if (function == U"sin " || function == U"cos " || function == U"tan ") out += U'°';
+      }
+    }
+  }
+  return out;
+}
+
+bool is_relation(char32_t c) { return c == U'=' || c == U'<' || c == U'>' || c == U'≤' || c == U'≥' || c == U'\u00D7'; }
+
+// Blanks around every binary operator and relation; none after a sign
+// (−4, +3x²) or inside set-builder's braces ("{x | x ≤ 2}").
+std::u32string spaced_operators(const std::u32string& s) {
+  std::u32string out;
+  bool in_bars = false;  // between an absolute value's bars
+  auto last = [&]() -> char32_t {
+    for (std::size_t k = out.size(); k > 0; --k) {
+      if (out[k - 1] != U' ') return out[k - 1];
+    }
+    return 0;
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char32_t c = s[i];
+    if (c == U'|') {
+      // Set-builder's bar: "{x|".
+      if (out.size() >= 2 && is_letter(out.back()) && out[out.size() - 2] == U'{') {
+        out += U" | ";
+        continue;
+      }
+      in_bars = !in_bars;
+      out += c;
+      continue;
+    }
+    const bool sign = c == U'+' || c == U'\u2212';
+    if (!sign && !is_relation(c)) {
+      out += c;
+      continue;
+    }
+    const char32_t p = last();
+    const bool closing_bar = p == U'|' && !in_bars;
+    const bool binary = is_relation(c) ? p != 0
+                                       : (is_digit(p) || is_letter(p) || is_raised(p) || p == U')' || p == U'°' ||
+                                          p == U'}' || closing_bar);
+    if (!binary) {
+      out += c;
+      continue;
+    }
+    while (!out.empty() && out.back() == U' ') out.pop_back();
+    out += U' ';
+    out += c;
+    out += U' ';
+  }
+  return out;
+}
+
 // Blanks as print sets them: one between words, none inside brackets, one
-// after a comma and after ≤ and ≥, none before a comma.
+// after a comma, none before a comma.
 std::u32string printed_blanks(const std::u32string& s) {
   std::u32string out;
   for (const char32_t c : s) {
@@ -181,18 +277,52 @@ std::u32string printed_blanks(const std::u32string& s) {
     if (c == U')' || c == U'}' || c == U',') {
       while (!out.empty() && out.back() == U' ') out.pop_back();
     }
-    if (!out.empty() && (out.back() == U',' || out.back() == U'≤' || out.back() == U'≥') && c != U' ') out += U' ';
+    if (!out.empty() && out.back() == U',' && c != U' ') out += U' ';
     out += c;
   }
   while (!out.empty() && out.back() == U' ') out.pop_back();
   return out;
 }
 
+std::vector<Run> plain_runs_of(const std::u32string& s);
+
+// A square root's radicand at `at` (after the √): a bracketed group, or the
+// digits and letters that follow; its end, npos when there is none.
+std::size_t radicand_end(const std::u32string& s, std::size_t at) {
+  if (at >= s.size()) return std::u32string::npos;
+  if (s[at] == U'(') {
+    int depth = 0;
+    for (std::size_t i = at; i < s.size(); ++i) {
+      depth += s[i] == U'(' ? 1 : s[i] == U')' ? -1 : 0;
+      if (depth == 0) return i + 1;
+    }
+    return std::u32string::npos;
+  }
+  std::size_t i = at;
+  while (i < s.size() &&
+         (is_digit(s[i]) || is_letter(s[i]) || (s[i] == U'.' && i > at && i + 1 < s.size() && is_digit(s[i + 1])))) {
+    ++i;
+  }
+  return i == at ? std::u32string::npos : i;
+}
+
 std::vector<Run> plain_runs_of(const std::u32string& s) {
   std::vector<Run> runs;
-  for (const char32_t c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char32_t c = s[i];
+    if (c == U'√') {
+      if (const std::size_t end = radicand_end(s, i + 1); end != std::u32string::npos) {
+        std::u32string radicand = s.substr(i + 1, end - i - 1);
+        if (radicand.front() == U'(') radicand = radicand.substr(1, radicand.size() - 2);
+        runs.push_back({radicand, false, {}, {}, true});
+        i = end - 1;
+        continue;
+      }
+    }
     const bool up = is_raised(c);
-    if (runs.empty() || runs.back().raised != up || runs.back().fraction()) runs.push_back({{}, up, {}, {}});
+    if (runs.empty() || runs.back().raised != up || runs.back().fraction() || runs.back().radical) {
+      runs.push_back({{}, up, {}, {}});
+    }
     runs.back().text += up ? c - raised_base : c;
   }
   return runs;
@@ -236,6 +366,7 @@ std::size_t denominator_end(const std::u32string& s, std::size_t slash) {
     }
     return std::u32string::npos;
   }
+  if (s[i] == U'\u2212' && i + 1 < s.size() && is_atom(s, i + 1)) ++i;
   if (!is_atom(s, i)) return std::u32string::npos;
   while (i < s.size() && is_atom(s, i)) ++i;
   return i;
@@ -257,10 +388,17 @@ std::vector<Run> runs_of(const std::u32string& s) {
     if (start == std::u32string::npos || end == std::u32string::npos || start < done) continue;
     const std::vector<Run> before = plain_runs_of(s.substr(done, start - done));
     runs.insert(runs.end(), before.begin(), before.end());
-    runs.push_back({{},
-                    false,
-                    plain_runs_of(without_brackets(s.substr(start, slash - start))),
-                    plain_runs_of(without_brackets(s.substr(slash + 1, end - slash - 1)))});
+    const std::u32string numerator = without_brackets(s.substr(start, slash - start));
+    const std::u32string denominator = without_brackets(s.substr(slash + 1, end - slash - 1));
+    if (denominator == U"1") {
+      // A denominator of 1 is not written, nor the numerator's brackets
+      // where nothing but its own sign stands before it.
+      const bool alone = start == 0 || s[start - 1] == U' ' || s[start - 1] == U'(';
+      const std::vector<Run> whole = plain_runs_of(alone ? numerator : s.substr(start, slash - start));
+      runs.insert(runs.end(), whole.begin(), whole.end());
+    } else {
+      runs.push_back({{}, false, plain_runs_of(numerator), plain_runs_of(denominator)});
+    }
     done = end;
   }
   const std::vector<Run> rest = plain_runs_of(s.substr(done));
@@ -334,8 +472,65 @@ PaperProblem figure_problem(const SheetProblem& p) {
   return out;
 }
 
+bool contains(const std::u32string& s, std::u32string_view part) { return s.find(part) != std::u32string::npos; }
+
+// Whether the problem's question (its rows but the choices) holds a phrase.
+bool asks(const SheetProblem& p, std::u32string_view phrase) {
+  for (const std::u32string& row : p.rows) {
+    if (!is_choice_row(trimmed(row)) && contains(row, phrase)) return true;
+  }
+  return false;
+}
+
+// An equation of a system: a line with one "=" and no word of three letters.
+bool is_system_line(const PaperLine& line) {
+  std::u32string text;
+  for (const Run& r : line.runs) text += r.text;
+  if (std::count(text.begin(), text.end(), U'=') != 1) return false;
+  std::size_t letters = 0;
+  for (const char32_t c : text) {
+    letters = is_letter(c) ? letters + 1 : 0;
+    if (letters >= 3) return false;
+  }
+  return true;
+}
+
+// A plain number, as a choice of an angle's size is.
+bool is_number_text(const std::vector<Run>& runs) {
+  if (runs.size() != 1 || runs[0].raised || runs[0].radical || runs[0].fraction() || runs[0].text.empty()) {
+    return false;
+  }
+  for (const char32_t c : runs[0].text) {
+    if (!is_digit(c) && c != U'.' && c != U'\u2212') return false;
+  }
+  return true;
+}
+
+// Room to work for a typed problem, by what it asks.
+double working_space_for(const SheetProblem& p, const PaperProblem& paper) {
+  if (std::any_of(paper.lines.begin(), paper.lines.end(), [](const PaperLine& l) { return l.brace_lines > 0; })) {
+    return system_working_space;
+  }
+  bool equation = false;
+  bool square = false;
+  for (const std::u32string& row : p.rows) {
+    equation = equation || contains(row, U"=");
+    square = square || contains(row, U"²");
+  }
+  if (equation && square) return quadratic_working_space;
+  if (equation && (asks(p, U"Solve") || asks(p, U"solve") || asks(p, U"find the value"))) {
+    return equation_working_space;
+  }
+  return working_space;
+}
+
 PaperProblem text_problem(const SheetProblem& p, bool notation) {
-  auto written = [&](const std::u32string& text) { return notation ? paper_notation(text) : screen_runs(text); };
+  const bool solving = asks(p, U"Solve for");
+  std::u32string row_before;
+  auto written = [&](const std::u32string& text) {
+    if (!notation) return screen_runs(text);
+    return paper_notation(paper_wording(text, row_before, solving));
+  };
   PaperProblem out;
   // The left edge: the question's, the rows above the first choice.
   int left = platform::screen_cols;
@@ -377,28 +572,97 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
       line.indent = first_col(row) - left;
       line.runs = written(text);
     }
+    row_before = text;
     if (box_here) {
       line.box_cells = p.blank->last_col - p.blank->first_col + 1;
       if (text.empty()) {
-        // Room to work, then the box.
-        line.space_before = out.lines.empty() ? 0 : working_space;
         line.box_indent = choice_indent;
       } else {
-        const double after_text = line.indent + runs_cells(line.runs) + 1;
-        line.box_indent = std::max<double>(p.blank->first_col - left, after_text);
+        line.box_indent = p.blank->first_col - left;
+        line.box_after_text = true;
       }
       line.box_reach_up = true;
       line.box_reach_down = true;
     }
     out.lines.push_back(std::move(line));
   }
+  if (!notation) return out;
+  // A system's equations grouped by a brace.
+  if (asks(p, U"system")) {
+    for (std::size_t i = 0; i + 1 < out.lines.size(); ++i) {
+      std::size_t n = 0;
+      while (i + n < out.lines.size() && !out.lines[i + n].box_indent && is_system_line(out.lines[i + n])) ++n;
+      if (n < 2) continue;
+      out.lines[i].brace_lines = static_cast<int>(n);
+      for (std::size_t k = 0; k < n; ++k) {
+        out.lines[i + k].indent += brace_cells;
+        if (k > 0) out.lines[i + k].space_before = 0;
+      }
+      i += n;
+    }
+  }
+  // An angle's size: its key and its plain choices with the degree sign.
+  out.angle_answer = asks(p, U"degree") || asks(p, U"Determine angle") || asks(p, U"find angle");
+  if (out.angle_answer) {
+    for (std::vector<Run>& choice : out.choices) {
+      if (is_number_text(choice)) choice[0].text += U'°';
+    }
+    for (PaperLine& line : out.lines) {
+      if (line.indent == choice_indent && line.runs.size() == 1) {
+        const std::u32string& t = line.runs[0].text;
+        const std::vector<Run> rest = written(t.size() > 3 ? t.substr(3) : U"");
+        if (t.size() > 3 && is_choice_row(t) && is_number_text(rest)) line.runs[0].text += U'°';
+      }
+    }
+  }
+  if (p.blank) {
+    out.working_space = working_space_for(p, out);
+    for (PaperLine& line : out.lines) {
+      if (line.box_indent && !line.box_after_text) line.space_before = out.lines.size() > 1 ? out.working_space : 0;
+    }
+  }
   return out;
 }
 
 }  // namespace
 
+std::u32string paper_wording(const std::u32string& line, const std::u32string& before, bool solving) {
+  std::u32string s = line;
+  auto replace = [&](std::u32string_view from, std::u32string_view to) {
+    for (std::size_t at = s.find(from); at != std::u32string::npos; at = s.find(from, at + to.size())) {
+      s.replace(at, from.size(), to);
+    }
+  };
+  replace(U"decimal positions", U"decimal places");
+  if (s.rfind(U"positions", 0) == 0 && before.size() >= 7 && before.substr(before.size() - 7) == U"decimal") {
+    s.replace(0, 9, U"places");
+  }
+  replace(U"Y-intercept", U"y-intercept");
+  replace(U"in degree of", U"in degrees of");
+  if (solving) replace(U"following expression", U"following equation");
+  return s;
+}
+
+std::vector<Run> key_text(const std::string& answer_utf8, bool angle) {
+  std::u32string answer;
+  for (std::size_t i = 0; i < answer_utf8.size();) {
+    const auto lead = static_cast<unsigned char>(answer_utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < answer_utf8.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(answer_utf8[i + k]) & 0x3F);
+    }
+    answer += c;
+    i += length;
+  }
+  std::vector<Run> runs = paper_notation(answer);
+  if (angle && is_number_text(runs)) runs[0].text += U'°';
+  return runs;
+}
+
 std::vector<Run> paper_notation(const std::u32string& text) {
-  return runs_of(printed_blanks(printed_products(without_unit_coefficients(raise_exponents(absolute_bars(text))))));
+  return runs_of(printed_blanks(spaced_operators(
+      printed_signs(printed_products(without_unit_coefficients(raise_exponents(absolute_bars(text))))))));
 }
 
 namespace {
@@ -430,7 +694,8 @@ PaperProblem paper_problem(const SheetProblem& problem) {
 }
 
 bool operator==(const Run& a, const Run& b) {
-  return a.text == b.text && a.raised == b.raised && a.numerator == b.numerator && a.denominator == b.denominator;
+  return a.text == b.text && a.raised == b.raised && a.numerator == b.numerator && a.denominator == b.denominator &&
+         a.radical == b.radical;
 }
 
 double runs_cells(const std::vector<Run>& runs) {
@@ -438,6 +703,8 @@ double runs_cells(const std::vector<Run>& runs) {
   for (const Run& r : runs) {
     if (r.fraction()) {
       cells += std::max(runs_cells(r.numerator), runs_cells(r.denominator)) + 0.5;
+    } else if (r.radical) {
+      cells += static_cast<double>(r.text.size()) + 1.2;
     } else {
       cells += static_cast<double>(r.text.size()) * (r.raised ? raised_scale : 1.0);
     }
@@ -448,8 +715,11 @@ double runs_cells(const std::vector<Run>& runs) {
 std::vector<Run> inline_fractions(const std::vector<Run>& runs) {
   std::vector<Run> out;
   auto part = [&](const std::vector<Run>& p) {
+    // Brackets round a part that holds a blank or a sign (a − b, −x).
     bool bracketed = false;
-    for (const Run& r : p) bracketed = bracketed || r.text.find(U' ') != std::u32string::npos;
+    for (const Run& r : p) {
+      bracketed = bracketed || r.fraction() || r.text.find_first_of(U" +\u2212\u00B7\u00D7/") != std::u32string::npos;
+    }
     if (bracketed) out.push_back({U"(", false, {}, {}});
     out.insert(out.end(), p.begin(), p.end());
     if (bracketed) out.push_back({U")", false, {}, {}});
@@ -489,6 +759,7 @@ std::string runs_utf8(const std::vector<Run>& runs) {
       continue;
     }
     if (r.raised) out += '^';
+    if (r.radical) out += "√";
     for (const char32_t c : r.text) out += platform::utf8_encode(c);
   }
   return out;

@@ -14,12 +14,14 @@
 namespace worksheet {
 
 // A piece of a line: normal text, an exponent printed raised and smaller,
-// or a fraction stacked: its numerator over a rule over its denominator.
+// a fraction stacked: its numerator over a rule over its denominator, or a
+// square root: the radical sign with its bar over the whole of `text`.
 struct Run {
   std::u32string text;
   bool raised = false;
   std::vector<Run> numerator;  // a fraction's, when not empty
   std::vector<Run> denominator;
+  bool radical = false;
   bool fraction() const { return !numerator.empty(); }
 };
 bool operator==(const Run& a, const Run& b);
@@ -38,6 +40,10 @@ struct PaperLine {
   // Whether the box reaches into the space above and below the line.
   bool box_reach_up = false;
   bool box_reach_down = false;
+  // The box follows the line's text (it stands on the question's own line).
+  bool box_after_text = false;
+  // The number of lines from this one that a brace groups (a system of equations).
+  int brace_lines = 0;
 };
 
 struct PaperProblem {
@@ -45,12 +51,22 @@ struct PaperProblem {
   bool figure = false;
   // The choices' texts as printed (for the key), 1 to 4; empty for a typed problem.
   std::vector<std::vector<Run>> choices;
+  // The answer is an angle: the key writes it with the degree sign.
+  bool angle_answer = false;
+  // Room to work, in lines: above a box on a line of its own, else below the problem.
+  double working_space = 0;
 };
 
 // Indent of the choices, in cells.
 inline constexpr double choice_indent = 3;
-// Room to work above a typed problem's answer box, in lines.
+// Room to work for a typed problem, in lines: the least, and for an
+// equation to solve, a quadratic and a system of equations.
 inline constexpr double working_space = 2;
+inline constexpr double equation_working_space = 3.5;
+inline constexpr double quadratic_working_space = 4.5;
+inline constexpr double system_working_space = 6;
+// How far a brace stands to the left of what it groups, in cells.
+inline constexpr double brace_cells = 1.5;
 
 PaperProblem paper_problem(const SheetProblem& problem);
 
@@ -64,8 +80,19 @@ double runs_cells(const std::vector<Run>& runs);
 // Screen text written as a page writes it: the runs of a line outside a figure.
 std::vector<Run> paper_notation(const std::u32string& text);
 
+// The key's entry of a typed problem: the answer as the screen's verdict
+// shows it, in the page's signs, with the degree sign for an angle.
+std::vector<Run> key_text(const std::string& answer_utf8, bool angle);
+
+// A line as it reads on paper, its wording where the screen's reads oddly
+// in print: "decimal places" for "decimal positions", "y-intercept",
+// "in degrees", "the following equation" where an equation follows.
+// `before` is the line above (a phrase may run over from it), `solving`
+// whether the problem asks to solve an equation.
+std::u32string paper_wording(const std::u32string& line, const std::u32string& before, bool solving);
+
 // Runs as plain UTF-8, a raised run after "^" ("x^10"), a fraction as
-// "{x + 9}/{7}": for tests.
+// "{x + 9}/{7}", a square root as "√" and its radicand: for tests.
 std::string runs_utf8(const std::vector<Run>& runs);
 
 // The runs with every fraction written on one line again, "(x + 9)/7", as
@@ -73,6 +100,6 @@ std::string runs_utf8(const std::vector<Run>& runs);
 std::vector<Run> inline_fractions(const std::vector<Run>& runs);
 
 // How much room above and below its line a stacked fraction takes, in lines.
-inline constexpr double fraction_room = 0.55;
+inline constexpr double fraction_room = 0.7;
 
 }  // namespace worksheet

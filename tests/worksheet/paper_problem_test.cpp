@@ -19,29 +19,75 @@ TEST(PaperNotation, WritesTheScreensTextAsAPageDoes) {
       {U"24xⁿ (n = 9) divided by", "24x^9 divided by"},
       {U"21xⁿ   (n = 13)", "21x^13"},
       {U"1xⁿ (n= 1)", "x"},
-      {U"5xⁿ - 8x - 6 (n= 5)", "5x^5 - 8x - 6"},
-      {U"When 45xⁿ - 72x² - 54x (where n = 6)", "When 45x^6 - 72x^2 - 54x"},
-      {U"0xⁿ      when x = -5 and n = 3", "0x^n when x = -5 and n = 3"},
+      {U"5xⁿ - 8x - 6 (n= 5)", "5x^5 − 8x − 6"},
+      {U"When 45xⁿ - 72x² - 54x (where n = 6)", "When 45x^6 − 72x^2 − 54x"},
+      {U"0xⁿ      when x = -5 and n = 3", "0x^n when x = −5 and n = 3"},
       {U"(xy)ⁿ", "(xy)^n"},
-      {U"-2x² - 1x + 7", "-2x^2 - x + 7"},
-      {U"(1x - 11)/8", "{x - 11}/{8}"},
+      {U"-2x² - 1x + 7", "−2x^2 − x + 7"},
+      {U"(1x - 11)/8", "{x − 11}/{8}"},
       {U"(x + 5)/7 + (x + 4)/7 expressed", "{x + 5}/{7} + {x + 4}/{7} expressed"},
       {U"(x + 3)/(x² + 7x) times", "{x + 3}/{x^2 + 7x} times"},
-      {U"-1/f", "-{1}/{f}"},
+      {U"-1/f", "−{1}/{f}"},
       {U"14/70.", "{14}/{70}."},
       {U"a / b", "a / b"},
       {U"c*bx", "c·bx"},
       {U"1π", "π"},
-      {U"11x + 1y - 21", "11x + y - 21"},
+      {U"11x + 1y - 21", "11x + y − 21"},
       {U"1/6²", "{1}/{6^2}"},
-      {U"│ 4│ - │-2│", "|4| - |-2|"},
-      {U"│-16│ + │ 18│", "|-16| + |18|"},
-      {U"{ 15,-10}", "{15, -10}"},
+      {U"│ 4│ - │-2│", "|4| − |−2|"},
+      {U"│-16│ + │ 18│", "|−16| + |18|"},
+      {U"{ 15,-10}", "{15, −10}"},
       {U"If the point ( 6 ,y) is on the", "If the point (6, y) is on the"},
-      {U"{x|x ≥-1}", "{x|x ≥ -1}"},
-      {U"8(x +     9) - x      when x = -7", "8(x + 9) - x when x = -7"},
+      {U"{x|x ≥-1}", "{x | x ≥ −1}"},
+      {U"8(x +     9) - x      when x = -7", "8(x + 9) − x when x = −7"},
+      // The signs of print, and blanks around the binary operators.
+      {U"What is the Y-intercept of the x-axis?", "What is the Y-intercept of the x-axis?"},
+      {U"x(x+1)-1", "x(x + 1) − 1"},
+      {U"2x+3=9", "2x + 3 = 9"},
+      {U"+3x² + 7x - 9", "+3x^2 + 7x − 9"},
+      {U"4 + (-4) = 0", "4 + (−4) = 0"},
+      {U"{}", "∅"},
+      {U"{ }", "∅"},
+      {U"(c-a)/-x", "{c − a}/{−x}"},
+      {U"(3c+9x)/1", "3c + 9x"},
+      {U"-(3c+9x)/1", "−(3c + 9x)"},
+      {U"tan 71 + sin 30.5", "tan 71° + sin 30.5°"},
+      {U"sin U = 0.4920", "sin U = 0.4920"},
+      {U"5√196 and √(x+1)", "5√196 and √x + 1"},
+      {U"x < 4, x > 2", "x < 4, x > 2"},
   };
   for (const auto& [screen, paper] : cases) EXPECT_EQ(runs_utf8(paper_notation(screen)), paper);
+  // A square root's bar covers its whole radicand.
+  const std::vector<worksheet::Run> root = paper_notation(U"2√30");
+  ASSERT_EQ(root.size(), 2u);
+  EXPECT_TRUE(root[1].radical);
+  EXPECT_EQ(root[1].text, U"30");
+}
+
+TEST(PaperNotation, TheKeyWritesAFractionOnOneLineWithBracketsWhereNeeded) {
+  const std::vector<std::pair<std::u32string, std::string>> cases{
+      {U"(d-6c)/9", "(d − 6c)/9"}, {U"(c-a)/-x", "(c − a)/(−x)"}, {U"c/x+a", "c/x + a"}, {U"qd/(yc+z)", "qd/(yc + z)"},
+      {U"1/6²", "1/6^2"},
+  };
+  for (const auto& [screen, key] : cases) {
+    EXPECT_EQ(runs_utf8(worksheet::inline_fractions(paper_notation(screen))), key);
+  }
+  EXPECT_EQ(runs_utf8(worksheet::key_text("-45.00", false)), "−45.00");
+  EXPECT_EQ(runs_utf8(worksheet::key_text("61", true)), "61°");
+}
+
+TEST(PaperNotation, TheWordsOfPrintWhereTheScreensReadOddly) {
+  EXPECT_EQ(worksheet::paper_wording(U"tan 71 + tan 30 to two decimal positions?", U"", false),
+            U"tan 71 + tan 30 to two decimal places?");
+  EXPECT_EQ(worksheet::paper_wording(U"positions. Refer to", U"length of side AB to two decimal", false),
+            U"places. Refer to");
+  EXPECT_EQ(worksheet::paper_wording(U"What is the Y-intercept of a line", U"", false),
+            U"What is the y-intercept of a line");
+  EXPECT_EQ(worksheet::paper_wording(U"measure in degree of one acute", U"", false),
+            U"measure in degrees of one acute");
+  EXPECT_EQ(worksheet::paper_wording(U"following expression.", U"", true), U"following equation.");
+  EXPECT_EQ(worksheet::paper_wording(U"Evaluate the following expression", U"", false),
+            U"Evaluate the following expression");
 }
 
 SheetProblem drawn(const std::vector<std::pair<int, std::u32string>>& rows_at_col) {
