@@ -325,6 +325,27 @@ TEST(PrintedSheetPages, AtLeastThreeTrianglesAPageAndNoPageWithALoneOne) {
   }
 }
 
+TEST(PrintedSheetPages, TheTextAndMathsFacesAreEmbeddedAsSubsets) {
+  const PrintedSheet sheet({"--module", "linear", "--topic", "3", "--problems", "8", "--seed", "2"});
+  const std::string fonts = worksheet_testing::command_output("pdffonts '" + sheet.pdf().string() + "'");
+  std::istringstream lines(fonts);
+  std::string line;
+  std::set<std::string> faces;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2) continue;  // the heading and its rule
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    const std::size_t plus = name.find('+');
+    ASSERT_EQ(plus, 6u) << "not a subset: " << line;
+    faces.insert(name.substr(plus + 1));
+    EXPECT_NE(line.find(" yes yes "), std::string::npos) << "not embedded: " << line;
+  }
+  EXPECT_TRUE(faces.count("TeXGyrePagella-Regular")) << fonts;
+  EXPECT_TRUE(faces.count("TeXGyrePagella-Bold")) << fonts;
+  EXPECT_TRUE(faces.count("TeXGyrePagellaMath-Regular")) << fonts;
+}
+
 TEST(PrintedSheetPages, ThePaperIsA4OrLetterAsAskedElseTheLocalesElseA4) {
   EXPECT_NE(pdf_info(PrintedSheet({"--module", "geometry", "--topic", "2", "--paper", "a4"}).pdf())
                 .find("Page size:       595.276 x 841.89 pts (A4)"),
