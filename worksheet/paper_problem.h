@@ -29,6 +29,33 @@ bool operator==(const Run& a, const Run& b);
 // How wide a raised character is, in cells of the normal text.
 inline constexpr double raised_scale = 0.65;
 
+// A figure drawn with lines beside a problem: what the problem describes.
+enum class FigureKind {
+  right_triangle,  // A bottom left, B at the top, the right angle at C
+  circle,          // with its radius or diameter
+  triangle,        // with two of its angles given
+  complementary,   // two adjacent angles making a right angle
+  grid,            // a coordinate grid to plot a point on
+};
+
+struct Figure {
+  FigureKind kind = FigureKind::grid;
+  // The labels, UTF-8, empty where none is written: for a right triangle
+  // side a (BC), side b (AC), side c (AB), angle A, angle B; for a circle
+  // its radius or diameter; for a triangle its angles at the left, the
+  // right and the top; for complementary angles the lower and the upper.
+  std::vector<std::string> labels;
+  // The shape: a right triangle's BC over AC; a triangle's angles at the
+  // left and the right, in degrees; complementary angles' lower one.
+  double shape = 1;
+  bool to_scale = true;
+  bool diameter = false;  // a circle's line is its diameter
+  friend bool operator==(const Figure&, const Figure&) = default;
+};
+
+// A figure's height, in lines of its problem's text.
+double figure_lines(const Figure& figure);
+
 struct PaperLine {
   double indent = 0;        // cells from the problem's left edge
   double space_before = 0;  // in lines: the closed-up blank rows above it, and a fraction's room
@@ -44,6 +71,8 @@ struct PaperLine {
   bool box_after_text = false;
   // The number of lines from this one that a brace groups (a system of equations).
   int brace_lines = 0;
+  // A figure on this line, which takes figure_lines() of the problem's lines.
+  std::optional<Figure> drawing;
 };
 
 struct PaperProblem {

@@ -38,6 +38,15 @@ void draw(cairo_t* cr, const Page& page, const SheetFont& font) {
     cairo_line_to(cr, l.x2, l.y2);
   }
   for (const PlacedBox& b : page.boxes) cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+  for (const PlacedLine& l : page.figure_lines) {
+    cairo_move_to(cr, l.x1, l.y1);
+    cairo_line_to(cr, l.x2, l.y2);
+  }
+  cairo_stroke(cr);
+  for (const PlacedArc& a : page.arcs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, a.cx, a.cy, a.r, std::min(a.from, a.to), std::max(a.from, a.to));
+  }
   cairo_stroke(cr);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/cp437.h"
+#include "worksheet/figure_drawing.h"
 #include "worksheet/paper_problem.h"
 
 namespace worksheet {
@@ -46,6 +47,9 @@ constexpr double fraction_pad = 0.12;
 constexpr double radical_bar = 0.78;
 constexpr double radical_join = 0.03;
 constexpr double radical_pad = 0.08;
+// A figure's least width, in cells, and its most, in lines of its text.
+constexpr double figure_least_cells = 24;
+constexpr double figure_most_lines = 16;
 // The most room to work a problem is given from a column's spare room, in lines.
 constexpr double most_extra_lines = 4;
 
@@ -256,6 +260,8 @@ class Composer {
   double problem_width(const PaperProblem& p) const {
     double widest = 0;
     for (const PaperLine& line : p.lines) {
+      // A figure takes the column's width, and needs at least this much.
+      if (line.drawing) widest = std::max(widest, (line.indent + figure_least_cells) * cell_of(p, 1));
       widest = std::max(widest, line.indent * cell_of(p, 1) + runs_width(line.runs, 1, weight_of(p)));
       if (line.box_indent) widest = std::max(widest, box_x(p, line, 1) + box_width(p, line, 1));
     }
@@ -281,11 +287,13 @@ class Composer {
     const double points = number_width + widest;  // at one point
     // A page holds at least fewest_per_page problems of the tallest.
     const int per_page = std::min<int>(fewest_per_page, static_cast<int>(papers_.size()));
-    const double tall_size =
-        body_first_page / (line_height(1) * (per_page * (tallest + problem_gap) - problem_gap));
-    Columns one{1, std::min({largest_problem_size, usable_width() / points, tall_size}), usable_width()};
+    const auto tall_size = [&](int columns) {
+      const int per_column = (per_page + columns - 1) / columns;
+      return body_first_page / (line_height(1) * (per_column * (tallest + problem_gap) - problem_gap));
+    };
+    Columns one{1, std::min({largest_problem_size, usable_width() / points, tall_size(1)}), usable_width()};
     const double half = (usable_width() - column_gap) / 2;
-    Columns two{2, std::min({largest_problem_size, half / points, tall_size}), half};
+    Columns two{2, std::min({largest_problem_size, half / points, tall_size(2)}), half};
     if (papers_.size() > 1 && two.size >= smallest_two_column_size) return two;
     return one;
   }
@@ -371,14 +379,14 @@ class Composer {
       const double extra = std::min(spare / static_cast<double>(dealt[col].size()), most_extra_lines * lh);
       for (const int i : dealt[col]) {
         pages_.back().problems.push_back(i + 1);
-        draw_problem(i, left, top, number_width * size, size);
+        draw_problem(i, left, top, number_width * size, size, left + columns.width);
         top += (problem_lines(papers_[static_cast<std::size_t>(i)]) + problem_gap) * lh + extra;
       }
     }
     y_ = bottom();
   }
 
-  void draw_problem(int i, double left, double top, double number_width, double size) {
+  void draw_problem(int i, double left, double top, double number_width, double size, double right) {
     const PaperProblem& p = papers_[static_cast<std::size_t>(i)];
     const double cell = cell_of(p, size);
     const double lh = line_height(size);
@@ -402,6 +410,11 @@ class Composer {
             {text_x + (line.indent - brace_cells) * cell + 0.2 * cell, line_top + 0.1 * lh, bottom_y - 0.1 * lh});
       }
       runs_at(text_x + line.indent * cell, line_top + font_.ascent * size, size, weight, line.runs);
+      if (line.drawing) {
+        const double x = text_x + line.indent * cell;
+        const double width = std::min(right - x, figure_most_lines * lh);
+        draw_figure(pages_.back(), *line.drawing, {x, line_top, width, figure_lines(*line.drawing) * lh}, size, font_);
+      }
       if (line.box_indent) {
         const double up = line.box_reach_up ? box_reach * lh : 0;
         const double down = line.box_reach_down ? box_reach * lh : 0;

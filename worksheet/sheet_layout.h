@@ -49,12 +49,20 @@ struct PlacedBox {
 struct PlacedBrace {
   double x, top, bottom;
 };
+// An arc of a circle, from angle `from` to angle `to` (radians, y down, so
+// a positive angle turns clockwise on the page).
+struct PlacedArc {
+  double cx, cy, r, from, to;
+};
 
 struct Page {
   std::vector<PlacedText> texts;
   std::vector<PlacedLine> lines;
   std::vector<PlacedBox> boxes;
   std::vector<PlacedBrace> braces;
+  // The figures' strokes, drawn like the lines: what no text may touch.
+  std::vector<PlacedLine> figure_lines;
+  std::vector<PlacedArc> arcs;
   // The problems on this page, by number (1 = the first), and whether the
   // answer key is on it: what tests read back.
   std::vector<int> problems;

@@ -50,17 +50,28 @@ class PrintedSheet {
 TEST(PrintedSheetText, AFixedSeedGivesTheExpectedText) {
   const PrintedSheet sheet({"--module", "geometry", "--topic", "1", "--problems", "4", "--seed", "5"});
   // Two columns, read across by pdftotext; "1π" as π; the score box beside
-  // the title; the second "radius 16" drawn again; the seed on the key only.
+  // the title; the second "radius 16" drawn again; each circle drawn with
+  // its radius or diameter labelled; the seed on the key only.
   const Pages expected{
-      {"Geometry: Circles ___ / 4", "Name: Class: Date:", "Choose the best answer and circle its number.",  //
-       "1. If the radius of a circle is 2, 3. If the diameter of a circle is 2,",                           //
-       "then the circumference of the then the circumference of the",                                       //
-       "circle is circle is",                                                                               //
-       "1) 2π 1) 8π", "2) 4π 2) 4π", "3) 8π 3) π", "4) π 4) 2π",                                            //
-       "2. If the radius of a circle is 16, 4. If the diameter of a circle is 12,",                         //
-       "then the circumference of the then the circumference of the",                                       //
-       "circle is circle is",                                                                               //
-       "1) 256π 1) 24π", "2) 8π 2) 6π", "3) 16π 3) 12π", "4) 32π 4) 144π",                                  //
+      {"Geometry: Circles ___ / 4",
+       "Name: Class: Date:",
+       "Choose the best answer and circle its number.",                            //
+       "1. If the radius of a circle is 2, 3. If the diameter of a circle is 2,",  //
+       "then the circumference of the then the circumference of the",              //
+       "circle is circle is",
+       "2 2",  //
+       "1) 2π 1) 8π",
+       "2) 4π 2) 4π",
+       "3) 8π 3) π",
+       "4) π 4) 2π",                                                                 //
+       "2. If the radius of a circle is 16, 4. If the diameter of a circle is 12,",  //
+       "then the circumference of the then the circumference of the",                //
+       "circle is circle is",
+       "16 12",  //
+       "1) 256π 1) 24π",
+       "2) 8π 2) 6π",
+       "3) 16π 3) 12π",
+       "4) 32π 4) 144π",  //
        "Page 1 of 1"},
       {"Geometry: Circles", "Answer key", "1. 2) 4π 2. 4) 32π 3. 4) 2π 4. 3) 12π", "Seed 5 Key page 1 of 1"},
   };
@@ -217,6 +228,23 @@ std::string stacked_without_blanks(const std::vector<worksheet::Run>& runs) {
   return out;
 }
 
+// The words a figure writes: its labels, the vertices' letters of a right
+// triangle, the axes' names of a grid, the note of a figure not to scale.
+std::string figure_words(const worksheet::Figure& f) {
+  std::string out;
+  for (const std::string& label : f.labels) out += label;
+  if (f.kind == worksheet::FigureKind::right_triangle) out += "ABC";
+  if (f.kind == worksheet::FigureKind::grid) out += "xy";
+  const bool clamped =
+      (f.kind == worksheet::FigureKind::triangle &&
+       (!f.to_scale || f.shape < 30 || f.shape > 65 ||
+        (f.labels[1] != "?" && (std::atof(f.labels[1].c_str()) < 30 || std::atof(f.labels[1].c_str()) > 65)))) ||
+      (f.kind == worksheet::FigureKind::complementary && (f.shape < 25 || f.shape > 65)) ||
+      (f.kind == worksheet::FigureKind::right_triangle && !f.to_scale);
+  if (clamped) out += "(nottoscale)";
+  return out;
+}
+
 // The key's entry as read back: a choice's digit and text, a typed answer in the page's signs.
 std::string expected_key(const worksheet::SheetProblem& problem) {
   const worksheet::PaperProblem paper = worksheet::paper_problem(problem);
@@ -245,10 +273,12 @@ void expect_tidy_pages(const std::vector<worksheet_testing::WordPage>& pages) {
 
 // Pages of 12 problems of each topic on A4, problems and key: most fit one
 // page in two columns with room to work; long choices, stacked fractions,
-// systems and the triangles take two.
+// systems and the figures take two.
 int expected_pages(const std::string& topic) {
-  static const std::map<std::string, int> more{{"intro_drills_1", 3},  {"intro_drills_2", 3},    {"linear_drills_3", 3},
-                                               {"linear_drills_4", 3}, {"fraction_drills_1", 3}, {"trig_drills_2", 3}};
+  static const std::map<std::string, int> more{
+      {"intro_drills_1", 3},    {"intro_drills_2", 3},   {"linear_drills_3", 3},   {"linear_drills_4", 3},
+      {"fraction_drills_1", 3}, {"trig_drills_2", 3},    {"geometry_drills_1", 3}, {"geometry_drills_2", 3},
+      {"geometry_drills_3", 3}, {"geometry_drills_4", 3}};
   const auto found = more.find(topic);
   return found == more.end() ? 2 : found->second;
 }
@@ -278,7 +308,10 @@ TEST_P(EveryTopicPrinted, ShowsTheProblemsAndTheirKeyTidily) {
     const int n = static_cast<int>(i) + 1;
     const worksheet::PaperProblem paper = worksheet::paper_problem(problems[i]);
     std::string expected;
-    for (const worksheet::PaperLine& line : paper.lines) expected += stacked_without_blanks(line.runs);
+    for (const worksheet::PaperLine& line : paper.lines) {
+      expected += stacked_without_blanks(line.runs);
+      if (line.drawing) expected += figure_words(*line.drawing);
+    }
     EXPECT_EQ(characters(read.problems.at(n)), characters(expected))
         << "problem " << n << ": " << read.problems.at(n) << " printed, " << expected << " laid out";
     EXPECT_EQ(read.pages.at(n).size(), 1u) << "problem " << n << " is split across pages";
