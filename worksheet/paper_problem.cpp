@@ -559,7 +559,14 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
       const std::u32string rest = trimmed(text.substr(2));
       out.choices.push_back(written(rest));
       line.indent = choice_indent;
-      line.runs = written(text.substr(0, 2) + U" " + rest);
+      // The choice's number apart, so that a sign its text begins with stays a sign.
+      line.runs = out.choices.back();
+      if (!line.runs.empty() && !line.runs.front().fraction() && !line.runs.front().raised &&
+          !line.runs.front().radical) {
+        line.runs.front().text = text.substr(0, 2) + U" " + line.runs.front().text;
+      } else {
+        line.runs.insert(line.runs.begin(), Run{text.substr(0, 2) + U" ", false, {}, {}});
+      }
       choice_text_col = first_col(row) + static_cast<int>(text.size() - rest.size());
     } else if (choice_text_col > 0 && first_col(row) >= choice_text_col && line.space_before == 0) {
       // A choice's text that goes on to the next row.

@@ -148,3 +148,23 @@ TEST(PaperProblem, OneLeftEdgeChoicesAtOneIndentBlankRowsClosedUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaperProblem, AChoiceThatBeginsWithASignKeepsItBesideItsNumber) {
+  SheetProblem p = drawn({{28, U"What is the other polynomial?"},
+                          {0, U""},
+                          {35, U"1)   +3x² + 7x - 9"},
+                          {35, U"2)   -3x² - 7x - 9"},
+                          {35, U"3)   -1/h"},
+                          {35, U"4)   5"}});
+  p.answer = "2";
+  const worksheet::PaperProblem paper = worksheet::paper_problem(p);
+  ASSERT_EQ(paper.lines.size(), 5u);
+  EXPECT_EQ(runs_utf8(paper.lines[1].runs), "1) +3x^2 + 7x − 9");
+  EXPECT_EQ(runs_utf8(paper.lines[2].runs), "2) −3x^2 − 7x − 9");
+  EXPECT_EQ(runs_utf8(paper.lines[3].runs), "3) −{1}/{h}");
+  EXPECT_EQ(runs_utf8(paper.choices[1]), "−3x^2 − 7x − 9");
+}
+
+}  // namespace
