@@ -289,17 +289,28 @@ int expected_pages(const std::string& topic) {
 // 12 problems; every page rendered by pdftoppm.
 class EveryTopicPrinted : public ::testing::TestWithParam<worksheet_testing::ProgramTopic> {};
 
+void printed_tidily(const worksheet_testing::ProgramTopic& p, const std::string& paper);
+
 TEST_P(EveryTopicPrinted, ShowsTheProblemsAndTheirKeyTidily) {
-  const worksheet_testing::ProgramTopic& p = GetParam();
+  for (const std::string paper : {"a4", "letter"}) {
+    SCOPED_TRACE(paper);
+    printed_tidily(GetParam(), paper);
+  }
+}
+
+void printed_tidily(const worksheet_testing::ProgramTopic& p, const std::string& paper_size) {
   constexpr int count = 12;
   constexpr int seed = 4242;
   const PrintedSheet sheet({"--module", std::string(p.program->program), "--topic", std::to_string(p.topic),
-                            "--problems", std::to_string(count), "--seed", std::to_string(seed)});
+                            "--problems", std::to_string(count), "--seed", std::to_string(seed), "--paper",
+                            paper_size});
   const auto module = p.program->make();
   const std::vector<worksheet::SheetProblem> problems = worksheet::sheet_problems(*module, p.topic, count, seed);
 
   const std::vector<worksheet_testing::WordPage> pages = worksheet_testing::pdf_words(sheet.pdf());
-  EXPECT_EQ(static_cast<int>(pages.size()), expected_pages(p.name));
+  if (paper_size == "a4") {
+    EXPECT_EQ(static_cast<int>(pages.size()), expected_pages(p.name));
+  }
   expect_tidy_pages(pages);
   const ReadSheet read = read_sheet(pages);
   ASSERT_EQ(read.problems.size(), problems.size()) << sheet.text;
