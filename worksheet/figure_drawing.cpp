@@ -37,8 +37,8 @@ class Drawer {
 
   double gap() const { return label_gap * size_; }
   double height() const { return (font_.ascent + font_.descent) * size_; }
-  double width(const std::string& text) const {
-    if (font_.text_width) return font_.text_width(text, Weight::regular) * size_;
+  double width(const std::string& text, Weight weight = Weight::regular) const {
+    if (font_.text_width) return font_.text_width(text, weight) * size_;
     return static_cast<double>(text.size()) * font_.advance * size_;
   }
 
@@ -46,15 +46,15 @@ class Drawer {
   void arc(Point c, double r, double from, double to) { page_.arcs.push_back({c.x, c.y, r, from, to}); }
 
   // A label whose box is centred at c.
-  void label_at(Point c, const std::string& text) {
+  void label_at(Point c, const std::string& text, Weight weight = Weight::regular) {
     if (text.empty()) return;
     page_.texts.push_back(
-        {c.x - width(text) / 2, c.y - height() / 2 + font_.ascent * size_, size_, Weight::regular, text});
+        {c.x - width(text, weight) / 2, c.y - height() / 2 + font_.ascent * size_, size_, weight, text});
   }
 
   // How far a label's box reaches from its centre along the unit direction n.
-  double reach(const std::string& text, Point n) const {
-    return std::abs(n.x) * width(text) / 2 + std::abs(n.y) * height() / 2;
+  double reach(const std::string& text, Point n, Weight weight = Weight::regular) const {
+    return std::abs(n.x) * width(text, weight) / 2 + std::abs(n.y) * height() / 2;
   }
 
   // A label outside a line from a to b, on the side of the unit normal n.
@@ -64,9 +64,9 @@ class Drawer {
   }
 
   // A label outside a vertex, away from it along the unit direction n.
-  void label_off(Point v, Point n, const std::string& text) {
+  void label_off(Point v, Point n, const std::string& text, Weight weight = Weight::regular) {
     if (text.empty()) return;
-    label_at(v + n * (gap() * 1.5 + reach(text, n)), text);
+    label_at(v + n * (gap() * 1.5 + reach(text, n, weight)), text, weight);
   }
 
   // A label inside the angle at v between the sides to p and to q, as near
@@ -166,9 +166,10 @@ void right_triangle(Drawer& d, const Figure& f, const FigureArea& area) {
   // where the vertex's letter would be: the letter moves round.
   const bool a_inside = f.labels.size() <= 3 || d.label_inside(A, C, B, f.labels[3]);
   const bool b_inside = f.labels.size() <= 4 || d.label_inside(B, A, C, f.labels[4]);
-  d.label_off(A, unit(a_inside ? Point{-1, 0.35} : Point{-0.25, 1}), "A");
-  d.label_off(B, unit(b_inside ? Point{0.2, -1} : Point{-1, -0.5}), "B");
-  d.label_off(C, unit({1, 0.35}), "C");
+  // The vertices' names in italic, as the question writes them.
+  d.label_off(A, unit(a_inside ? Point{-1, 0.35} : Point{-1, -0.6}), "A", Weight::italic);
+  d.label_off(B, unit(b_inside ? Point{0.2, -1} : Point{-1, -0.5}), "B", Weight::italic);
+  d.label_off(C, unit({1, 0.35}), "C", Weight::italic);
   d.label_beside(C, B, {1, 0}, a);
   d.label_beside(A, C, {0, 1}, b);
   d.label_beside(A, B, unit({-rise, -base}), c);
@@ -299,8 +300,8 @@ void grid(Drawer& d, const FigureArea& area) {
   d.line({o.x + 0.01, top}, {o.x + 0.01, top + side});
   d.line({o.x, top}, {o.x - k * 0.6, top + k});
   d.line({o.x, top}, {o.x + k * 0.6, top + k});
-  d.label_off({left + side, o.y}, {1, 0}, "x");
-  d.label_off({o.x, top}, {0, -1}, "y");
+  d.label_off({left + side, o.y}, {1, 0}, "x", Weight::italic);
+  d.label_off({o.x, top}, {0, -1}, "y", Weight::italic);
 }
 
 }  // namespace

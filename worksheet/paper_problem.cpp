@@ -307,8 +307,88 @@ std::size_t radicand_end(const std::u32string& s, std::size_t at) {
   return i == at ? std::u32string::npos : i;
 }
 
+bool is_operator_token(const std::u32string& token) {
+  return token.size() == 1 && (token[0] == U'+' || token[0] == U'\u2212' || is_relation(token[0]) || token[0] == U'|' ||
+                               token[0] == U'\u00B7');
+}
+
+// Which letters are variables, set in italic as maths sets them: a letter
+// standing alone ("x", "Solve for b", "angle W", but "a" only beside an
+// operator, "A" not where it begins a sentence), two capitals naming a side
+// ("AB"), a pair of letters beside an operator ("a + bx"), and the short
+// runs of letters in a token of an expression ("2x", "(x", "x²", "{x");
+// never a word, a function's name (sin, cos, tan) or π.
+std::vector<bool> variable_letters(const std::u32string& s) {
+  std::vector<bool> italic(s.size(), false);
+  auto base = [](char32_t c) { return is_raised(c) ? c - raised_base : c; };
+  auto letter = [&](char32_t c) { return is_letter(base(c)) && base(c) != U'π'; };
+  struct Token {
+    std::size_t start, end;
+  };
+  std::vector<Token> tokens;
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == U' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < s.size() && s[end] != U' ') ++end;
+    tokens.push_back({i, end});
+    i = end;
+  }
+  for (std::size_t t = 0; t < tokens.size(); ++t) {
+    const std::u32string token = s.substr(tokens[t].start, tokens[t].end - tokens[t].start);
+    const bool beside_operator =
+        (t > 0 && is_operator_token(s.substr(tokens[t - 1].start, tokens[t - 1].end - tokens[t - 1].start))) ||
+        (t + 1 < tokens.size() &&
+         is_operator_token(s.substr(tokens[t + 1].start, tokens[t + 1].end - tokens[t + 1].start)));
+    // Its letters without the punctuation that ends a sentence or a clause.
+    std::size_t last = token.size();
+    while (last > 0 && (token[last - 1] == U',' || token[last - 1] == U'.' || token[last - 1] == U'?' ||
+                        token[last - 1] == U':' || token[last - 1] == U';')) {
+      --last;
+    }
+    const std::u32string core = token.substr(0, last);
+    const bool letters_only = !core.empty() && std::all_of(core.begin(), core.end(), letter);
+    auto set = [&](std::size_t from, std::size_t to) {
+      for (std::size_t k = from; k < to; ++k) italic[tokens[t].start + k] = letter(token[k]);
+    };
+    if (letters_only) {
+      const bool capitals = std::all_of(core.begin(), core.end(), [&](char32_t c) { return c >= U'A' && c <= U'Z'; });
+      // Two small letters are a product of variables unless they are a word.
+      static const std::u32string_view words[] = {U"is", U"of", U"to", U"in", U"an", U"at", U"by", U"if",
+                                                  U"or", U"as", U"be", U"it", U"no", U"on", U"so", U"up"};
+      const bool two_word = core.size() == 2 && std::find(std::begin(words), std::end(words), core) != std::end(words);
+      const bool small = std::all_of(core.begin(), core.end(), [&](char32_t c) { return c >= U'a' && c <= U'z'; });
+      bool variable = core.size() == 1 || (core.size() == 2 && (capitals || (small && !two_word))) ||
+                      (core.size() <= 2 && beside_operator);
+      if (core == U"a") variable = beside_operator;
+      if (core == U"A" && t + 1 < tokens.size() && tokens[t].start == 0) variable = beside_operator;
+      if (variable) set(0, core.size());
+      continue;
+    }
+    // A token of an expression: its runs of letters, unless one is a word.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t k = 0; k < core.size();) {
+      if (!letter(core[k])) {
+        ++k;
+        continue;
+      }
+      std::size_t end = k;
+      while (end < core.size() && letter(core[end])) ++end;
+      runs.emplace_back(k, end);
+      k = end;
+    }
+    const bool word = std::any_of(runs.begin(), runs.end(), [](const auto& r) { return r.second - r.first >= 3; });
+    if (word) continue;
+    for (const auto& [from, to] : runs) set(from, to);
+  }
+  return italic;
+}
+
 std::vector<Run> plain_runs_of(const std::u32string& s) {
   std::vector<Run> runs;
+  const std::vector<bool> italic = variable_letters(s);
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
     if (c == U'√') {
@@ -321,8 +401,10 @@ std::vector<Run> plain_runs_of(const std::u32string& s) {
       }
     }
     const bool up = is_raised(c);
-    if (runs.empty() || runs.back().raised != up || runs.back().fraction() || runs.back().radical) {
+    if (runs.empty() || runs.back().raised != up || runs.back().fraction() || runs.back().radical ||
+        runs.back().italic != italic[i]) {
       runs.push_back({{}, up, {}, {}});
+      runs.back().italic = italic[i];
     }
     runs.back().text += up ? c - raised_base : c;
   }
@@ -562,7 +644,7 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
       // The choice's number apart, so that a sign its text begins with stays a sign.
       line.runs = out.choices.back();
       if (!line.runs.empty() && !line.runs.front().fraction() && !line.runs.front().raised &&
-          !line.runs.front().radical) {
+          !line.runs.front().radical && !line.runs.front().italic) {
         line.runs.front().text = text.substr(0, 2) + U" " + line.runs.front().text;
       } else {
         line.runs.insert(line.runs.begin(), Run{text.substr(0, 2) + U" ", false, {}, {}});
@@ -978,7 +1060,7 @@ PaperProblem paper_problem(const SheetProblem& problem) {
 
 bool operator==(const Run& a, const Run& b) {
   return a.text == b.text && a.raised == b.raised && a.numerator == b.numerator && a.denominator == b.denominator &&
-         a.radical == b.radical;
+         a.radical == b.radical && a.italic == b.italic;
 }
 
 double runs_cells(const std::vector<Run>& runs) {

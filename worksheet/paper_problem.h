@@ -22,6 +22,7 @@ struct Run {
   std::vector<Run> numerator;  // a fraction's, when not empty
   std::vector<Run> denominator;
   bool radical = false;
+  bool italic = false;  // a variable's letters, as maths sets them
   bool fraction() const { return !numerator.empty(); }
 };
 bool operator==(const Run& a, const Run& b);

@@ -68,6 +68,7 @@ Layout layout_of(PangoContext* context, const std::string& utf8, Weight weight, 
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, weight == Weight::drawing ? drawing_family : text_family);
   pango_font_description_set_weight(description, weight == Weight::bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(description, weight == Weight::italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), description);
   pango_font_description_free(description);

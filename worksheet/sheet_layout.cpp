@@ -119,6 +119,11 @@ class Composer {
     return p.figure ? width_of("0", size, Weight::drawing) : advance(size);
   }
 
+  // A variable's letters in italic, in the text's face.
+  static Weight face_of(const Run& r, Weight weight) {
+    return r.italic && weight == Weight::regular ? Weight::italic : weight;
+  }
+
   double runs_width(const std::vector<Run>& runs, double size, Weight weight) const {
     double w = 0;
     for (const Run& r : runs) {
@@ -128,7 +133,7 @@ class Composer {
       } else if (r.radical) {
         w += width_of("\u221A", size, weight) + width_of(to_utf8(r.text), size, weight) + radical_pad * size;
       } else {
-        w += width_of(to_utf8(r.text), size * (r.raised ? raised_scale : 1.0), weight);
+        w += width_of(to_utf8(r.text), size * (r.raised ? raised_scale : 1.0), face_of(r, weight));
       }
     }
     return w;
@@ -175,8 +180,8 @@ class Composer {
       }
       const double s = r.raised ? size * raised_scale : size;
       const std::string utf8 = to_utf8(r.text);
-      text(x, r.raised ? y - size * raise_by : y, s, weight, utf8);
-      x += width_of(utf8, s, weight);
+      text(x, r.raised ? y - size * raise_by : y, s, face_of(r, weight), utf8);
+      x += width_of(utf8, s, face_of(r, weight));
     }
     return x;
   }

@@ -21,7 +21,9 @@ struct PaperSize {
 };
 PaperSize paper_size(Paper paper);
 
-enum class Weight { regular, bold, drawing };
+// The face of a text: the text's, bold, italic (a variable), or the
+// drawing face (a figure made of the screen's characters).
+enum class Weight { regular, bold, italic, drawing };
 
 // The measures of the faces, per point of size.
 struct FontMeasures {

@@ -168,3 +168,36 @@ TEST(PaperProblem, AChoiceThatBeginsWithASignKeepsItBesideItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The letters of a text set in italic, each run of them between brackets.
+std::string italics(const std::vector<worksheet::Run>& runs) {
+  std::string out;
+  for (const worksheet::Run& r : runs) {
+    if (r.fraction()) {
+      out += "{" + italics(r.numerator) + "}/{" + italics(r.denominator) + "}";
+      continue;
+    }
+    const std::string text = runs_utf8({r.raised ? worksheet::Run{r.text, false, {}, {}} : r});
+    out += r.italic ? "[" + text + "]" : text;
+  }
+  return out;
+}
+
+TEST(PaperNotation, VariablesInItalicWordsAndFunctionsUpright) {
+  const std::vector<std::pair<std::u32string, std::string>> cases{
+      {U"If a+bx=c then x equals", "If [a] + [bx] = [c] then [x] equals"},
+      {U"A tree casts a shadow 16 feet long.", "A tree casts a shadow 16 feet long."},
+      {U"Determine the length of side AB to", "Determine the length of side [AB] to"},
+      {U"If sin W = 0.9621, find angle W", "If sin [W] = 0.9621, find angle [W]"},
+      {U"using the given value(s).", "using the given value(s)."},
+      {U"Find the positive root of 16x² = 576.", "Find the positive root of 16[x]2 = 576."},
+      {U"{x|x > 4}", "{[x] | [x] > 4}"},
+      {U"c/bx", "{[c]}/{[bx]}"},
+      {U"If n + 8 represents an even integer,", "If [n] + 8 represents an even integer,"},
+  };
+  for (const auto& [screen, paper] : cases) EXPECT_EQ(italics(paper_notation(screen)), paper);
+}
+
+}  // namespace
