@@ -1,5 +1,6 @@
-// The worksheet's faces, laid out by Pango: TeX Gyre Pagella for the text,
-// TeX Gyre Pagella Math for the signs of the maths (minus, times, the
+// The worksheet's faces, laid out by Pango: TeX Gyre Pagella for the text
+// (its italic for variables, its bold for headings and numbers), TeX Gyre
+// Pagella Math for the signs of the maths (minus, times, the
 // relations, the radical, π, ∅), and DejaVu Sans Mono for a drawing the
 // screen makes of characters. Pango shapes each text (kerning, and a face's
 // fallback for a character it lacks); cairo embeds the subsets it uses.
