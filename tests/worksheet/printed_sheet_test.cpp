@@ -369,6 +369,30 @@ TEST(PrintedSheetPages, AtLeastThreeTrianglesAPageAndNoPageWithALoneOne) {
   }
 }
 
+TEST(PrintedSheetPages, WithoutTheKeyADrawnSeedIsToldSoThatTheKeyCanFollow) {
+  TempDir dir;
+  const std::vector<std::string> args{"--module", "geometry", "--topic", "2", "--problems", "5"};
+  std::vector<std::string> no_key = args;
+  no_key.insert(no_key.end(), {"--no-key", "-o", "sheet.pdf"});
+  const worksheet_testing::ProgramRun run = run_worksheet(no_key, dir.path());
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const std::string lead = "quillon-worksheet: no key printed; --seed ";
+  ASSERT_EQ(run.stderr_text.rfind(lead, 0), 0u) << run.stderr_text;
+  const std::string seed = run.stderr_text.substr(lead.size(), run.stderr_text.find(' ', lead.size()) - lead.size());
+  EXPECT_EQ(run.stderr_text, lead + seed + " --key-only prints it\n");
+  EXPECT_EQ(pdf_text(dir.path() / "sheet.pdf").find("Seed"), std::string::npos);
+  // That seed prints the same sheet, now with its key.
+  std::vector<std::string> again = args;
+  again.insert(again.end(), {"--seed", seed, "-o", "again.pdf"});
+  const worksheet_testing::ProgramRun with_seed = run_worksheet(again, dir.path());
+  ASSERT_EQ(with_seed.status, 0);
+  EXPECT_EQ(with_seed.stderr_text, "");
+  const Pages sheet = normalized_pages(pdf_text(dir.path() / "sheet.pdf"));
+  const Pages whole = normalized_pages(pdf_text(dir.path() / "again.pdf"));
+  ASSERT_GT(whole.size(), sheet.size());
+  for (std::size_t p = 0; p < sheet.size(); ++p) EXPECT_EQ(sheet[p], whole[p]) << "page " << p + 1;
+}
+
 TEST(PrintedSheetPages, TheTextAndMathsFacesAreEmbeddedAsSubsets) {
   const PrintedSheet sheet({"--module", "linear", "--topic", "3", "--problems", "8", "--seed", "2"});
   const std::string fonts = worksheet_testing::command_output("pdffonts '" + sheet.pdf().string() + "'");
