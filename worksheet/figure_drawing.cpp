@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace worksheet {
 
@@ -37,9 +39,28 @@ class Drawer {
 
   double gap() const { return label_gap * size_; }
   double height() const { return (font_.ascent + font_.descent) * size_; }
-  double width(const std::string& text, Weight weight = Weight::regular) const {
+  double face_width(const std::string& text, Weight weight) const {
     if (font_.text_width) return font_.text_width(text, weight) * size_;
     return static_cast<double>(text.size()) * font_.advance * size_;
+  }
+
+  // A label's pieces: in a label of the text's face, a variable's letters
+  // ("8x") in italic, as the question sets them.
+  std::vector<std::pair<std::string, Weight>> pieces(const std::string& text, Weight weight) const {
+    std::vector<std::pair<std::string, Weight>> out;
+    for (const char c : text) {
+      const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      const Weight w = weight == Weight::regular && letter && !plain_ ? Weight::italic : weight;
+      if (out.empty() || out.back().second != w) out.emplace_back(std::string(), w);
+      out.back().first += c;
+    }
+    return out;
+  }
+
+  double width(const std::string& text, Weight weight = Weight::regular) const {
+    double w = 0;
+    for (const auto& [piece, face] : pieces(text, weight)) w += face_width(piece, face);
+    return w;
   }
 
   void line(Point a, Point b) { page_.figure_lines.push_back({a.x, a.y, b.x, b.y}); }
@@ -48,8 +69,11 @@ class Drawer {
   // A label whose box is centred at c.
   void label_at(Point c, const std::string& text, Weight weight = Weight::regular) {
     if (text.empty()) return;
-    page_.texts.push_back(
-        {c.x - width(text, weight) / 2, c.y - height() / 2 + font_.ascent * size_, size_, weight, text});
+    double x = c.x - width(text, weight) / 2;
+    for (const auto& [piece, face] : pieces(text, weight)) {
+      page_.texts.push_back({x, c.y - height() / 2 + font_.ascent * size_, size_, face, piece});
+      x += face_width(piece, face);
+    }
   }
 
   // How far a label's box reaches from its centre along the unit direction n.
@@ -130,8 +154,13 @@ class Drawer {
   }
 
   // "not to scale" in small print centred at c.
-  void note(Point c) { label_at(c, "(not to scale)"); }
+  void note(Point c) {
+    plain_ = true;
+    label_at(c, "(not to scale)");
+    plain_ = false;
+  }
 
+  bool plain_ = false;  // while a note in words is written
   Page& page_;
   double size_;
   const FontMeasures& font_;
