@@ -11,12 +11,6 @@ namespace {
 
 bool is_drawing(char32_t c) { return (c >= 0x2500 && c <= 0x257F && c != U'│') || c == U'*'; }
 
-bool is_choice_start(const std::u32string& row) {
-  const std::size_t first = row.find_first_not_of(U' ');
-  return first != std::u32string::npos && first + 1 < row.size() && row[first] >= U'1' && row[first] <= U'4' &&
-         row[first + 1] == U')';
-}
-
 bool is_word_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // The question a student reads: the rows above the choices, blanks at the
@@ -25,7 +19,7 @@ bool is_word_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' 
 std::u32string reading(const SheetProblem& p) {
   std::u32string out;
   for (const std::u32string& row : p.rows) {
-    if (!p.blank && is_choice_start(row)) break;
+    if (!p.blank && is_choice_row(row)) break;
     const std::size_t first = row.find_first_not_of(U' ');
     if (first == std::u32string::npos) continue;
     out += row.substr(first, row.find_last_not_of(U' ') - first + 1);
@@ -41,7 +35,7 @@ std::string problem_kind(const SheetProblem& problem) {
   for (const std::u32string& row : problem.rows) {
     bool drawing = false;
     for (const char32_t c : row) drawing = drawing || is_drawing(c);
-    if (drawing || is_choice_start(row)) break;
+    if (drawing || is_choice_row(row)) break;
     std::string word;
     for (std::size_t i = 0; i <= row.size(); ++i) {
       if (i < row.size() && is_word_letter(row[i])) {
