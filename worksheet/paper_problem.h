@@ -1,34 +1,19 @@
 // A problem as it is printed: the screen's rows turned into lines that start
 // at the problem's own left edge, the screen's blank rows closed up, the
-// choices at one indent, and the notation as a page writes it (exponents
-// raised, a coefficient or exponent 1 left out, |a|, blanks as in print). A
-// figure (a drawing of box characters) keeps its rows and columns as drawn.
+// choices at one indent, the notation as a page writes it (paper_notation),
+// room to work by what it asks, a system's brace, and the figure it holds
+// (figure_reading) as a line of its own. A drawing of box characters other
+// than the right triangle keeps its rows and columns as drawn.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "worksheet/paper_notation.h"
 #include "worksheet/sheet_problem.h"
 
 namespace worksheet {
-
-// A piece of a line: normal text, an exponent printed raised and smaller,
-// a fraction stacked: its numerator over a rule over its denominator, or a
-// square root: the radical sign with its bar over the whole of `text`.
-struct Run {
-  std::u32string text;
-  bool raised = false;
-  std::vector<Run> numerator;  // a fraction's, when not empty
-  std::vector<Run> denominator;
-  bool radical = false;
-  bool italic = false;  // a variable's letters, as maths sets them
-  bool fraction() const { return !numerator.empty(); }
-};
-bool operator==(const Run& a, const Run& b);
-
-// How wide a raised character is, in cells of the normal text.
-inline constexpr double raised_scale = 0.65;
 
 // A figure drawn with lines beside a problem: what the problem describes.
 enum class FigureKind {
@@ -104,30 +89,6 @@ PaperProblem paper_problem(const SheetProblem& problem);
 double width_cells(const PaperProblem& problem);
 // Height in lines.
 double height_lines(const PaperProblem& problem);
-// Width of runs, in cells.
-double runs_cells(const std::vector<Run>& runs);
-
-// Screen text written as a page writes it: the runs of a line outside a figure.
-std::vector<Run> paper_notation(const std::u32string& text);
-
-// The key's entry of a typed problem: the answer as the screen's verdict
-// shows it, in the page's signs, with the degree sign for an angle.
-std::vector<Run> key_text(const std::string& answer_utf8, bool angle);
-
-// A line as it reads on paper, its wording where the screen's reads oddly
-// in print: "decimal places" for "decimal positions", "y-intercept",
-// "in degrees", "the following equation" where an equation follows.
-// `before` is the line above (a phrase may run over from it), `solving`
-// whether the problem asks to solve an equation.
-std::u32string paper_wording(const std::u32string& line, const std::u32string& before, bool solving);
-
-// Runs as plain UTF-8, a raised run after "^" ("x^10"), a fraction as
-// "{x + 9}/{7}", a square root as "√" and its radicand: for tests.
-std::string runs_utf8(const std::vector<Run>& runs);
-
-// The runs with every fraction written on one line again, "(x + 9)/7", as
-// the key prints them.
-std::vector<Run> inline_fractions(const std::vector<Run>& runs);
 
 // How much room above and below its line a stacked fraction takes, in lines.
 inline constexpr double fraction_room = 0.7;
