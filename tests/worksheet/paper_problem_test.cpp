@@ -201,3 +201,44 @@ TEST(PaperNotation, VariablesInItalicWordsAndFunctionsUpright) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PaperProblem, ASystemsEquationsAreBracedAndGetTheMostRoomToWork) {
+  SheetProblem p = drawn({{22, U"Solve the following system of"},
+                          {22, U"equations for x."},
+                          {0, U""},
+                          {26, U"8x - y = -61"},
+                          {26, U"2x + y = -9"}});
+  p.blank = worksheet::AnswerBlank{14, 40, 46};
+  p.answer = "-7";
+  const worksheet::PaperProblem paper = worksheet::paper_problem(p);
+  ASSERT_EQ(paper.lines.size(), 5u);
+  EXPECT_EQ(paper.lines[2].brace_lines, 2);
+  EXPECT_EQ(paper.lines[3].brace_lines, 0);
+  EXPECT_EQ(runs_utf8(paper.lines[2].runs), "8x − y = −61");
+  EXPECT_DOUBLE_EQ(paper.working_space, worksheet::system_working_space);
+  EXPECT_DOUBLE_EQ(paper.lines[4].space_before, worksheet::system_working_space);
+  // Two equations that are not a system's stand without a brace.
+  SheetProblem solve = drawn({{22, U"Solve for b in the"}, {22, U"following expression."}, {26, U"-56 = 8(b - 3)"}});
+  solve.blank = p.blank;
+  const worksheet::PaperProblem equation = worksheet::paper_problem(solve);
+  for (const worksheet::PaperLine& line : equation.lines) EXPECT_EQ(line.brace_lines, 0);
+  EXPECT_EQ(runs_utf8(equation.lines[1].runs), "following equation.");
+  EXPECT_DOUBLE_EQ(equation.working_space, worksheet::equation_working_space);
+}
+
+TEST(PaperProblem, AnAngleIsKeyedAndOfferedWithTheDegreeSign) {
+  SheetProblem p = drawn({{22, U"Two complementary angles are of"},
+                          {22, U"the ratio 1:8. What is the measure,"},
+                          {22, U"in degrees, of the smaller angle?"},
+                          {0, U""},
+                          {24, U"1)  70"},
+                          {24, U"2)  10"}});
+  p.answer = "2";
+  const worksheet::PaperProblem paper = worksheet::paper_problem(p);
+  EXPECT_TRUE(paper.angle_answer);
+  EXPECT_EQ(runs_utf8(paper.choices[1]), "10°");
+}
+
+}  // namespace

@@ -167,3 +167,39 @@ TEST(SheetPdf, TheScreensSpecialCharactersPrintAsThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SheetLayout, TheInstructionLineFollowsTheProblemsKinds) {
+  SheetProblem choice = problem(2, 21, U"Which?", "2");
+  SheetProblem typed = problem(2, 21, U"How much?", "12");
+  typed.blank = worksheet::AnswerBlank{12, 44, 50};
+  SheetProblem decimal = typed;
+  decimal.answer = "3.25";
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({choice, choice})), "Choose the best answer and circle its number.");
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({typed})), "Write each answer in its box.");
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({typed, decimal})),
+            "Write each answer in its box. Give a decimal answer to two decimal places.");
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({choice, typed})),
+            "Choose the best answer and circle its number, or write the answer in the box.");
+}
+
+TEST(SheetLayout, ASquareRootsBarCoversItsWholeRadicand) {
+  const std::vector<Page> pages =
+      worksheet::lay_out(sheet_of({problem(1, 21, U"What is 2√377?", "1")}), {}, dejavu_like);
+  const worksheet::PlacedText* radicand = nullptr;
+  for (const worksheet::PlacedText& t : pages[0].texts) {
+    if (t.utf8 == "377?") radicand = &t;  // the radicand and what follows it, as one text in a fixed advance
+    if (t.utf8 == "377") radicand = &t;
+  }
+  ASSERT_NE(radicand, nullptr);
+  const double end = radicand->x + 3 * dejavu_like.advance * radicand->size;
+  bool covered = false;
+  for (const worksheet::PlacedLine& l : pages[0].lines) {
+    covered = covered ||
+              (l.y1 == l.y2 && l.y1 < radicand->y - 0.5 * radicand->size && l.x1 <= radicand->x && l.x2 >= end - 1e-9);
+  }
+  EXPECT_TRUE(covered);
+}
+
+}  // namespace
