@@ -174,7 +174,7 @@ std::string usage_text() {
          "  --problems K    how many problems, 1 to 200 (20)\n"
          "  --seed S        the seed of the random problems, 0 to 2147483647: the same\n"
          "                  seed makes the same sheet again (without it, a new sheet; the\n"
-         "                  sheet shows its seed in small print)\n"
+         "                  key shows its seed in small print)\n"
          "  --title TEXT    the heading (the subject and topic name)\n"
          "  --key-only      only the answer key\n"
          "  --no-key        no answer key\n"

@@ -52,7 +52,13 @@ int main(int argc, char** argv) {
     case worksheet::Request::Action::make:
       break;
   }
-  const worksheet::Outcome outcome = worksheet::make_sheet(worksheet::make_request_complete(*parsed.request));
+  const worksheet::Request request = worksheet::make_request_complete(*parsed.request);
+  const worksheet::Outcome outcome = worksheet::make_sheet(request);
   if (outcome.status != 0) return report(outcome.error, outcome.status);
+  // The seed stands only on the key: without the key, and with a seed the
+  // teacher did not choose, it is told here, so that the key can follow.
+  if (!parsed.request->seed && request.key == worksheet::KeyPages::no_key) {
+    return report("no key printed; --seed " + std::to_string(request.seed.value_or(0)) + " --key-only prints it", 0);
+  }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "worksheet/locale_paper.h"
 #include "worksheet/pdf_pages.h"
 #include "worksheet/problem_collector.h"
+#include "worksheet/problem_picker.h"
 
 namespace worksheet {
 
@@ -76,16 +77,21 @@ Outcome make_sheet(const Request& request) {
     const SheetFont font;
     std::vector<Page> all_pages;
     std::string all_title;
+    // The first version's kinds of problem, which every other version follows.
+    std::vector<std::string> kinds;
     for (int v = 0; v < versions; ++v) {
       Sheet sheet;
       sheet.subject = request.subject;
       sheet.topic_name = module->menu.topic_names.at(static_cast<std::size_t>(request.topic - 1));
       sheet.seed = version_seed(request.seed.value_or(0), v);
       try {
-        sheet.problems = collect_problems(*module, request.topic, request.problems, sheet.seed);
+        sheet.problems = sheet_problems(*module, request.topic, request.problems, sheet.seed, kinds);
       } catch (const CollectError& error) {
         return {2, "topic " + std::to_string(request.topic) + " of " + request.program + " (" + sheet.topic_name +
                        ") cannot be printed: " + error.what()};
+      }
+      if (v == 0) {
+        for (const SheetProblem& p : sheet.problems) kinds.push_back(problem_kind(p));
       }
       const SheetOptions options{request.title, request.paper.value_or(Paper::a4), request.key,
                                  versions > 1 ? version_letter(v) : std::string()};

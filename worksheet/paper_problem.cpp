@@ -1,279 +1,16 @@
 #include "worksheet/paper_problem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/cp437.h"
+#include "worksheet/figure_reading.h"
 
 namespace worksheet {
 
 namespace {
 
-// A raised character, while a line is rewritten: the character moved into
-// the private use area, so that it stays one character among the others.
-constexpr char32_t raised_base = 0xF0000;
-char32_t raised(char32_t c) { return raised_base + c; }
-bool is_raised(char32_t c) { return c >= raised_base; }
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool is_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'π'; }
-
-// The screen's superscript characters and the digits they stand for.
-std::optional<char32_t> superscript_digit(char32_t c) {
-  switch (c) {
-    case U'⁰':
-      return U'0';
-    case U'¹':
-      return U'1';
-    case U'²':
-      return U'2';
-    case U'³':
-      return U'3';
-    case U'⁴':
-      return U'4';
-    case U'⁵':
-      return U'5';
-    case U'⁶':
-      return U'6';
-    case U'⁷':
-      return U'7';
-    case U'⁸':
-      return U'8';
-    case U'⁹':
-      return U'9';
-    default:
-      return std::nullopt;
-  }
-}
-
-// "ⁿ (n = 10)" at `at` (the ⁿ): the exponent's digits and where the
-// parenthesis ends; nothing when the ⁿ stands alone ("xⁿ when n = 3").
-std::optional<std::pair<std::u32string, std::size_t>> stated_exponent(const std::u32string& s, std::size_t at) {
-  std::size_t i = at + 1;
-  auto blanks = [&] {
-    while (i < s.size() && s[i] == U' ') ++i;
-  };
-  auto take = [&](char32_t c) {
-    if (i < s.size() && s[i] == c) {
-      ++i;
-      return true;
-    }
-    return false;
-  };
-  blanks();
-  if (!take(U'(') || !take(U'n')) return std::nullopt;
-  blanks();
-  if (!take(U'=')) return std::nullopt;
-  blanks();
-  std::u32string digits;
-  if (i < s.size() && s[i] == U'-') digits += s[i++];
-  while (i < s.size() && is_digit(s[i])) digits += s[i++];
-  blanks();
-  if (digits.empty() || digits == U"-" || !take(U')')) return std::nullopt;
-  return std::pair{digits, i};
-}
-
-// The exponent a line states for all of its ⁿ at its end, "... (where n =
-// 6)" or "... (n= 5)": the digits and where the statement begins (with the
-// blanks before it).
-std::optional<std::pair<std::u32string, std::size_t>> line_exponent(const std::u32string& s) {
-  if (s.find(U'ⁿ') == std::u32string::npos || s.empty() || s.back() != U')') return std::nullopt;
-  const std::size_t open = s.rfind(U'(');
-  if (open == std::u32string::npos) return std::nullopt;
-  std::u32string inside = s.substr(open + 1, s.size() - open - 2);
-  if (inside.rfind(U"where ", 0) == 0) inside = inside.substr(6);
-  std::u32string digits;
-  std::size_t i = 0;
-  while (i < inside.size() && inside[i] == U' ') ++i;
-  if (i >= inside.size() || inside[i++] != U'n') return std::nullopt;
-  while (i < inside.size() && inside[i] == U' ') ++i;
-  if (i >= inside.size() || inside[i++] != U'=') return std::nullopt;
-  while (i < inside.size() && inside[i] == U' ') ++i;
-  if (i < inside.size() && inside[i] == U'-') digits += inside[i++];
-  while (i < inside.size() && is_digit(inside[i])) digits += inside[i++];
-  if (i != inside.size() || digits.empty() || digits == U"-") return std::nullopt;
-  std::size_t start = open;
-  while (start > 0 && s[start - 1] == U' ') --start;
-  return std::pair{digits, start};
-}
-
-// Exponents raised: "xⁿ (n = 10)" as x with 10 raised, x to the power 1 as
-// x alone, the screen's ² and the other superscripts as raised digits.
-std::u32string raise_exponents(const std::u32string& line) {
-  std::u32string s = line;
-  std::optional<std::u32string> for_all;
-  if (const auto stated = line_exponent(s); stated && stated_exponent(s, s.find(U'ⁿ')) == std::nullopt) {
-    for_all = stated->first;
-    s = s.substr(0, stated->second);
-  }
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == U'ⁿ') {
-      if (const auto stated = stated_exponent(s, i)) {
-        if (stated->first != U"1") {
-          for (const char32_t c : stated->first) out += raised(c);
-        }
-        i = stated->second - 1;
-        continue;
-      }
-      if (for_all) {
-        if (*for_all != U"1") {
-          for (const char32_t c : *for_all) out += raised(c);
-        }
-      } else {
-        out += raised(U'n');
-      }
-    } else if (const auto digit = superscript_digit(s[i])) {
-      out += raised(*digit);
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-// The absolute value bars of the screen as |a|, with no blank inside them.
-std::u32string absolute_bars(const std::u32string& s) {
-  std::u32string out;
-  bool open = false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != U'│') {
-      if (!(open && out.back() == U'|' && s[i] == U' ')) out += s[i];
-      continue;
-    }
-    if (open) {
-      while (!out.empty() && out.back() == U' ') out.pop_back();
-    }
-    out += U'|';
-    open = !open;
-  }
-  return out;
-}
-
-// A coefficient 1 left out where maths writes none: "1x" as x, "-1y" as -y,
-// "1π" as π; a 1 that ends a number ("11x") or stands alone stays.
-std::u32string without_unit_coefficients(const std::u32string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const bool starts = out.empty() || !(is_digit(out.back()) || is_letter(out.back()) || out.back() == U'.' ||
-                                         is_raised(out.back()) || out.back() == U')');
-    if (s[i] == U'1' && starts && i + 1 < s.size() && is_letter(s[i + 1])) continue;
-    out += s[i];
-  }
-  return out;
-}
-
-// A product as print sets it: the screen's "c*bx" as c·bx.
-std::u32string printed_products(std::u32string s) {
-  std::replace(s.begin(), s.end(), U'*', U'·');
-  return s;
-}
-
-// Blanks as print sets them: one between words, none inside brackets, one
-// after a comma and after ≤ and ≥, none before a comma.
-std::u32string printed_blanks(const std::u32string& s) {
-  std::u32string out;
-  for (const char32_t c : s) {
-    if (c == U' ') {
-      if (out.empty() || out.back() == U' ' || out.back() == U'(' || out.back() == U'{') continue;
-      out += c;
-      continue;
-    }
-    if (c == U')' || c == U'}' || c == U',') {
-      while (!out.empty() && out.back() == U' ') out.pop_back();
-    }
-    if (!out.empty() && (out.back() == U',' || out.back() == U'≤' || out.back() == U'≥') && c != U' ') out += U' ';
-    out += c;
-  }
-  while (!out.empty() && out.back() == U' ') out.pop_back();
-  return out;
-}
-
-std::vector<Run> plain_runs_of(const std::u32string& s) {
-  std::vector<Run> runs;
-  for (const char32_t c : s) {
-    const bool up = is_raised(c);
-    if (runs.empty() || runs.back().raised != up || runs.back().fraction()) runs.push_back({{}, up, {}, {}});
-    runs.back().text += up ? c - raised_base : c;
-  }
-  return runs;
-}
-
-// A character of a numerator or denominator written without brackets: a
-// digit, a letter, an exponent, a decimal point between digits.
-bool is_atom(const std::u32string& s, std::size_t i) {
-  const char32_t c = s[i];
-  if (is_digit(c) || is_letter(c) || is_raised(c)) return true;
-  return c == U'.' && i > 0 && is_digit(s[i - 1]) && i + 1 < s.size() && is_digit(s[i + 1]);
-}
-
-// Where the numerator before the slash at `slash` begins: its bracket, or
-// the first of the characters it is made of; npos when there is none.
-std::size_t numerator_start(const std::u32string& s, std::size_t slash) {
-  if (slash == 0) return std::u32string::npos;
-  std::size_t i = slash - 1;
-  if (s[i] == U')') {
-    int depth = 0;
-    for (;; --i) {
-      depth += s[i] == U')' ? 1 : s[i] == U'(' ? -1 : 0;
-      if (depth == 0) return i;
-      if (i == 0) return std::u32string::npos;
-    }
-  }
-  if (!is_atom(s, i)) return std::u32string::npos;
-  while (i > 0 && is_atom(s, i - 1)) --i;
-  return i;
-}
-
-// One past the denominator after the slash; npos when there is none.
-std::size_t denominator_end(const std::u32string& s, std::size_t slash) {
-  std::size_t i = slash + 1;
-  if (i >= s.size()) return std::u32string::npos;
-  if (s[i] == U'(') {
-    int depth = 0;
-    for (; i < s.size(); ++i) {
-      depth += s[i] == U'(' ? 1 : s[i] == U')' ? -1 : 0;
-      if (depth == 0) return i + 1;
-    }
-    return std::u32string::npos;
-  }
-  if (!is_atom(s, i)) return std::u32string::npos;
-  while (i < s.size() && is_atom(s, i)) ++i;
-  return i;
-}
-
-std::u32string without_brackets(const std::u32string& s) {
-  if (s.size() >= 2 && s.front() == U'(' && s.back() == U')') return s.substr(1, s.size() - 2);
-  return s;
-}
-
-// Every a/b stacked: "(x + 5)/7" as x + 5 over 7.
-std::vector<Run> runs_of(const std::u32string& s) {
-  std::vector<Run> runs;
-  std::size_t done = 0;
-  for (std::size_t slash = s.find(U'/'); slash != std::u32string::npos; slash = s.find(U'/', slash + 1)) {
-    if (slash < done) continue;
-    const std::size_t start = numerator_start(s, slash);
-    const std::size_t end = denominator_end(s, slash);
-    if (start == std::u32string::npos || end == std::u32string::npos || start < done) continue;
-    const std::vector<Run> before = plain_runs_of(s.substr(done, start - done));
-    runs.insert(runs.end(), before.begin(), before.end());
-    runs.push_back({{},
-                    false,
-                    plain_runs_of(without_brackets(s.substr(start, slash - start))),
-                    plain_runs_of(without_brackets(s.substr(slash + 1, end - slash - 1)))});
-    done = end;
-  }
-  const std::vector<Run> rest = plain_runs_of(s.substr(done));
-  runs.insert(runs.end(), rest.begin(), rest.end());
-  return runs;
-}
-
-std::u32string trimmed(const std::u32string& row) {
-  const std::size_t first = row.find_first_not_of(U' ');
-  if (first == std::u32string::npos) return {};
-  return row.substr(first, row.find_last_not_of(U' ') - first + 1);
-}
-
+bool is_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 int first_col(const std::u32string& row) { return static_cast<int>(row.find_first_not_of(U' ')) + 1; }
 bool is_blank_row(const std::u32string& row) { return row.find_first_not_of(U' ') == std::u32string::npos; }
 
@@ -286,11 +23,6 @@ bool is_figure(const SheetProblem& p) {
     }
   }
   return false;
-}
-
-// Whether a row is a choice: "1)" to "4)" first.
-bool is_choice_row(const std::u32string& text) {
-  return text.size() >= 2 && text[0] >= U'1' && text[0] <= U'4' && text[1] == U')';
 }
 
 std::vector<Run> screen_runs(const std::u32string& text) {
@@ -334,8 +66,54 @@ PaperProblem figure_problem(const SheetProblem& p) {
   return out;
 }
 
+bool contains(const std::u32string& s, std::u32string_view part) { return s.find(part) != std::u32string::npos; }
+
+// Whether the problem's question (its rows but the choices) holds a phrase.
+bool asks(const SheetProblem& p, std::u32string_view phrase) {
+  for (const std::u32string& row : p.rows) {
+    if (!is_choice_row(trimmed(row)) && contains(row, phrase)) return true;
+  }
+  return false;
+}
+
+// An equation of a system: a line with one "=" and no word of three letters.
+bool is_system_line(const PaperLine& line) {
+  std::u32string text;
+  for (const Run& r : line.runs) text += r.text;
+  if (std::count(text.begin(), text.end(), U'=') != 1) return false;
+  std::size_t letters = 0;
+  for (const char32_t c : text) {
+    letters = is_letter(c) ? letters + 1 : 0;
+    if (letters >= 3) return false;
+  }
+  return true;
+}
+
+// Room to work for a typed problem, by what it asks.
+double working_space_for(const SheetProblem& p, const PaperProblem& paper) {
+  if (std::any_of(paper.lines.begin(), paper.lines.end(), [](const PaperLine& l) { return l.brace_lines > 0; })) {
+    return system_working_space;
+  }
+  bool equation = false;
+  bool square = false;
+  for (const std::u32string& row : p.rows) {
+    equation = equation || contains(row, U"=");
+    square = square || contains(row, U"²");
+  }
+  if (equation && square) return quadratic_working_space;
+  if (equation && (asks(p, U"Solve") || asks(p, U"solve") || asks(p, U"find the value"))) {
+    return equation_working_space;
+  }
+  return working_space;
+}
+
 PaperProblem text_problem(const SheetProblem& p, bool notation) {
-  auto written = [&](const std::u32string& text) { return notation ? paper_notation(text) : screen_runs(text); };
+  const bool solving = asks(p, U"Solve for");
+  std::u32string row_before;
+  auto written = [&](const std::u32string& text) {
+    if (!notation) return screen_runs(text);
+    return paper_notation(paper_wording(text, row_before, solving));
+  };
   PaperProblem out;
   // The left edge: the question's, the rows above the first choice.
   int left = platform::screen_cols;
@@ -363,7 +141,14 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
       const std::u32string rest = trimmed(text.substr(2));
       out.choices.push_back(written(rest));
       line.indent = choice_indent;
-      line.runs = written(text.substr(0, 2) + U" " + rest);
+      // The choice's number apart, so that a sign its text begins with stays a sign.
+      line.runs = out.choices.back();
+      if (!line.runs.empty() && !line.runs.front().fraction() && !line.runs.front().raised &&
+          !line.runs.front().radical && !line.runs.front().italic) {
+        line.runs.front().text = text.substr(0, 2) + U" " + line.runs.front().text;
+      } else {
+        line.runs.insert(line.runs.begin(), Run{text.substr(0, 2) + U" ", false, {}, {}});
+      }
       choice_text_col = first_col(row) + static_cast<int>(text.size() - rest.size());
     } else if (choice_text_col > 0 && first_col(row) >= choice_text_col && line.space_before == 0) {
       // A choice's text that goes on to the next row.
@@ -377,29 +162,59 @@ PaperProblem text_problem(const SheetProblem& p, bool notation) {
       line.indent = first_col(row) - left;
       line.runs = written(text);
     }
+    row_before = text;
     if (box_here) {
       line.box_cells = p.blank->last_col - p.blank->first_col + 1;
       if (text.empty()) {
-        // Room to work, then the box.
-        line.space_before = out.lines.empty() ? 0 : working_space;
         line.box_indent = choice_indent;
       } else {
-        const double after_text = line.indent + runs_cells(line.runs) + 1;
-        line.box_indent = std::max<double>(p.blank->first_col - left, after_text);
+        line.box_indent = p.blank->first_col - left;
+        line.box_after_text = true;
       }
       line.box_reach_up = true;
       line.box_reach_down = true;
     }
     out.lines.push_back(std::move(line));
   }
+  if (!notation) return out;
+  // A system's equations grouped by a brace.
+  if (asks(p, U"system")) {
+    for (std::size_t i = 0; i + 1 < out.lines.size(); ++i) {
+      std::size_t n = 0;
+      while (i + n < out.lines.size() && !out.lines[i + n].box_indent && is_system_line(out.lines[i + n])) ++n;
+      if (n < 2) continue;
+      out.lines[i].brace_lines = static_cast<int>(n);
+      for (std::size_t k = 0; k < n; ++k) {
+        out.lines[i + k].indent += brace_cells;
+        if (k > 0) out.lines[i + k].space_before = 0;
+      }
+      i += n;
+    }
+  }
+  // An angle's size: its key and its plain choices with the degree sign.
+  out.angle_answer = asks(p, U"degree") || asks(p, U"Determine angle") || asks(p, U"find angle");
+  if (out.angle_answer) {
+    for (std::vector<Run>& choice : out.choices) {
+      if (is_plain_number(choice)) choice[0].text += U'°';
+    }
+    for (PaperLine& line : out.lines) {
+      if (line.indent == choice_indent && line.runs.size() == 1) {
+        const std::u32string& t = line.runs[0].text;
+        const std::vector<Run> rest = written(t.size() > 3 ? t.substr(3) : U"");
+        if (t.size() > 3 && is_choice_row(t) && is_plain_number(rest)) line.runs[0].text += U'°';
+      }
+    }
+  }
+  if (p.blank) {
+    out.working_space = working_space_for(p, out);
+    for (PaperLine& line : out.lines) {
+      if (line.box_indent && !line.box_after_text) line.space_before = out.lines.size() > 1 ? out.working_space : 0;
+    }
+  }
   return out;
 }
 
 }  // namespace
-
-std::vector<Run> paper_notation(const std::u32string& text) {
-  return runs_of(printed_blanks(printed_products(without_unit_coefficients(raise_exponents(absolute_bars(text))))));
-}
 
 namespace {
 
@@ -415,10 +230,76 @@ void make_room_for_fractions(PaperProblem& problem) {
 
 }  // namespace
 
+namespace {
+
+// The figure as a line of its own after the question, before its choices
+// or its box on a line of its own.
+void insert_figure(PaperProblem& problem, const Figure& figure) {
+  std::size_t at = problem.lines.size();
+  for (std::size_t i = 0; i < problem.lines.size(); ++i) {
+    const PaperLine& l = problem.lines[i];
+    const bool choice =
+        l.indent == choice_indent && !l.runs.empty() && l.runs[0].text.size() >= 2 && l.runs[0].text[1] == U')';
+    if (choice || (l.box_indent && !l.box_after_text)) {
+      at = i;
+      break;
+    }
+  }
+  PaperLine line;
+  line.indent = choice_indent;
+  line.space_before = 0.4;
+  line.space_after = figure_lines(figure) - 1 + 0.4;
+  line.drawing = figure;
+  problem.lines.insert(problem.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+// The right triangle's problem: its question above the figure as text, the
+// figure drawn, the box on a line below it.
+PaperProblem right_triangle_problem(const SheetProblem& p, const Figure& figure, int figure_row) {
+  SheetProblem question = p;
+  for (int r = figure_row; r <= platform::screen_rows; ++r) {
+    question.rows[static_cast<std::size_t>(r - 1)].assign(platform::screen_cols, U' ');
+  }
+  question.blank.reset();
+  PaperProblem out = text_problem(question, true);
+  out.choices.clear();
+  out.angle_answer = asks(question, U"degree") || asks(question, U"Determine angle") || asks(question, U"find angle");
+  PaperLine box;
+  if (p.blank) {
+    box.box_indent = choice_indent;
+    box.box_cells = p.blank->last_col - p.blank->first_col + 1;
+    box.box_reach_up = box.box_reach_down = true;
+    box.space_before = 0.5;
+    out.working_space = working_space;
+    out.lines.push_back(std::move(box));
+  }
+  insert_figure(out, figure);
+  return out;
+}
+
+}  // namespace
+
+double figure_lines(const Figure& figure) {
+  switch (figure.kind) {
+    case FigureKind::right_triangle:
+      return 9;
+    case FigureKind::grid:
+      return 8;
+    default:
+      return 6;
+  }
+}
+
 PaperProblem paper_problem(const SheetProblem& problem) {
-  if (is_figure(problem)) return figure_problem(problem);
+  if (is_figure(problem)) {
+    if (const auto triangle = screen_triangle(problem)) {
+      return right_triangle_problem(problem, triangle->first, triangle->second);
+    }
+    return figure_problem(problem);
+  }
   PaperProblem written = text_problem(problem, true);
   make_room_for_fractions(written);
+  if (const std::optional<Figure> figure = described_figure(problem)) insert_figure(written, *figure);
   // Two choices the screen tells apart must not read the same on paper.
   const PaperProblem screen = text_problem(problem, false);
   for (std::size_t i = 0; i < written.choices.size(); ++i) {
@@ -427,49 +308,6 @@ PaperProblem paper_problem(const SheetProblem& problem) {
     }
   }
   return written;
-}
-
-bool operator==(const Run& a, const Run& b) {
-  return a.text == b.text && a.raised == b.raised && a.numerator == b.numerator && a.denominator == b.denominator;
-}
-
-double runs_cells(const std::vector<Run>& runs) {
-  double cells = 0;
-  for (const Run& r : runs) {
-    if (r.fraction()) {
-      cells += std::max(runs_cells(r.numerator), runs_cells(r.denominator)) + 0.5;
-    } else {
-      cells += static_cast<double>(r.text.size()) * (r.raised ? raised_scale : 1.0);
-    }
-  }
-  return cells;
-}
-
-std::vector<Run> inline_fractions(const std::vector<Run>& runs) {
-  std::vector<Run> out;
-  // A numerator or denominator that holds an operator (a sign, a product,
-  // a blank between terms) is bracketed: "(d - 6c)/9", never "d - 6c/9";
-  // one of digits, letters and exponents alone is not: "3x²/4".
-  auto part = [&](const std::vector<Run>& p) {
-    bool bracketed = false;
-    for (const Run& r : p) {
-      if (r.raised) continue;
-      for (std::size_t i = 0; i < r.text.size(); ++i) bracketed = bracketed || !is_atom(r.text, i);
-    }
-    if (bracketed) out.push_back({U"(", false, {}, {}});
-    out.insert(out.end(), p.begin(), p.end());
-    if (bracketed) out.push_back({U")", false, {}, {}});
-  };
-  for (const Run& r : runs) {
-    if (!r.fraction()) {
-      out.push_back(r);
-      continue;
-    }
-    part(r.numerator);
-    out.push_back({U"/", false, {}, {}});
-    part(r.denominator);
-  }
-  return out;
 }
 
 double width_cells(const PaperProblem& problem) {
@@ -485,19 +323,6 @@ double height_lines(const PaperProblem& problem) {
   double lines = 0;
   for (const PaperLine& line : problem.lines) lines += 1 + line.space_before + line.space_after;
   return lines;
-}
-
-std::string runs_utf8(const std::vector<Run>& runs) {
-  std::string out;
-  for (const Run& r : runs) {
-    if (r.fraction()) {
-      out += "{" + runs_utf8(r.numerator) + "}/{" + runs_utf8(r.denominator) + "}";
-      continue;
-    }
-    if (r.raised) out += '^';
-    for (const char32_t c : r.text) out += platform::utf8_encode(c);
-  }
-  return out;
 }
 
 }  // namespace worksheet

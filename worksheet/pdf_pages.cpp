@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -19,18 +20,33 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 void draw(cairo_t* cr, const Page& page, const SheetFont& font) {
   cairo_set_source_rgb(cr, 0, 0, 0);
-  for (const PlacedText& t : page.texts) {
-    cairo_set_font_face(cr, font.face(t.weight));
-    cairo_set_font_size(cr, t.size);
-    cairo_move_to(cr, t.x, t.y);
-    cairo_show_text(cr, t.utf8.c_str());
-  }
+  for (const PlacedText& t : page.texts) font.show(cr, t);
+  cairo_new_path(cr);
   cairo_set_line_width(cr, line_width);
+  // A brace: two curved halves meeting in the point at its middle.
+  for (const PlacedBrace& b : page.braces) {
+    const double mid = (b.top + b.bottom) / 2;
+    const double w = std::min(5.0, (b.bottom - b.top) / 6);
+    cairo_move_to(cr, b.x + w, b.top);
+    cairo_curve_to(cr, b.x + w * 0.3, b.top, b.x + w * 0.5, mid - w * 0.4, b.x + w * 0.5, mid - w);
+    cairo_curve_to(cr, b.x + w * 0.5, mid - w * 0.3, b.x + w * 0.2, mid, b.x, mid);
+    cairo_curve_to(cr, b.x + w * 0.2, mid, b.x + w * 0.5, mid + w * 0.3, b.x + w * 0.5, mid + w);
+    cairo_curve_to(cr, b.x + w * 0.5, b.bottom - w * 0.4, b.x + w * 0.3, b.bottom, b.x + w, b.bottom);
+  }
   for (const PlacedLine& l : page.lines) {
     cairo_move_to(cr, l.x1, l.y1);
     cairo_line_to(cr, l.x2, l.y2);
   }
   for (const PlacedBox& b : page.boxes) cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+  for (const PlacedLine& l : page.figure_lines) {
+    cairo_move_to(cr, l.x1, l.y1);
+    cairo_line_to(cr, l.x2, l.y2);
+  }
+  cairo_stroke(cr);
+  for (const PlacedArc& a : page.arcs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, a.cx, a.cy, a.r, std::min(a.from, a.to), std::max(a.from, a.to));
+  }
   cairo_stroke(cr);
 }
 
@@ -45,12 +61,6 @@ std::string pdf_document(const std::vector<Page>& pages, Paper paper, const Shee
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "quillon-worksheet");
   {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
-    // Glyphs stand at the font's own advances, so that columns line up.
-    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options(
-        cairo_font_options_create(), cairo_font_options_destroy);
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr.get(), options.get());
     for (const Page& page : pages) {
       draw(cr.get(), page, font);
       cairo_show_page(cr.get());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/cp437.h"
+#include "worksheet/figure_drawing.h"
 #include "worksheet/paper_problem.h"
 
 namespace worksheet {
@@ -35,14 +36,22 @@ constexpr double box_reach = 0.3;
 // A raised run: its size and how far its baseline rises, per point of the text.
 constexpr double raise_by = 0.3;
 // A fraction's rule above the baseline, and the baselines of its numerator
-// above the rule and of its denominator below it, per point of the text.
-constexpr double fraction_axis = 0.3;
+// above the rule and of its denominator below it, per point of the text;
+// the room on either side of its rule.
+constexpr double fraction_axis = 0.25;
 constexpr double numerator_drop = 0.3;
-constexpr double denominator_drop = 0.92;
-
-std::string padded_left(const std::string& text, int width) {
-  return std::string(static_cast<std::size_t>(std::max(0, width - columns_of(text))), ' ') + text;
-}
+constexpr double denominator_drop = 0.8;
+constexpr double fraction_pad = 0.12;
+// A square root's bar above the baseline, how far it reaches back over the
+// radical sign and past the radicand, per point of the text.
+constexpr double radical_bar = 0.78;
+constexpr double radical_join = 0.03;
+constexpr double radical_pad = 0.08;
+// A figure's least width, in cells, and its most, in lines of its text.
+constexpr double figure_least_cells = 24;
+constexpr double figure_most_lines = 16;
+// The most room to work a problem is given from a column's spare room, in lines.
+constexpr double most_extra_lines = 4;
 
 std::u32string to_u32(std::string_view utf8) {
   std::u32string out;
@@ -66,18 +75,15 @@ std::string to_utf8(const std::u32string& text) {
 }
 
 // The key's entry of a problem: a choice's digit with the choice as printed
-// ("2) 12x² + 68x + 63"), a typed problem's answer.
+// ("2) 12x² + 68x + 63"), a typed problem's answer in the page's signs.
 std::vector<Run> key_answer(const SheetProblem& problem, const PaperProblem& paper) {
-  const std::u32string answer = to_u32(problem.answer);
-  std::vector<Run> runs{{answer, false, {}, {}}};
-  if (answer.size() == 1 && answer[0] >= U'1' && answer[0] <= U'4' && !problem.blank) {
-    const auto n = static_cast<std::size_t>(answer[0] - U'1');
-    if (n < paper.choices.size()) {
-      runs[0].text += U") ";
-      runs.insert(runs.end(), paper.choices[n].begin(), paper.choices[n].end());
-    }
+  if (!problem.blank && problem.answer.size() == 1 && problem.answer[0] >= '1' && problem.answer[0] <= '4') {
+    const auto n = static_cast<std::size_t>(problem.answer[0] - '1');
+    std::vector<Run> runs{{to_u32(problem.answer + ") "), false, {}, {}}};
+    if (n < paper.choices.size()) runs.insert(runs.end(), paper.choices[n].begin(), paper.choices[n].end());
+    return runs;
   }
-  return runs;
+  return key_text(problem.answer, paper.angle_answer);
 }
 
 class Composer {
@@ -89,6 +95,7 @@ class Composer {
 
   std::vector<Page> compose() {
     if (options_.key != KeyPages::only_key) problem_pages();
+    problem_page_count_ = static_cast<int>(pages_.size());
     if (options_.key != KeyPages::no_key) key_pages();
     footers();
     return std::move(pages_);
@@ -99,6 +106,38 @@ class Composer {
   double bottom() const { return paper_.height - margin_bottom; }
   double advance(double size) const { return font_.advance * size; }
   double line_height(double size) const { return (font_.ascent + font_.descent) * size; }
+
+  // A text's width, in points.
+  double width_of(const std::string& utf8, double size, Weight weight) const {
+    if (font_.text_width) return font_.text_width(utf8, weight) * size;
+    return columns_of(utf8) * advance(size);
+  }
+
+  // A cell of a problem: a drawing of characters keeps the columns of the
+  // face it is drawn in.
+  double cell_of(const PaperProblem& p, double size) const {
+    return p.figure ? width_of("0", size, Weight::drawing) : advance(size);
+  }
+
+  // A variable's letters in italic, in the text's face.
+  static Weight face_of(const Run& r, Weight weight) {
+    return r.italic && weight == Weight::regular ? Weight::italic : weight;
+  }
+
+  double runs_width(const std::vector<Run>& runs, double size, Weight weight) const {
+    double w = 0;
+    for (const Run& r : runs) {
+      if (r.fraction()) {
+        w += std::max(runs_width(r.numerator, size, weight), runs_width(r.denominator, size, weight)) +
+             2 * fraction_pad * size;
+      } else if (r.radical) {
+        w += width_of("\u221A", size, weight) + width_of(to_utf8(r.text), size, weight) + radical_pad * size;
+      } else {
+        w += width_of(to_utf8(r.text), size * (r.raised ? raised_scale : 1.0), face_of(r, weight));
+      }
+    }
+    return w;
+  }
 
   Page& new_page() {
     pages_.emplace_back();
@@ -111,37 +150,52 @@ class Composer {
   }
 
   // Runs from x on the baseline y: a raised run smaller and higher, a
-  // fraction's numerator and denominator centred over and under its rule.
-  void runs_at(double x, double y, double size, Weight weight, const std::vector<Run>& runs) {
+  // fraction's numerator and denominator centred over and under its rule,
+  // a square root's bar over its radicand. Answers where the runs end.
+  double runs_at(double x, double y, double size, Weight weight, const std::vector<Run>& runs) {
     for (const Run& r : runs) {
       if (r.fraction()) {
-        const double width = std::max(runs_cells(r.numerator), runs_cells(r.denominator));
+        const double top = runs_width(r.numerator, size, weight);
+        const double under = runs_width(r.denominator, size, weight);
+        const double width = std::max(top, under);
         const double rule_y = y - fraction_axis * size;
-        const double pad = 0.25 * advance(size);
-        runs_at(x + pad + (width - runs_cells(r.numerator)) / 2 * advance(size), rule_y - numerator_drop * size, size,
-                weight, r.numerator);
-        runs_at(x + pad + (width - runs_cells(r.denominator)) / 2 * advance(size), rule_y + denominator_drop * size,
-                size, weight, r.denominator);
-        pages_.back().lines.push_back({x + pad, rule_y, x + pad + width * advance(size), rule_y});
-        x += (width + 0.5) * advance(size);
+        const double pad = fraction_pad * size;
+        runs_at(x + pad + (width - top) / 2, rule_y - numerator_drop * size, size, weight, r.numerator);
+        runs_at(x + pad + (width - under) / 2, rule_y + denominator_drop * size, size, weight, r.denominator);
+        pages_.back().lines.push_back({x + pad * 0.5, rule_y, x + pad * 1.5 + width, rule_y});
+        x += width + 2 * pad;
+        continue;
+      }
+      if (r.radical) {
+        text(x, y, size, weight, "\u221A");
+        const double sign = width_of("\u221A", size, weight);
+        const std::string radicand = to_utf8(r.text);
+        const double inner = width_of(radicand, size, weight);
+        text(x + sign, y, size, weight, radicand);
+        const double bar_y = y - radical_bar * size;
+        pages_.back().lines.push_back(
+            {x + sign - radical_join * size, bar_y, x + sign + inner + radical_pad * size, bar_y});
+        x += sign + inner + radical_pad * size;
         continue;
       }
       const double s = r.raised ? size * raised_scale : size;
-      text(x, r.raised ? y - size * raise_by : y, s, weight, to_utf8(r.text));
-      x += static_cast<double>(r.text.size()) * advance(s);
+      const std::string utf8 = to_utf8(r.text);
+      text(x, r.raised ? y - size * raise_by : y, s, face_of(r, weight), utf8);
+      x += width_of(utf8, s, face_of(r, weight));
     }
+    return x;
   }
 
-  // The sheet's title, as large as fits the width up to the title size; a
-  // version's letter after it.
-  void title() {
+  // The sheet's title, as large as fits the width left of `room` up to
+  // the title size; a version's letter after it.
+  void title(double room) {
     std::string heading = heading_text(sheet_, options_);
     if (!options_.version.empty()) heading += " \u2013 Version " + options_.version;
     const double size =
-        std::min(title_size, usable_width() / (advance(1) * std::max(1, columns_of(heading))));
-    y_ += font_.ascent * size;
+        std::min(title_size, (usable_width() - room) / std::max(1.0, width_of(heading, 1, Weight::bold)));
+    y_ += font_.ascent * title_size;
     text(margin_side, y_, size, Weight::bold, heading);
-    y_ += font_.descent * size;
+    y_ += font_.descent * title_size;
   }
 
   void rule() {
@@ -150,16 +204,39 @@ class Composer {
     y_ += 16;
   }
 
-  // "Name:" and "Date:", each with a line to write on.
-  void name_and_date() {
-    y_ += 14 + font_.ascent * name_size;
-    const double label = advance(name_size) * 6;
-    const double date_x = margin_side + usable_width() * 0.62;
-    text(margin_side, y_, name_size, Weight::regular, "Name:");
-    pages_.back().lines.push_back({margin_side + label, y_ + 2, date_x - 18, y_ + 2});
-    text(date_x, y_, name_size, Weight::regular, "Date:");
-    pages_.back().lines.push_back({date_x + label, y_ + 2, paper_.width - margin_side, y_ + 2});
+  // The score box at the top right: "___ / 20".
+  double score_box() {
+    const std::string score = "___ / " + std::to_string(sheet_.problems.size());
+    const double w = width_of(score, name_size, Weight::regular) + 16;
+    const double h = line_height(name_size) + 12;
+    pages_.back().boxes.push_back({paper_.width - margin_side - w, y_, w, h});
+    text(paper_.width - margin_side - w + 8, y_ + 6 + font_.ascent * name_size, name_size, Weight::regular, score);
+    return w + 12;
+  }
+
+  // "Name:", "Class:" and "Date:", each with a line to write on, and the
+  // line that says how to answer.
+  void name_class_date() {
+    y_ += 16 + font_.ascent * name_size;
+    const struct {
+      const char* label;
+      double from, to;  // parts of the width
+    } fields[] = {{"Name:", 0, 0.5}, {"Class:", 0.53, 0.75}, {"Date:", 0.78, 1}};
+    for (const auto& f : fields) {
+      const double x = margin_side + usable_width() * f.from;
+      text(x, y_, name_size, Weight::regular, f.label);
+      pages_.back().lines.push_back(
+          {x + width_of(f.label, name_size, Weight::regular) + 4, y_ + 2, margin_side + usable_width() * f.to, y_ + 2});
+    }
     y_ += font_.descent * name_size;
+    const std::string instruction = instruction_text(sheet_);
+    if (!instruction.empty()) {
+      y_ += 10 + font_.ascent * name_size;
+      const double size =
+          std::min(name_size, usable_width() / std::max(1.0, width_of(instruction, 1, Weight::regular)));
+      text(margin_side, y_, size, Weight::regular, instruction);
+      y_ += font_.descent * name_size;
+    }
   }
 
   // Where problems go: how many columns, at what size.
@@ -169,22 +246,59 @@ class Composer {
     double width = 0;  // of one column, in points
   };
 
-  Columns choose_columns(int number_cols, double body_first_page) const {
+  // Where a line's box stands, from the problem's text edge, in points.
+  double box_x(const PaperProblem& p, const PaperLine& line, double size) const {
+    const double cell = cell_of(p, size);
+    double x = *line.box_indent * cell;
+    if (line.box_after_text) {
+      x = std::max(x, line.indent * cell + runs_width(line.runs, size, weight_of(p)) + 1.5 * cell);
+    }
+    return x;
+  }
+  double box_width(const PaperProblem& p, const PaperLine& line, double size) const {
+    return line.box_cells * cell_of(p, size) + (p.figure ? 0 : 2 * advance(size));
+  }
+
+  static Weight weight_of(const PaperProblem& p) { return p.figure ? Weight::drawing : Weight::regular; }
+
+  // A problem's width at one point, from its text edge.
+  double problem_width(const PaperProblem& p) const {
+    double widest = 0;
+    for (const PaperLine& line : p.lines) {
+      // A figure takes the column's width, and needs at least this much.
+      if (line.drawing) widest = std::max(widest, (line.indent + figure_least_cells) * cell_of(p, 1));
+      widest = std::max(widest, line.indent * cell_of(p, 1) + runs_width(line.runs, 1, weight_of(p)));
+      if (line.box_indent) widest = std::max(widest, box_x(p, line, 1) + box_width(p, line, 1));
+    }
+    return widest;
+  }
+
+  // In lines: its lines, and its room to work where that goes below it.
+  static double problem_lines(const PaperProblem& p) {
+    double lines = height_lines(p);
+    const bool box_own_line = std::any_of(p.lines.begin(), p.lines.end(),
+                                          [](const PaperLine& l) { return l.box_indent && !l.box_after_text; });
+    if (!box_own_line) lines += p.working_space;
+    return lines;
+  }
+
+  Columns choose_columns(double number_width, double body_first_page) const {
     double widest = 1;
     double tallest = 1;
     for (const PaperProblem& p : papers_) {
-      widest = std::max(widest, width_cells(p));
-      tallest = std::max(tallest, height_lines(p));
+      widest = std::max(widest, problem_width(p));
+      tallest = std::max(tallest, problem_lines(p));
     }
-    const double cells = number_cols + widest;
+    const double points = number_width + widest;  // at one point
     // A page holds at least fewest_per_page problems of the tallest.
     const int per_page = std::min<int>(fewest_per_page, static_cast<int>(papers_.size()));
-    const double tall_size =
-        body_first_page / (line_height(1) * (per_page * (tallest + problem_gap) - problem_gap));
-    Columns one{1, std::min({largest_problem_size, usable_width() / (advance(1) * cells), tall_size}),
-                usable_width()};
+    const auto tall_size = [&](int columns) {
+      const int per_column = (per_page + columns - 1) / columns;
+      return body_first_page / (line_height(1) * (per_column * (tallest + problem_gap) - problem_gap));
+    };
+    Columns one{1, std::min({largest_problem_size, usable_width() / points, tall_size(1)}), usable_width()};
     const double half = (usable_width() - column_gap) / 2;
-    Columns two{2, std::min({largest_problem_size, half / (advance(1) * cells), tall_size}), half};
+    Columns two{2, std::min({largest_problem_size, half / points, tall_size(2)}), half};
     if (papers_.size() > 1 && two.size >= smallest_two_column_size) return two;
     return one;
   }
@@ -200,7 +314,7 @@ class Composer {
       return std::min(limit, bottom() - (first_page ? first_top : margin_top));
     };
     for (std::size_t i = 0; i < papers_.size(); ++i) {
-      const double height = height_lines(papers_[i]) * lh;
+      const double height = problem_lines(papers_[i]) * lh;
       const double needed = dealt.back().empty() ? height : used + problem_gap * lh + height;
       if (needed > room() + 1e-6 && !dealt.back().empty()) {
         dealt.emplace_back();
@@ -215,13 +329,14 @@ class Composer {
 
   void problem_pages() {
     const int count = static_cast<int>(papers_.size());
-    const int number_cols = std::max(4, columns_of(std::to_string(count)) + 2);
+    const double number_width = width_of(std::to_string(count) + ".", 1, Weight::bold) + 0.6;
     new_page();
-    title();
-    name_and_date();
+    const double room = score_box();
+    title(room);
+    name_class_date();
     rule();
     const double first_top = y_;
-    Columns columns = choose_columns(number_cols, bottom() - first_top);
+    Columns columns = choose_columns(number_width, bottom() - first_top);
     const auto pages_needed = [&](const std::vector<std::vector<int>>& d) {
       return (static_cast<int>(d.size()) + columns.count - 1) / columns.count;
     };
@@ -260,33 +375,56 @@ class Composer {
       if (col > 0 && on_page == 0) new_page();
       const double left = margin_side + on_page * (columns.width + column_gap);
       double top = col < static_cast<std::size_t>(columns.count) ? first_top : margin_top;
+      // The column's room left over goes to the problems as room to work,
+      // shared evenly, so that no page ends in an empty band.
+      double used = 0;
+      for (const int i : dealt[col]) used += problem_lines(papers_[static_cast<std::size_t>(i)]) * lh;
+      used += problem_gap * lh * static_cast<double>(dealt[col].size() - 1);
+      const double spare = std::max(0.0, bottom() - top - used);
+      const double extra = std::min(spare / static_cast<double>(dealt[col].size()), most_extra_lines * lh);
       for (const int i : dealt[col]) {
         pages_.back().problems.push_back(i + 1);
-        draw_problem(i, left, top, number_cols, size);
-        top += (height_lines(papers_[static_cast<std::size_t>(i)]) + problem_gap) * lh;
+        draw_problem(i, left, top, number_width * size, size, left + columns.width);
+        top += (problem_lines(papers_[static_cast<std::size_t>(i)]) + problem_gap) * lh + extra;
       }
     }
     y_ = bottom();
   }
 
-  void draw_problem(int i, double left, double top, int number_cols, double size) {
+  void draw_problem(int i, double left, double top, double number_width, double size, double right) {
     const PaperProblem& p = papers_[static_cast<std::size_t>(i)];
-    const double cell = advance(size);
+    const double cell = cell_of(p, size);
     const double lh = line_height(size);
-    const double text_x = left + number_cols * cell;
-    // The number on the first line's baseline.
+    const double text_x = left + number_width;
+    const Weight weight = weight_of(p);
+    // The number on the first line's baseline, its right edge before the text.
     const double first_space = p.lines.empty() ? 0 : p.lines.front().space_before;
-    text(left, top + first_space * lh + font_.ascent * size, size, Weight::bold,
-         padded_left(std::to_string(i + 1) + ".", number_cols - 1));
+    const std::string number = std::to_string(i + 1) + ".";
+    text(text_x - 0.6 * size - width_of(number, size, Weight::bold), top + first_space * lh + font_.ascent * size, size,
+         Weight::bold, number);
     double line_top = top;
-    for (const PaperLine& line : p.lines) {
+    for (std::size_t k = 0; k < p.lines.size(); ++k) {
+      const PaperLine& line = p.lines[k];
       line_top += line.space_before * lh;
-      runs_at(text_x + line.indent * cell, line_top + font_.ascent * size, size, Weight::regular, line.runs);
+      if (line.brace_lines > 0) {
+        double bottom_y = line_top;
+        for (std::size_t j = k; j < k + static_cast<std::size_t>(line.brace_lines) && j < p.lines.size(); ++j) {
+          bottom_y += (j > k ? p.lines[j].space_before * lh : 0) + lh + p.lines[j].space_after * lh;
+        }
+        pages_.back().braces.push_back(
+            {text_x + (line.indent - brace_cells) * cell + 0.2 * cell, line_top + 0.1 * lh, bottom_y - 0.1 * lh});
+      }
+      runs_at(text_x + line.indent * cell, line_top + font_.ascent * size, size, weight, line.runs);
+      if (line.drawing) {
+        const double x = text_x + line.indent * cell;
+        const double width = std::min(right - x, figure_most_lines * lh);
+        draw_figure(pages_.back(), *line.drawing, {x, line_top, width, figure_lines(*line.drawing) * lh}, size, font_);
+      }
       if (line.box_indent) {
         const double up = line.box_reach_up ? box_reach * lh : 0;
         const double down = line.box_reach_down ? box_reach * lh : 0;
         pages_.back().boxes.push_back(
-            {text_x + *line.box_indent * cell, line_top - up, line.box_cells * cell, lh + up + down});
+            {text_x + box_x(p, line, size), line_top - up, box_width(p, line, size), lh + up + down});
       }
       line_top += lh + line.space_after * lh;
     }
@@ -297,29 +435,31 @@ class Composer {
   // they fill.
   void key_pages() {
     const int count = static_cast<int>(sheet_.problems.size());
-    const int number_width = columns_of(std::to_string(count)) + 1;
+    const double number_width = width_of(std::to_string(count) + ".", 1, Weight::bold);
     std::vector<std::vector<Run>> answers;
     double answer_width = 1;
     for (std::size_t i = 0; i < sheet_.problems.size(); ++i) {
       answers.push_back(inline_fractions(key_answer(sheet_.problems[i], papers_[i])));
-      answer_width = std::max(answer_width, runs_cells(answers.back()));
+      answer_width = std::max(answer_width, runs_width(answers.back(), 1, Weight::regular));
     }
-    const double entry_cells = number_width + 1 + answer_width;
-    const double gap_cells = 3;
-    const double size = std::min(key_size, usable_width() / (advance(1) * entry_cells));
-    const double cell = advance(size);
+    const double gap = 0.5;  // between the number and the answer, at one point
+    const double column_gap_points = 24;
+    const double entry = number_width + gap + answer_width;
+    const double size = std::min(key_size, usable_width() / entry);
     const double lh = line_height(size) * 1.25;
-    const double column_width = (entry_cells + gap_cells) * cell;
-    const int columns = std::clamp(static_cast<int>((usable_width() + gap_cells * cell) / column_width), 1, 8);
+    const double column_width = entry * size + column_gap_points;
+    const int columns = std::clamp(static_cast<int>((usable_width() + column_gap_points) / column_width), 1, 8);
 
     int next = 0;
     do {
       new_page();
       pages_.back().key = true;
       if (next == 0) {
-        title();
+        title(0);
         y_ += 10 + font_.ascent * key_size;
-        text(margin_side, y_, key_size, Weight::bold, "Answer key");
+        std::string label = "Answer key";
+        if (!options_.version.empty()) label += " \u2013 Version " + options_.version;
+        text(margin_side, y_, key_size, Weight::bold, label);
         y_ += font_.descent * key_size;
         rule();
       }
@@ -330,24 +470,35 @@ class Composer {
         const int n = next + i;
         const double x = margin_side + (i / rows) * column_width;
         const double y = y_ + (i % rows) * lh + font_.ascent * size;
-        text(x, y, size, Weight::bold, padded_left(std::to_string(n + 1) + ".", number_width));
-        runs_at(x + (number_width + 1) * cell, y, size, Weight::regular, answers[static_cast<std::size_t>(n)]);
+        const std::string number = std::to_string(n + 1) + ".";
+        text(x + (number_width * size - width_of(number, size, Weight::bold)), y, size, Weight::bold, number);
+        runs_at(x + (number_width + gap) * size, y, size, Weight::regular, answers[static_cast<std::size_t>(n)]);
       }
       next = std::min(count, next + rows * columns);
     } while (next < count);
   }
 
-  // The seed (and the version) in small print, and the page's number, on every page.
+  // The page's number on every page, within the problems or within the
+  // key; the version on the problems' pages, the seed only on the key's
+  // (it prints the key again, so a student's copy does not show it).
   void footers() {
     const int total = static_cast<int>(pages_.size());
+    const int key_total = total - problem_page_count_;
     for (int i = 0; i < total; ++i) {
       Page& page = pages_[static_cast<std::size_t>(i)];
       const double y = paper_.height - footer_from_bottom;
-      std::string left = "Seed " + std::to_string(sheet_.seed);
-      if (!options_.version.empty()) left = "Version " + options_.version + ", seed " + std::to_string(sheet_.seed);
-      page.texts.push_back({margin_side, y, footer_size, Weight::regular, left});
-      const std::string number = "Page " + std::to_string(i + 1) + " of " + std::to_string(total);
-      page.texts.push_back({paper_.width - margin_side - columns_of(number) * advance(footer_size), y, footer_size,
+      std::string left;
+      std::string number;
+      if (!page.key) {
+        if (!options_.version.empty()) left = "Version " + options_.version;
+        number = "Page " + std::to_string(i + 1) + " of " + std::to_string(problem_page_count_);
+      } else {
+        left = "Seed " + std::to_string(sheet_.seed);
+        if (!options_.version.empty()) left = "Version " + options_.version + ", seed " + std::to_string(sheet_.seed);
+        number = "Key page " + std::to_string(i - problem_page_count_ + 1) + " of " + std::to_string(key_total);
+      }
+      if (!left.empty()) page.texts.push_back({margin_side, y, footer_size, Weight::regular, left});
+      page.texts.push_back({paper_.width - margin_side - width_of(number, footer_size, Weight::regular), y, footer_size,
                             Weight::regular, number});
     }
   }
@@ -358,6 +509,7 @@ class Composer {
   const PaperSize paper_;
   std::vector<PaperProblem> papers_;
   std::vector<Page> pages_;
+  int problem_page_count_ = 0;
   double y_ = margin_top;
 };
 
@@ -372,6 +524,29 @@ PaperSize paper_size(Paper paper) {
 std::string heading_text(const Sheet& sheet, const SheetOptions& options) {
   if (!options.title.empty()) return options.title;
   return sheet.subject + ": " + sheet.topic_name;
+}
+
+std::string instruction_text(const Sheet& sheet) {
+  bool choices = false;
+  bool typed = false;
+  std::size_t places = 0;
+  for (const SheetProblem& p : sheet.problems) {
+    (p.blank ? typed : choices) = true;
+    if (const std::size_t point = p.answer.find('.'); p.blank && point != std::string::npos) {
+      places = std::max(places, p.answer.size() - point - 1);
+    }
+  }
+  std::string out;
+  if (choices && typed) {
+    out = "Choose the best answer and circle its number, or write the answer in the box.";
+  } else if (choices) {
+    out = "Choose the best answer and circle its number.";
+  } else if (typed) {
+    out = "Write each answer in its box.";
+  }
+  static const char* const counts[] = {"", "one decimal place", "two decimal places", "three decimal places"};
+  if (places > 0 && places < 4) out += std::string(" Give a decimal answer to ") + counts[places] + ".";
+  return out;
 }
 
 std::vector<Page> lay_out(const Sheet& sheet, const SheetOptions& options, const FontMeasures& font) {

@@ -22,6 +22,17 @@ int SheetProblem::last_row() const {
   return 1;
 }
 
+std::u32string trimmed(const std::u32string& row) {
+  const std::size_t first = row.find_first_not_of(U' ');
+  if (first == std::u32string::npos) return {};
+  return row.substr(first, row.find_last_not_of(U' ') - first + 1);
+}
+
+bool is_choice_row(const std::u32string& row) {
+  const std::u32string text = trimmed(row);
+  return text.size() >= 2 && text[0] >= U'1' && text[0] <= U'4' && text[1] == U')';
+}
+
 std::string row_utf8(const std::u32string& row) {
   const std::size_t end = row.find_last_not_of(U' ');
   std::string out;

@@ -42,6 +42,12 @@ struct Sheet {
   std::vector<SheetProblem> problems;
 };
 
+// A row without the blanks at its ends.
+std::u32string trimmed(const std::u32string& row);
+
+// Whether a row is a choice: "1)" to "4)" first.
+bool is_choice_row(const std::u32string& row);
+
 // A row's text as UTF-8, trailing blanks dropped.
 std::string row_utf8(const std::u32string& row);
 

@@ -105,7 +105,10 @@ TEST(DebianPackage, DependsOnWhatTheProgramsLinkAndOnlyRecommendsTheTones) {
   EXPECT_NE(depends.find("libc6"), std::string::npos) << depends;
   EXPECT_NE(depends.find("libtinfo6"), std::string::npos) << depends;
   EXPECT_NE(depends.find("libcairo2"), std::string::npos) << depends;
-  EXPECT_NE(depends.find("fonts-dejavu-core"), std::string::npos) << "the worksheets' font: " << depends;
+  EXPECT_NE(depends.find("libpangocairo"), std::string::npos) << depends;
+  for (const char* face : {"fonts-texgyre,", "fonts-texgyre-math", "fonts-dejavu-core"}) {
+    EXPECT_NE(depends.find(face), std::string::npos) << "the worksheets' faces: " << depends;
+  }
   EXPECT_EQ(depends.find("libasound"), std::string::npos) << "the tones are loaded at the first tone: " << depends;
   EXPECT_NE(field("Recommends").find("libasound2"), std::string::npos);
   EXPECT_EQ(field("Package"), "quillon\n");

@@ -12,12 +12,13 @@
 #include <sstream>
 
 #include "modules/drill_modules.h"
+#include "platform/cp437.h"
 #include "tests/handover/temp_dir.h"
 #include "tests/worksheet/every_topic.h"
 #include "tests/worksheet/pdf_reading.h"
-#include "platform/cp437.h"
 #include "worksheet/paper_problem.h"
 #include "worksheet/problem_collector.h"
+#include "worksheet/problem_picker.h"
 
 namespace {
 
@@ -48,19 +49,31 @@ class PrintedSheet {
 
 TEST(PrintedSheetText, AFixedSeedGivesTheExpectedText) {
   const PrintedSheet sheet({"--module", "geometry", "--topic", "1", "--problems", "4", "--seed", "5"});
-  // Two columns, read across by pdftotext; "1π" as π.
+  // Two columns, read across by pdftotext; "1π" as π; the score box beside
+  // the title; the second "radius 16" drawn again; each circle drawn with
+  // its radius or diameter labelled; the seed on the key only.
   const Pages expected{
-      {"Geometry: Circles", "Name: Date:",                                                  //
-       "1. If the radius of a circle is 2, 3. If the diameter of a circle is 2,",           //
-       "then the circumference of the then the circumference of the",                       //
-       "circle is circle is",                                                               //
-       "1) 2π 1) 8π", "2) 4π 2) 4π", "3) 8π 3) π", "4) π 4) 2π",                            //
-       "2. If the radius of a circle is 16, 4. If the radius of a circle is 16,",           //
-       "then the circumference of the then the circumference of the",                       //
-       "circle is circle is",                                                               //
-       "1) 256π 1) 16π", "2) 8π 2) 32π", "3) 16π 3) 256π", "4) 32π 4) 8π",                  //
-       "Seed 5 Page 1 of 2"},
-      {"Geometry: Circles", "Answer key", "1. 2) 4π 2. 4) 32π 3. 4) 2π 4. 2) 32π", "Seed 5 Page 2 of 2"},
+      {"Geometry: Circles ___ / 4",
+       "Name: Class: Date:",
+       "Choose the best answer and circle its number.",                            //
+       "1. If the radius of a circle is 2, 3. If the diameter of a circle is 2,",  //
+       "then the circumference of the then the circumference of the",              //
+       "circle is circle is",
+       "2 2",  //
+       "1) 2π 1) 8π",
+       "2) 4π 2) 4π",
+       "3) 8π 3) π",
+       "4) π 4) 2π",                                                                 //
+       "2. If the radius of a circle is 16, 4. If the diameter of a circle is 12,",  //
+       "then the circumference of the then the circumference of the",                //
+       "circle is circle is",
+       "16 12",  //
+       "1) 256π 1) 24π",
+       "2) 8π 2) 6π",
+       "3) 16π 3) 12π",
+       "4) 32π 4) 144π",  //
+       "Page 1 of 1"},
+      {"Geometry: Circles", "Answer key", "1. 2) 4π 2. 4) 32π 3. 4) 2π 4. 3) 12π", "Seed 5 Key page 1 of 1"},
   };
   EXPECT_EQ(sheet.pages, expected) << sheet.text;
 }
@@ -75,10 +88,16 @@ TEST(PrintedSheetText, TheSameSeedGivesTheSameTextAndAnotherSeedAnother) {
   const PrintedSheet first(with_seed("31"));
   EXPECT_EQ(PrintedSheet(with_seed("31")).text, first.text);
   EXPECT_NE(PrintedSheet(with_seed("32")).text, first.text);
-  // Without a seed the sheet draws one and says which: that seed prints it again.
+  // Without a seed the sheet draws one and says which on the key, not on
+  // the problems' pages: that seed prints it again.
   const PrintedSheet drawn(args);
-  ASSERT_FALSE(drawn.pages.empty());
-  const std::string& footer = drawn.pages[0].back();
+  ASSERT_GE(drawn.pages.size(), 2u);
+  for (std::size_t p = 0; p + 1 < drawn.pages.size(); ++p) {
+    for (const std::string& line : drawn.pages[p]) {
+      EXPECT_EQ(line.find("Seed"), std::string::npos) << "page " << p + 1 << ": " << line;
+    }
+  }
+  const std::string& footer = drawn.pages.back().back();
   ASSERT_EQ(footer.rfind("Seed ", 0), 0u) << footer;
   const std::string seed = footer.substr(5, footer.find(' ', 5) - 5);
   EXPECT_EQ(PrintedSheet(with_seed(seed.c_str())).text, drawn.text);
@@ -201,11 +220,36 @@ std::string stacked_without_blanks(const std::vector<worksheet::Run>& runs) {
       out += stacked_without_blanks(r.numerator) + stacked_without_blanks(r.denominator);
       continue;
     }
+    if (r.radical) out += "√";
     for (const char32_t c : r.text) {
       if (c != U' ') out += platform::utf8_encode(c);
     }
   }
   return out;
+}
+
+// The words a figure writes: its labels, the vertices' letters of a right
+// triangle, the axes' names of a grid, the note of a figure not to scale.
+std::string figure_words(const worksheet::Figure& f) {
+  std::string out;
+  for (const std::string& label : f.labels) out += label;
+  if (f.kind == worksheet::FigureKind::right_triangle) out += "ABC";
+  if (f.kind == worksheet::FigureKind::grid) out += "xy";
+  const bool clamped =
+      (f.kind == worksheet::FigureKind::triangle &&
+       (!f.to_scale || f.shape < 30 || f.shape > 65 ||
+        (f.labels[1] != "?" && (std::atof(f.labels[1].c_str()) < 30 || std::atof(f.labels[1].c_str()) > 65)))) ||
+      (f.kind == worksheet::FigureKind::complementary && (f.shape < 25 || f.shape > 65)) ||
+      (f.kind == worksheet::FigureKind::right_triangle && !f.to_scale);
+  if (clamped) out += "(nottoscale)";
+  return out;
+}
+
+// The key's entry as read back: a choice's digit and text, a typed answer in the page's signs.
+std::string expected_key(const worksheet::SheetProblem& problem) {
+  const worksheet::PaperProblem paper = worksheet::paper_problem(problem);
+  if (!problem.blank) return problem.answer + ")" + without_blanks(paper.choices.at(std::stoul(problem.answer) - 1));
+  return without_blanks(worksheet::key_text(problem.answer, paper.angle_answer));
 }
 
 // No word runs off the page or out of the margins, and no two overlap.
@@ -228,9 +272,13 @@ void expect_tidy_pages(const std::vector<worksheet_testing::WordPage>& pages) {
 }
 
 // Pages of 12 problems of each topic on A4, problems and key: most fit one
-// page in two columns; the triangles take two.
+// page in two columns with room to work; long choices, stacked fractions,
+// systems and the figures take two.
 int expected_pages(const std::string& topic) {
-  static const std::map<std::string, int> more{{"trig_drills_2", 3}};
+  static const std::map<std::string, int> more{
+      {"intro_drills_1", 3},    {"intro_drills_2", 3},   {"linear_drills_3", 3},   {"linear_drills_4", 3},
+      {"fraction_drills_1", 3}, {"trig_drills_2", 3},    {"geometry_drills_1", 3}, {"geometry_drills_2", 3},
+      {"geometry_drills_3", 3}, {"geometry_drills_4", 3}};
   const auto found = more.find(topic);
   return found == more.end() ? 2 : found->second;
 }
@@ -241,17 +289,28 @@ int expected_pages(const std::string& topic) {
 // 12 problems; every page rendered by pdftoppm.
 class EveryTopicPrinted : public ::testing::TestWithParam<worksheet_testing::ProgramTopic> {};
 
+void printed_tidily(const worksheet_testing::ProgramTopic& p, const std::string& paper);
+
 TEST_P(EveryTopicPrinted, ShowsTheProblemsAndTheirKeyTidily) {
-  const worksheet_testing::ProgramTopic& p = GetParam();
+  for (const std::string paper : {"a4", "letter"}) {
+    SCOPED_TRACE(paper);
+    printed_tidily(GetParam(), paper);
+  }
+}
+
+void printed_tidily(const worksheet_testing::ProgramTopic& p, const std::string& paper_size) {
   constexpr int count = 12;
   constexpr int seed = 4242;
   const PrintedSheet sheet({"--module", std::string(p.program->program), "--topic", std::to_string(p.topic),
-                            "--problems", std::to_string(count), "--seed", std::to_string(seed)});
+                            "--problems", std::to_string(count), "--seed", std::to_string(seed), "--paper",
+                            paper_size});
   const auto module = p.program->make();
-  const std::vector<worksheet::SheetProblem> problems = worksheet::collect_problems(*module, p.topic, count, seed);
+  const std::vector<worksheet::SheetProblem> problems = worksheet::sheet_problems(*module, p.topic, count, seed);
 
   const std::vector<worksheet_testing::WordPage> pages = worksheet_testing::pdf_words(sheet.pdf());
-  EXPECT_EQ(static_cast<int>(pages.size()), expected_pages(p.name));
+  if (paper_size == "a4") {
+    EXPECT_EQ(static_cast<int>(pages.size()), expected_pages(p.name));
+  }
   expect_tidy_pages(pages);
   const ReadSheet read = read_sheet(pages);
   ASSERT_EQ(read.problems.size(), problems.size()) << sheet.text;
@@ -260,24 +319,32 @@ TEST_P(EveryTopicPrinted, ShowsTheProblemsAndTheirKeyTidily) {
     const int n = static_cast<int>(i) + 1;
     const worksheet::PaperProblem paper = worksheet::paper_problem(problems[i]);
     std::string expected;
-    for (const worksheet::PaperLine& line : paper.lines) expected += stacked_without_blanks(line.runs);
+    for (const worksheet::PaperLine& line : paper.lines) {
+      expected += stacked_without_blanks(line.runs);
+      if (line.drawing) expected += figure_words(*line.drawing);
+    }
     EXPECT_EQ(characters(read.problems.at(n)), characters(expected))
         << "problem " << n << ": " << read.problems.at(n) << " printed, " << expected << " laid out";
     EXPECT_EQ(read.pages.at(n).size(), 1u) << "problem " << n << " is split across pages";
-    std::string key = problems[i].answer;
-    if (!problems[i].blank) key += ")" + without_blanks(paper.choices.at(std::stoul(problems[i].answer) - 1));
-    EXPECT_EQ(read.key.at(n), key) << "problem " << n;
+    EXPECT_EQ(read.key.at(n), expected_key(problems[i])) << "problem " << n;
   }
   // One left edge in each column, at most two columns (a problem that
-  // begins with a stacked fraction begins with its rule, not a word).
-  std::map<long, std::set<long>> edges;
+  // begins with a stacked fraction begins with its rule, not a word): the
+  // numbers' right edges, and the first words' left edges beside them.
+  std::vector<std::pair<double, std::vector<double>>> columns;
   for (const auto& [n, edge] : read.left_edges) {
     const worksheet::PaperProblem paper = worksheet::paper_problem(problems[static_cast<std::size_t>(n - 1)]);
     if (!paper.lines[0].runs.empty() && paper.lines[0].runs[0].fraction()) continue;
-    edges[edge.first].insert(edge.second);
+    auto column = std::find_if(columns.begin(), columns.end(),
+                               [&](const auto& c) { return std::abs(c.first - edge.first / 10.0) < 1; });
+    if (column == columns.end()) column = columns.insert(columns.end(), {edge.first / 10.0, {}});
+    column->second.push_back(edge.second / 10.0);
   }
-  EXPECT_LE(edges.size(), 2u);
-  for (const auto& [column, lefts] : edges) EXPECT_EQ(lefts.size(), 1u) << "column at " << column / 10.0;
+  EXPECT_LE(columns.size(), 2u);
+  for (const auto& [column, lefts] : columns) {
+    const auto [low, high] = std::minmax_element(lefts.begin(), lefts.end());
+    EXPECT_LT(*high - *low, 0.3) << "column at " << column;
+  }
   // Every page renders.
   const std::string render =
       "pdftoppm -r 20 -png '" + sheet.pdf().string() + "' '" + (sheet.dir.path() / "page").string() + "'";
@@ -300,6 +367,51 @@ TEST(PrintedSheetPages, AtLeastThreeTrianglesAPageAndNoPageWithALoneOne) {
     }
     for (const auto& [page, problems] : on_page) EXPECT_GE(problems, 3) << paper << ", page " << page + 1;
   }
+}
+
+TEST(PrintedSheetPages, WithoutTheKeyADrawnSeedIsToldSoThatTheKeyCanFollow) {
+  TempDir dir;
+  const std::vector<std::string> args{"--module", "geometry", "--topic", "2", "--problems", "5"};
+  std::vector<std::string> no_key = args;
+  no_key.insert(no_key.end(), {"--no-key", "-o", "sheet.pdf"});
+  const worksheet_testing::ProgramRun run = run_worksheet(no_key, dir.path());
+  ASSERT_EQ(run.status, 0) << run.stderr_text;
+  const std::string lead = "quillon-worksheet: no key printed; --seed ";
+  ASSERT_EQ(run.stderr_text.rfind(lead, 0), 0u) << run.stderr_text;
+  const std::string seed = run.stderr_text.substr(lead.size(), run.stderr_text.find(' ', lead.size()) - lead.size());
+  EXPECT_EQ(run.stderr_text, lead + seed + " --key-only prints it\n");
+  EXPECT_EQ(pdf_text(dir.path() / "sheet.pdf").find("Seed"), std::string::npos);
+  // That seed prints the same sheet, now with its key.
+  std::vector<std::string> again = args;
+  again.insert(again.end(), {"--seed", seed, "-o", "again.pdf"});
+  const worksheet_testing::ProgramRun with_seed = run_worksheet(again, dir.path());
+  ASSERT_EQ(with_seed.status, 0);
+  EXPECT_EQ(with_seed.stderr_text, "");
+  const Pages sheet = normalized_pages(pdf_text(dir.path() / "sheet.pdf"));
+  const Pages whole = normalized_pages(pdf_text(dir.path() / "again.pdf"));
+  ASSERT_GT(whole.size(), sheet.size());
+  for (std::size_t p = 0; p < sheet.size(); ++p) EXPECT_EQ(sheet[p], whole[p]) << "page " << p + 1;
+}
+
+TEST(PrintedSheetPages, TheTextAndMathsFacesAreEmbeddedAsSubsets) {
+  const PrintedSheet sheet({"--module", "linear", "--topic", "3", "--problems", "8", "--seed", "2"});
+  const std::string fonts = worksheet_testing::command_output("pdffonts '" + sheet.pdf().string() + "'");
+  std::istringstream lines(fonts);
+  std::string line;
+  std::set<std::string> faces;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2) continue;  // the heading and its rule
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    const std::size_t plus = name.find('+');
+    ASSERT_EQ(plus, 6u) << "not a subset: " << line;
+    faces.insert(name.substr(plus + 1));
+    EXPECT_NE(line.find(" yes yes "), std::string::npos) << "not embedded: " << line;
+  }
+  EXPECT_TRUE(faces.count("TeXGyrePagella-Regular")) << fonts;
+  EXPECT_TRUE(faces.count("TeXGyrePagella-Bold")) << fonts;
+  EXPECT_TRUE(faces.count("TeXGyrePagellaMath-Regular")) << fonts;
 }
 
 TEST(PrintedSheetPages, ThePaperIsA4OrLetterAsAskedElseTheLocalesElseA4) {
@@ -341,8 +453,9 @@ TEST(PrintedSheetPages, TheKeyAloneOrNoKeyAndAGivenTitle) {
   const PrintedSheet no_key(no_key_args);
 
   ASSERT_GE(whole.pages.size(), 2u);
-  EXPECT_EQ(whole.pages.front()[0], "Homework 4 – Linear Equations");
-  EXPECT_EQ(whole.pages.front()[1], "Name: Date:");
+  EXPECT_EQ(whole.pages.front()[0], "Homework 4 – Linear Equations ___ / 30");
+  EXPECT_EQ(whole.pages.front()[1], "Name: Class: Date:");
+  EXPECT_EQ(whole.pages.front()[2], "Write each answer in its box.");
   // The key alone is the whole sheet's last pages; without the key, its first.
   std::size_t key_pages = key_only.pages.size();
   ASSERT_LT(key_pages, whole.pages.size());
@@ -374,36 +487,45 @@ std::map<int, std::string> key_of(const std::vector<worksheet_testing::WordPage>
   return read_sheet(pages).key;
 }
 
-std::string expected_key(const worksheet::SheetProblem& problem) {
-  std::string key = problem.answer;
-  if (!problem.blank) {
-    key += ")" + without_blanks(worksheet::paper_problem(problem).choices.at(std::stoul(problem.answer) - 1));
-  }
-  return key;
-}
-
 TEST(PrintedSheetVersions, ThreeLabelledVersionsEachWithItsOwnKeyInOneFileOrOneEach) {
   const std::vector<std::string> args{"--module", "polynomial", "--topic", "1", "--problems", "6", "--seed", "40",
                                       "--versions", "3"};
   const auto module = suite::find_drill_module("polynomial-drills")->make();
   std::vector<std::vector<worksheet::SheetProblem>> versions;
-  for (int v = 0; v < 3; ++v) versions.push_back(worksheet::collect_problems(*module, 1, 6, 40 + v));
+  std::vector<std::string> kinds;
+  for (int v = 0; v < 3; ++v) {
+    versions.push_back(worksheet::sheet_problems(*module, 1, 6, 40 + v, kinds));
+    if (v == 0) {
+      for (const worksheet::SheetProblem& p : versions[0]) kinds.push_back(worksheet::problem_kind(p));
+    }
+  }
   EXPECT_NE(versions[0], versions[1]);
 
-  // One file: the versions one after the other, each headed and footed with its letter.
+  // One file: the versions one after the other, each headed and footed
+  // with its letter, its seed on its key's pages only.
   const PrintedSheet one(args);
   const std::vector<worksheet_testing::WordPage> pages = worksheet_testing::pdf_words(one.pdf());
   ASSERT_EQ(one.pages.size(), pages.size());
   std::vector<std::vector<worksheet_testing::WordPage>> by_version(3);
+  bool in_key = false;
   for (std::size_t p = 0; p < one.pages.size(); ++p) {
     const std::string& footer = one.pages[p].back();
     ASSERT_EQ(footer.rfind("Version ", 0), 0u) << footer;
     const int v = footer[8] - 'A';
     ASSERT_TRUE(v >= 0 && v < 3) << footer;
-    EXPECT_EQ(footer.substr(9, 9), ", seed " + std::to_string(40 + v)) << footer;
-    if (by_version[static_cast<std::size_t>(v)].empty()) {
-      EXPECT_EQ(one.pages[p][0], std::string("Polynomial Equations: Factoring – Version ") + footer[8]);
+    const bool key = footer.find("Key page") != std::string::npos;
+    if (key) {
+      EXPECT_EQ(footer.substr(9, 9), ", seed " + std::to_string(40 + v)) << footer;
+    } else {
+      EXPECT_EQ(footer.find("seed"), std::string::npos) << footer;
     }
+    if (by_version[static_cast<std::size_t>(v)].empty()) {
+      EXPECT_EQ(one.pages[p][0], std::string("Polynomial Equations: Factoring – Version ") + footer[8] + " ___ / 6");
+    }
+    if (key && !in_key) {
+      EXPECT_EQ(one.pages[p][1], std::string("Answer key – Version ") + footer[8]);
+    }
+    in_key = key;
     by_version[static_cast<std::size_t>(v)].push_back(pages[p]);
   }
   for (std::size_t v = 0; v < 3; ++v) {

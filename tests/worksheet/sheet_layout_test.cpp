@@ -18,7 +18,7 @@ namespace {
 using worksheet::Page;
 using worksheet::SheetProblem;
 
-constexpr worksheet::FontMeasures dejavu_like{0.602, 0.928, 0.236};
+const worksheet::FontMeasures dejavu_like{0.602, 0.928, 0.236, {}};
 
 // A problem of `rows` rows from row 4, its text at screen column `col`.
 SheetProblem problem(int rows, int col, const std::u32string& text, std::string answer) {
@@ -125,18 +125,23 @@ TEST(SheetLayout, TheLastPagesAreBalancedAndATypedProblemKeepsOnlyItsWorkingSpac
   SheetProblem typed = problem(2, 25, U"How much?", "12");
   typed.blank = worksheet::AnswerBlank{12, 44, 50};
   const std::vector<Page> sheet = worksheet::lay_out(sheet_of({typed}), {}, dejavu_like);
-  ASSERT_EQ(sheet[0].boxes.size(), 1u);
-  const double size = sheet[0].texts[3].size;  // the problem's text after heading, name and date
-  const double lh = size * (dejavu_like.ascent + dejavu_like.descent);
+  // The score box at the top, then the answer's.
+  ASSERT_EQ(sheet[0].boxes.size(), 2u);
   const std::set<double> x = xs_of(sheet, U"How much?");
   ASSERT_EQ(x.size(), 1u);
   double question_bottom = 0;
+  double size = 0;
   for (const worksheet::PlacedText& t : sheet[0].texts) {
-    if (t.utf8 == "How much?") question_bottom = t.y + size * dejavu_like.descent;
+    if (t.utf8 == "How much?") {
+      size = t.size;
+      question_bottom = t.y + size * dejavu_like.descent;
+    }
   }
-  const worksheet::PlacedBox& box = sheet[0].boxes[0];
+  const double lh = size * (dejavu_like.ascent + dejavu_like.descent);
+  const worksheet::PlacedBox& box = sheet[0].boxes[1];
   EXPECT_NEAR(box.x, *x.begin() + worksheet::choice_indent * size * dejavu_like.advance, 1e-9);
-  EXPECT_NEAR(box.width, 7 * size * dejavu_like.advance, 1e-9);
+  // The field's seven cells and one more on either side to write in.
+  EXPECT_NEAR(box.width, 9 * size * dejavu_like.advance, 1e-9);
   // Two lines to work in, the box reaching a little into them.
   EXPECT_NEAR(box.y, question_bottom + (worksheet::working_space - 0.3) * lh, 1e-6);
 }
@@ -153,11 +158,48 @@ TEST(SheetPdf, TheScreensSpecialCharactersPrintAsThemselves) {
   std::ofstream(dir.path() / "special.pdf", std::ios::binary) << pdf;
   const auto pages = worksheet_testing::normalized_pages(worksheet_testing::pdf_text(dir.path() / "special.pdf"));
   ASSERT_EQ(pages.size(), 2u);
-  const std::vector<std::string> expected{"Subject: Topic", "Name: Date:",   "1. ┌──┬──┐ ╔══╗",
-                                          "│x²│xⁿ│ ║√2║",  "└──┴──┘ ╚══╝", "a ≥ b ≤ c, 2π, 90°, ½",
-                                          "Seed 77 Page 1 of 2"};
+  const std::vector<std::string> expected{
+      "Subject: Topic ___ / 1", "Name: Class: Date:", "Choose the best answer and circle its number.",
+      "1. ┌──┬──┐ ╔══╗",        "│x²│xⁿ│ ║√2║",       "└──┴──┘ ╚══╝",
+      "a ≥ b ≤ c, 2π, 90°, ½",  "Page 1 of 1"};
   EXPECT_EQ(pages[0], expected);
   EXPECT_EQ(pages[1][2], "1. √2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SheetLayout, TheInstructionLineFollowsTheProblemsKinds) {
+  SheetProblem choice = problem(2, 21, U"Which?", "2");
+  SheetProblem typed = problem(2, 21, U"How much?", "12");
+  typed.blank = worksheet::AnswerBlank{12, 44, 50};
+  SheetProblem decimal = typed;
+  decimal.answer = "3.25";
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({choice, choice})), "Choose the best answer and circle its number.");
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({typed})), "Write each answer in its box.");
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({typed, decimal})),
+            "Write each answer in its box. Give a decimal answer to two decimal places.");
+  EXPECT_EQ(worksheet::instruction_text(sheet_of({choice, typed})),
+            "Choose the best answer and circle its number, or write the answer in the box.");
+}
+
+TEST(SheetLayout, ASquareRootsBarCoversItsWholeRadicand) {
+  const std::vector<Page> pages =
+      worksheet::lay_out(sheet_of({problem(1, 21, U"What is 2√377?", "1")}), {}, dejavu_like);
+  const worksheet::PlacedText* radicand = nullptr;
+  for (const worksheet::PlacedText& t : pages[0].texts) {
+    if (t.utf8 == "377?") radicand = &t;  // the radicand and what follows it, as one text in a fixed advance
+    if (t.utf8 == "377") radicand = &t;
+  }
+  ASSERT_NE(radicand, nullptr);
+  const double end = radicand->x + 3 * dejavu_like.advance * radicand->size;
+  bool covered = false;
+  for (const worksheet::PlacedLine& l : pages[0].lines) {
+    covered = covered ||
+              (l.y1 == l.y2 && l.y1 < radicand->y - 0.5 * radicand->size && l.x1 <= radicand->x && l.x2 >= end - 1e-9);
+  }
+  EXPECT_TRUE(covered);
 }
 
 }  // namespace
