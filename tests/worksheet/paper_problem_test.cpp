@@ -91,24 +91,25 @@ TEST(PaperNotation, TheWordsOfPrintWhereTheScreensReadOddly) {
 }
 
 // A fraction written on one line (the key) brackets a numerator or a
-// denominator that holds an operator, and only such a one.
+// denominator that holds an operator, and only such a one; signs as paper
+// writes them.
 TEST(PaperNotation, AOneLineFractionBracketsEveryPartWithAnOperator) {
   const std::vector<std::pair<std::u32string, std::string>> cases{
-      {U"(1d-6c)/9", "(d-6c)/9"},
-      {U"(qd+zx)/y", "(qd+zx)/y"},
-      {U"(2d+3x)/5", "(2d+3x)/5"},
-      {U"(yc-zx)/q", "(yc-zx)/q"},
-      {U"7d/(3c+2)", "7d/(3c+2)"},
-      {U"c/(a-b)", "c/(a-b)"},
+      {U"(1d-6c)/9", "(d − 6c)/9"},
+      {U"(qd + zx)/y", "(qd + zx)/y"},
+      {U"(2d + 3x)/5", "(2d + 3x)/5"},
+      {U"(yc − zx)/q", "(yc − zx)/q"},
+      {U"7d/(3c + 2)", "7d/(3c + 2)"},
+      {U"c/(a − b)", "c/(a − b)"},
       {U"(c*bx)/2", "(c·bx)/2"},
       {U"(x + 3)/(x² + 7x)", "(x + 3)/(x^2 + 7x)"},
-      {U"(1x - 11)/8", "(x - 11)/8"},
+      {U"(1x - 11)/8", "(x − 11)/8"},
       {U"3x²/4", "3x^2/4"},
       {U"14/70.", "14/70."},
-      {U"-1/f", "-1/f"},
+      {U"-1/f", "−1/f"},
       {U"2.5/x", "2.5/x"},
-      {U"qd/z-yc", "qd/z-yc"},
-      {U"(c-a)/-b", "(c-a)/-b"},
+      {U"qd/z-yc", "qd/z − yc"},
+      {U"(c-a)/-b", "(c − a)/(−b)"},
   };
   for (const auto& [screen, key] : cases) {
     EXPECT_EQ(runs_utf8(worksheet::inline_fractions(paper_notation(screen))), key) << runs_utf8(paper_notation(screen));
