@@ -1,11 +1,7 @@
 #include "quillon/report/report_command.h"
 
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
-#include "platform/file_io.h"
+#include "platform/real/output_file.h"
 #include "platform/locale_paper.h"
 #include "quillon/class_grid.h"
 #include "quillon/report/report_dates.h"
@@ -26,29 +22,17 @@ std::string period_covered(const ResultsSelection& select, const ClassGrid& grid
   return from == to ? from : from + " to " + to;
 }
 
-int write_out(const std::string& file, const std::string& pdf, std::ostream& err) {
-  if (file == "-") {
-    if (::isatty(STDOUT_FILENO) == 1) {
-      err << "quillon: --report -: standard output is a terminal; send it to a file or a printer (| lp)\n";
-      return 2;
-    }
-    if (!platform::write_all(STDOUT_FILENO, pdf)) {
-      err << "quillon: write error: " << std::strerror(errno) << '\n';
-      return 1;
-    }
-    return 0;
-  }
-  if (!platform::replace_file(file, pdf, 0644, true)) {
-    err << "quillon: " << shown_text(file) << ": " << std::strerror(errno) << '\n';
-    return 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int make_report(const CommandLine& line, const ResultsPlaces& places, std::ostream& err, std::time_t now) {
   const ResultsSelection& select = line.results.select;
+  // The file is checked before anything is read or made (the worksheets'
+  // rules: nobody else's link followed, a replaced file keeping its owner).
+  const platform::OutputOpening output = platform::OutputFile::open(line.report.file);
+  if (!output.file) {
+    err << "quillon: " << output.refusal << '\n';
+    return 2;
+  }
   CollectedResults got = collect_results(select, places, err);
   if (got.status != 0) return got.status;
   if (got.records.empty()) {
@@ -69,7 +53,11 @@ int make_report(const CommandLine& line, const ResultsPlaces& places, std::ostre
     err << "quillon: --report: the PDF could not be made\n";
     return 1;
   }
-  return write_out(line.report.file, pdf, err);
+  if (const std::optional<std::string> failure = output.file->write(pdf)) {
+    err << "quillon: " << *failure << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace quillon

@@ -11,9 +11,10 @@
 
 namespace quillon {
 
-// The exit status: 0 written; 1 the results or the file could not be read
-// or written; 2 a source that is no results file, a user without results,
-// no results in the period. Messages go to `err`, one line each.
+// The exit status: 0 written; 1 the results could not be read or the file
+// not written; 2 a file refused (the worksheets' rules for -o), a source
+// that is no results file, a user without results, no results in the
+// period. Messages go to `err`, one line each.
 int make_report(const CommandLine& line, const ResultsPlaces& places, std::ostream& err,
                 std::time_t now = std::time(nullptr));
 

@@ -336,6 +336,9 @@ TEST_F(Report, TheMainMenuProgramStartsTheReport) {
 
 TEST_F(Report, RefusesBadInputWithOneLineAndLeavesNothing) {
   std::ofstream(dir.root / "other.csv") << "name,score\nana,3\n";
+  // A report made read-only stays as it is, whoever makes the next one.
+  std::ofstream(dir.root / "kept.pdf") << "the old report";
+  fs::permissions(dir.root / "kept.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string a = (dir.root / "a.csv").string();
   const struct {
     std::vector<std::string> args;
@@ -351,20 +354,27 @@ TEST_F(Report, RefusesBadInputWithOneLineAndLeavesNothing) {
            "answered,correct,percent,seconds,time_limit\")\n"},
       {{"--report", pdf.string(), "--from", (dir.root / "missing.csv").string()}, 1,
        "quillon: " + (dir.root / "missing.csv").string() + ": No such file or directory\n"},
-      {{"--report", (dir.root / "no-such-dir" / "r.pdf").string(), "--from", (dir.root / "b.csv").string()}, 1,
-       "quillon: " + (dir.root / "no-such-dir" / "r.pdf").string() + ": No such file or directory\n"},
+      {{"--report", (dir.root / "no-such-dir" / "r.pdf").string(), "--from", (dir.root / "b.csv").string()}, 2,
+       "quillon: cannot write " + (dir.root / "no-such-dir" / "r.pdf").string() + ": No such file or directory\n"},
+      {{"--report", (dir.root / "kept.pdf").string(), "--from", (dir.root / "b.csv").string()}, 2, "read-only"},
   };
   for (const auto& c : cases) {
     err.str("");
     EXPECT_EQ(run(c.args), c.status) << c.args.back();
-    EXPECT_EQ(err.str().substr(err.str().find('\n', 0) == std::string::npos ? 0 : err.str().rfind("quillon: ")),
-              c.message);
+    const std::string last = err.str().substr(err.str().find('\n', 0) == std::string::npos ? 0 : err.str().rfind("quillon: "));
+    if (c.message == "read-only") {
+      EXPECT_TRUE(last.starts_with("quillon: cannot write " + (dir.root / "kept.pdf").string() + ": ")) << last;
+    } else {
+      EXPECT_EQ(last, c.message);
+    }
     EXPECT_FALSE(fs::exists(pdf));
   }
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(dir.root)) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"a.csv", "b.csv", "other.csv"})) << "nothing half-written";
+  EXPECT_EQ(left, (std::vector<std::string>{"a.csv", "b.csv", "kept.pdf", "other.csv"})) << "nothing half-written";
+  std::ifstream kept(dir.root / "kept.pdf");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the old report");
 }
 
 }  // namespace
