@@ -6,6 +6,7 @@
 #include "quillon/results_summary.h"
 #include "quillon/text_columns.h"
 #include "suite/drill_programs.h"
+#include "suite/help_text.h"
 #include "suite/option_scanner.h"
 
 namespace quillon {
@@ -82,7 +83,7 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (name == "--module") {
       line.program = suite::find_program(value);
       if (!line.program) {
-        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry"};
+        throw Failure{"--module takes " + suite::program_names(", ", " or ")};
       }
     } else if (name == "--topic") {
       line.topic = parse_small_number(value);
@@ -162,9 +163,10 @@ std::string usage_text() {
          "       quillon --results [--csv] [--all] [--since DATE]\n"
          "       quillon --set-up-class DIRECTORY --teachers GROUP\n"
          "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
-         "\n"
-         "  --module NAME        start a drill program at once: intro, polynomial,\n"
-         "                       linear, fraction, trig or geometry (or its program name)\n"
+         "\n" +
+         suite::option_help(
+             "  --module NAME", 23,
+             "start a drill program at once: " + suite::program_names(", ", " or ") + " (or its program name)") +
          "  --topic N            on the title screen of its topic N (default: the topic\n"
          "                       last used in it, else 1)\n"
          "Settings for this run only (the saved settings stay as they are):\n"

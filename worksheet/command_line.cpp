@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "suite/drill_programs.h"
+#include "suite/help_text.h"
 #include "suite/option_scanner.h"
 
 namespace worksheet {
@@ -136,9 +137,9 @@ std::string usage_text() {
          "\n"
          "Prints a topic's problems as a PDF worksheet, with an answer key on a page of\n"
          "its own, from the same problems the drill program asks.\n"
-         "\n"
-         "  --module NAME   the drill program: intro, polynomial, linear, fraction, trig,\n"
-         "                  geometry, or the full program name\n"
+         "\n" +
+         suite::option_help("  --module NAME", 18,
+                            "the drill program: " + suite::program_names(", ", ", ") + ", or the full program name") +
          "  --topic N       the topic's number, as on the program's topic menu\n"
          "  --problems K    how many problems, 1 to 200 (20)\n"
          "  --seed S        the seed of the random problems, 0 to 2147483647: the same\n"
