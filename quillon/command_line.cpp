@@ -4,10 +4,10 @@
 
 #include "platform/key_value_text.h"
 #include "quillon/results_summary.h"
-#include "quillon/text_columns.h"
 #include "suite/drill_programs.h"
 #include "suite/help_text.h"
 #include "suite/option_scanner.h"
+#include "suite/option_values.h"
 
 namespace quillon {
 
@@ -17,18 +17,10 @@ namespace {
 
 using Failure = suite::OptionError;
 
-// A value as the user gave it, cut so that its message keeps to one line of
-// the terminal.
-std::string in_quotes(std::string_view text) { return "'" + cut_to_width(shown_text(text), 15) + "'"; }
-
-int number_in(std::string_view option, std::string_view value, int low, int high) {
-  const std::optional<int> n = parse_small_number(value);
-  if (!n || *n < low || *n > high) {
-    throw Failure{std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
-                  std::to_string(high) + ", not " + in_quotes(value)};
-  }
-  return *n;
-}
+// A value as the user gave it, and a number within limits: as every
+// program of the suite reads and shows them.
+constexpr auto& in_quotes = suite::quoted_value;
+using suite::number_in;
 
 bool flag_in(std::string_view option, std::string_view value) {
   if (value == "Y" || value == "y") return true;
@@ -115,8 +107,8 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (!line.program) throw Failure{"--topic needs --module"};
     const suite::DrillProgram& p = suite::drill_programs[static_cast<std::size_t>(*line.program)];
     if (*line.topic < 1 || *line.topic > p.topic_count) {
-      throw Failure{"--topic for " + std::string(p.short_name) + " takes a whole number from 1 to " +
-                    std::to_string(p.topic_count) + ", not " + in_quotes(std::to_string(*line.topic))};
+      throw Failure{"--topic for " + std::string(p.short_name) + " takes 1 to " + std::to_string(p.topic_count) +
+                    ", not " + in_quotes(std::to_string(*line.topic))};
     }
   }
   if (results) {

@@ -1,10 +1,9 @@
 #include "worksheet/command_line.h"
 
-#include <charconv>
-
 #include "suite/drill_programs.h"
 #include "suite/help_text.h"
 #include "suite/option_scanner.h"
+#include "suite/option_values.h"
 
 namespace worksheet {
 
@@ -12,23 +11,10 @@ namespace {
 
 using Failure = suite::OptionError;
 
-// A value as the user gave it, a long one cut short so the message fits a line.
-std::string quoted(std::string_view text) {
-  constexpr int longest = 16;
-  if (columns_of(text) <= longest) return "'" + std::string(text) + "'";
-  return "'" + cut_to_columns(text, longest - 1) + "\u2026'";
-}
-
-int number_in(std::string_view option, std::string_view value, int low, int high) {
-  int n = 0;
-  const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
-  if (!digits || error != std::errc{} || end != value.data() + value.size() || n < low || n > high) {
-    throw Failure{std::string(option) + " takes " + std::to_string(low) + " to " +
-                  std::to_string(high) + ", not " + quoted(value)};
-  }
-  return n;
-}
+// A value as the user gave it, and a number within limits: as every
+// program of the suite reads and shows them.
+constexpr auto& quoted = suite::quoted_value;
+using suite::number_in;
 
 // Printable UTF-8 of at most max_title_length characters.
 std::string title_in(std::string_view value) {

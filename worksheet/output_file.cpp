@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
-#include "worksheet/sheet_problem.h"
+#include "suite/text_columns.h"
 
 namespace worksheet {
 
@@ -35,17 +35,7 @@ bool may_write(const struct stat& st) {
 
 // A file's name in a message: a long one keeps its end, where the file's
 // own name is, so that the reason after it still fits the line.
-std::string shown(const std::string& name) {
-  constexpr int longest = 20;
-  const int columns = columns_of(name);
-  if (columns <= longest) return name;
-  std::string_view rest = name;
-  for (int skip = columns - (longest - 1); skip > 0; --skip) {
-    rest.remove_prefix(1);
-    while (!rest.empty() && (static_cast<unsigned char>(rest.front()) & 0xC0) == 0x80) rest.remove_prefix(1);
-  }
-  return "\u2026" + std::string(rest);
-}
+std::string shown(const std::string& name) { return suite::cut_start_to_width(suite::shown_text(name), 20); }
 
 // The permissions of a new file: the usual ones under the user's umask.
 unsigned new_file_mode() {

@@ -70,7 +70,7 @@ TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
       {{"--module", "geometry", "--topic", "1", "-o", "a-file/sheet.pdf"},
        "cannot write a-file/sheet.pdf: Not a directory"},
       {{"--module", "geometry", "--topic", "1", "--seed", std::string(90, '9'), "-o", "old.pdf"},
-       "--seed takes 0 to 2147483647, not '999999999999999\u2026'"},
+       "--seed takes 0 to 2147483647, not '99999999999999\u2026'"},
       {{"--module", "geometry", "--topic", "1", "-o", "missing/" + std::string(70, 'm') + "/sheet.pdf"},
        "cannot write \u2026mmmmmmmmm/sheet.pdf: No such file or directory"},
   };
