@@ -4,6 +4,7 @@
 
 #include "platform/key_value_text.h"
 #include "quillon/results_summary.h"
+#include "quillon/setting_table.h"
 #include "suite/drill_programs.h"
 #include "suite/help_text.h"
 #include "suite/option_scanner.h"
@@ -51,11 +52,17 @@ Colors colors_in(std::string_view value) {
 }
 
 CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
-  static const suite::OptionNames names{{"--help", "--version", "--results", "--csv", "--all"},
-                                        {"--module", "--topic", "--time-limit", "--sound", "--timer", "--margin",
-                                         "--cursor-scale", "--colors", "--since", "--set-up-class", "--teachers"},
-                                        {},
-                                        in_quotes};
+  // The settings' options come from the table of the settings.
+  static const suite::OptionNames names = [] {
+    suite::OptionNames n{{"--help", "--version", "--results", "--csv", "--all"},
+                         {"--module", "--topic", "--colors", "--since", "--set-up-class", "--teachers"},
+                         {},
+                         in_quotes};
+    for (const SettingSpec& setting : setting_table()) {
+      if (!setting.option.empty()) n.with_value.push_back(setting.option);
+    }
+    return n;
+  }();
   CommandLine line;
   bool help = false;
   bool version = false;
@@ -80,14 +87,12 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     } else if (name == "--topic") {
       line.topic = parse_small_number(value);
       if (!line.topic) throw Failure{"--topic takes a topic number, not " + in_quotes(value)};
-    } else if (name == "--time-limit") {
-      line.overrides.time_limit = number_in(name, value, 0, max_time_limit);
-    } else if (name == "--sound") {
-      line.overrides.sound = flag_in(name, value);
-    } else if (name == "--timer") {
-      line.overrides.timer = flag_in(name, value);
-    } else if (name == "--margin") {
-      line.overrides.left_margin = number_in(name, value, min_left_margin, max_left_margin);
+    } else if (const SettingSpec* setting = setting_for_option(name)) {
+      if (setting->number) {
+        line.overrides.*setting->number_override = number_in(name, value, setting->low, setting->high);
+      } else {
+        line.overrides.*setting->flag_override = flag_in(name, value);
+      }
     } else if (name == "--since") {
       if (!local_date_start(value)) throw Failure{"--since takes a date YYYY-MM-DD, not " + in_quotes(value)};
       line.results.since = std::string(value);
@@ -97,8 +102,6 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     } else if (name == "--teachers") {
       if (value.empty()) throw Failure{"--teachers takes the teachers' group"};
       line.class_set_up.teachers = std::string(value);
-    } else if (name == "--cursor-scale") {
-      line.overrides.cursor_scale = number_in(name, value, min_cursor_scale, max_cursor_scale);
     } else {
       line.overrides.colors = colors_in(value);
     }
@@ -161,12 +164,8 @@ std::string usage_text() {
              "start a drill program at once: " + suite::program_names(", ", " or ") + " (or its program name)") +
          "  --topic N            on the title screen of its topic N (default: the topic\n"
          "                       last used in it, else 1)\n"
-         "Settings for this run only (the saved settings stay as they are):\n"
-         "  --time-limit S       seconds per answer, 0 to 999; 0: no limit\n"
-         "  --sound Y|N          the sounds for right and wrong answers\n"
-         "  --timer Y|N          show the seconds remaining\n"
-         "  --margin N           left margin of the screens, 3 to 40\n"
-         "  --cursor-scale K     cursor size, 1 or 2\n"
+         "Settings for this run only (the saved settings stay as they are):\n" +
+         setting_options_help() +
          "  --colors T,B,TI,P,H  colours of text, background, titles, prompts and\n"
          "                       notices: 0 to 15, the background 0 to 7, none equal\n"
          "                       to the background\n"
@@ -196,11 +195,10 @@ std::string command_line_error_text(const std::string& error) {
 
 Settings apply_overrides(Settings s, const Overrides& o) {
   if (o.colors) s.colors = *o.colors;
-  if (o.left_margin) s.left_margin = *o.left_margin;
-  if (o.cursor_scale) s.cursor_scale = *o.cursor_scale;
-  if (o.time_limit) s.time_limit = *o.time_limit;
-  if (o.sound) s.sound = *o.sound;
-  if (o.timer) s.timer = *o.timer;
+  for (const SettingSpec& setting : setting_table()) {
+    if (setting.number_override && o.*setting.number_override) setting.number(s) = *(o.*setting.number_override);
+    if (setting.flag_override && o.*setting.flag_override) s.*setting.flag = *(o.*setting.flag_override);
+  }
   return s;
 }
 
