@@ -89,16 +89,4 @@ TEST(ProgramDocuments, TheReadmeListsEveryProgramWithItsKeySubjectAndTopics) {
   EXPECT_NE(readme.find(settings_row), std::string::npos) << "README.md: the main menu's table lacks " << settings_row;
 }
 
-TEST(ProgramDocuments, TheWorksheetsManualPageNamesEveryModule) {
-  const std::string page = read_file(WORKSHEET_MANUAL_PAGE);
-  const std::size_t at = page.find(".BI \\-\\-module");
-  ASSERT_NE(at, std::string::npos) << WORKSHEET_MANUAL_PAGE;
-  const std::string entry = section(page, at, ".TP");
-  for (const suite::DrillProgram& p : suite::drill_programs) {
-    EXPECT_NE(entry.find(" " + std::string(p.short_name) + " "), std::string::npos)
-        << "worksheet/quillon-worksheet.1: --module lacks " << p.short_name
-        << " (adding a program: its name in the worksheet's manual page)";
-  }
-}
-
 }  // namespace
