@@ -9,6 +9,7 @@
 #include "suite/help_text.h"
 #include "suite/option_scanner.h"
 #include "suite/option_values.h"
+#include "suite/text_columns.h"
 
 namespace quillon {
 
@@ -51,6 +52,14 @@ Colors colors_in(std::string_view value) {
   return colors;
 }
 
+// The names --module takes, when they fit one line with the program's name
+// before them; else where to find them.
+std::string module_names_message() {
+  const std::string names = "--module takes " + suite::program_names(", ", " or ");
+  if (std::string_view("quillon: ").size() + names.size() <= suite::line_columns) return names;
+  return "--module takes the name of a drill program (see --help)";
+}
+
 CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
   // The settings' options come from the table of the settings.
   static const suite::OptionNames names = [] {
@@ -82,7 +91,7 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (name == "--module") {
       line.program = suite::find_program(value);
       if (!line.program) {
-        throw Failure{"--module takes " + suite::program_names(", ", " or ")};
+        throw Failure{module_names_message()};
       }
     } else if (name == "--topic") {
       line.topic = parse_small_number(value);

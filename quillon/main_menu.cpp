@@ -14,14 +14,11 @@ namespace quillon {
 namespace {
 
 // The drill programs' rows and keys from 1, then a blank row, Settings and
-// Results on the keys after the last program's, and the prompt.
+// Results on their keys, and the prompt.
 constexpr int first_program_row = 8;
 constexpr int settings_row = first_program_row + suite::program_count + 1;
 constexpr int results_row = settings_row + 1;
 constexpr int prompt_row = results_row + 2;
-constexpr char settings_key = static_cast<char>('1' + suite::program_count);
-constexpr char results_key = static_cast<char>(settings_key + 1);
-static_assert(results_key <= '9', "the main menu's keys 1 to 9 take at most seven drill programs");
 
 std::string start_failure(platform::ErrorKind kind, std::string_view program) {
   switch (kind) {

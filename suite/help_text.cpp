@@ -13,7 +13,7 @@ std::string option_help(std::string_view lead, std::size_t indent, std::string_v
     const std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     at = end == std::string_view::npos ? text.size() : end + 1;
     if (word.empty()) continue;
-    if (!first_word && out.size() - line_start + 1 + word.size() > help_columns) {
+    if (!first_word && out.size() - line_start + 1 + word.size() > line_columns) {
       out += '\n';
       line_start = out.size();
       out.append(indent, ' ');

@@ -7,14 +7,13 @@
 #include <string>
 #include <string_view>
 
-namespace suite {
+#include "suite/text_columns.h"
 
-// Help lines fit an 80-column terminal without wrapping.
-inline constexpr std::size_t help_columns = 79;
+namespace suite {
 
 // `lead` (the option and its argument, padded to `indent` columns by the
 // caller's choice) followed by `text`, its words filled into lines of at
-// most help_columns columns, the lines after the first indented by `indent`
+// most line_columns columns, the lines after the first indented by `indent`
 // spaces; every line ends in a newline. Plain ASCII text is measured by its
 // bytes.
 std::string option_help(std::string_view lead, std::size_t indent, std::string_view text);

@@ -31,7 +31,7 @@ TEST(OptionHelp, ALongTextIsFilledIntoLinesUnderItsColumn) {
   EXPECT_TRUE(lines[0].starts_with("  --module NAME        word0 word1"));
   std::string words;
   for (const std::string& line : lines) {
-    EXPECT_LE(line.size(), suite::help_columns) << line;
+    EXPECT_LE(line.size(), suite::line_columns) << line;
     EXPECT_FALSE(line.ends_with(' ')) << line;
     words += line.substr(23) + " ";
   }
