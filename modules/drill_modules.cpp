@@ -1,22 +1,14 @@
 #include "modules/drill_modules.h"
 
-#include "modules/fraction/fraction_module.h"
-#include "modules/geometry/geometry_module.h"
-#include "modules/intro/intro_module.h"
-#include "modules/linear/linear_module.h"
-#include "modules/polynomial/polynomial_module.h"
-#include "modules/trig/trig_module.h"
+// Each drill program's module header, and its line of the table, from the
+// list of the drill programs (modules/CMakeLists.txt).
+#include "drill_module_headers.inc"
 
 namespace suite {
 
 const std::vector<DrillModule>& drill_modules() {
   static const std::vector<DrillModule> modules{
-      {"intro-drills", intro::make_module},
-      {"polynomial-drills", polynomial::make_module},
-      {"linear-drills", linear::make_module},
-      {"fraction-drills", fraction::make_module},
-      {"trig-drills", trig::make_module},
-      {"geometry-drills", geometry::make_module},
+#include "drill_module_lines.inc"
   };
   return modules;
 }

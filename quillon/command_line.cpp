@@ -4,9 +4,12 @@
 
 #include "platform/key_value_text.h"
 #include "quillon/results_summary.h"
-#include "quillon/text_columns.h"
+#include "quillon/setting_table.h"
 #include "suite/drill_programs.h"
+#include "suite/help_text.h"
 #include "suite/option_scanner.h"
+#include "suite/option_values.h"
+#include "suite/text_columns.h"
 
 namespace quillon {
 
@@ -16,18 +19,10 @@ namespace {
 
 using Failure = suite::OptionError;
 
-// A value as the user gave it, cut so that its message keeps to one line of
-// the terminal.
-std::string in_quotes(std::string_view text) { return "'" + cut_to_width(shown_text(text), 15) + "'"; }
-
-int number_in(std::string_view option, std::string_view value, int low, int high) {
-  const std::optional<int> n = parse_small_number(value);
-  if (!n || *n < low || *n > high) {
-    throw Failure{std::string(option) + " takes a whole number from " + std::to_string(low) + " to " +
-                  std::to_string(high) + ", not " + in_quotes(value)};
-  }
-  return *n;
-}
+// A value as the user gave it, and a number within limits: as every
+// program of the suite reads and shows them.
+constexpr auto& in_quotes = suite::quoted_value;
+using suite::number_in;
 
 bool flag_in(std::string_view option, std::string_view value) {
   if (value == "Y" || value == "y") return true;
@@ -57,15 +52,29 @@ Colors colors_in(std::string_view value) {
   return colors;
 }
 
+// The names --module takes, when they fit one line with the program's name
+// before them; else where to find them.
+std::string module_names_message() {
+  const std::string names = "--module takes " + suite::program_names(", ", " or ");
+  if (std::string_view("quillon: ").size() + names.size() <= suite::line_columns) return names;
+  return "--module takes the name of a drill program (see --help)";
+}
+
 CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
-  static const suite::OptionNames names{
-      {"--help", "--version", "--results", "--csv", "--all", "--summary"},
-      {"--module", "--topic", "--time-limit", "--sound", "--timer", "--margin", "--cursor-scale", "--colors", "--since",
-       "--until", "--user", "--from", "--report", "--below", "--set-up-class", "--teachers"},
-      {},
-      in_quotes,
-      {"--user"},
-      {"--from"}};
+  // The settings' options come from the table of the settings.
+  static const suite::OptionNames names = [] {
+    suite::OptionNames n{{"--help", "--version", "--results", "--csv", "--all", "--summary"},
+                         {"--module", "--topic", "--colors", "--since", "--until", "--user", "--from", "--report",
+                          "--below", "--set-up-class", "--teachers"},
+                         {},
+                         in_quotes,
+                         {"--user"},
+                         {"--from"}};
+    for (const SettingSpec& setting : setting_table()) {
+      if (!setting.option.empty()) n.with_value.push_back(setting.option);
+    }
+    return n;
+  }();
   CommandLine line;
   bool help = false;
   bool version = false;
@@ -88,19 +97,17 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (name == "--module") {
       line.program = suite::find_program(value);
       if (!line.program) {
-        throw Failure{"--module takes intro, polynomial, linear, fraction, trig or geometry"};
+        throw Failure{module_names_message()};
       }
     } else if (name == "--topic") {
       line.topic = parse_small_number(value);
       if (!line.topic) throw Failure{"--topic takes a topic number, not " + in_quotes(value)};
-    } else if (name == "--time-limit") {
-      line.overrides.time_limit = number_in(name, value, 0, max_time_limit);
-    } else if (name == "--sound") {
-      line.overrides.sound = flag_in(name, value);
-    } else if (name == "--timer") {
-      line.overrides.timer = flag_in(name, value);
-    } else if (name == "--margin") {
-      line.overrides.left_margin = number_in(name, value, min_left_margin, max_left_margin);
+    } else if (const SettingSpec* setting = setting_for_option(name)) {
+      if (setting->number) {
+        line.overrides.*setting->number_override = number_in(name, value, setting->low, setting->high);
+      } else {
+        line.overrides.*setting->flag_override = flag_in(name, value);
+      }
     } else if (name == "--since" || name == "--until") {
       if (!local_date_start(value)) throw Failure{std::string(name) + " takes a date YYYY-MM-DD, not " + in_quotes(value)};
       (name == "--since" ? select.since : select.until) = std::string(value);
@@ -125,8 +132,6 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     } else if (name == "--teachers") {
       if (value.empty()) throw Failure{"--teachers takes the teachers' group"};
       line.class_set_up.teachers = std::string(value);
-    } else if (name == "--cursor-scale") {
-      line.overrides.cursor_scale = number_in(name, value, min_cursor_scale, max_cursor_scale);
     } else {
       line.overrides.colors = colors_in(value);
     }
@@ -135,8 +140,8 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (!line.program) throw Failure{"--topic needs --module"};
     const suite::DrillProgram& p = suite::drill_programs[static_cast<std::size_t>(*line.program)];
     if (*line.topic < 1 || *line.topic > p.topic_count) {
-      throw Failure{"--topic for " + std::string(p.short_name) + " takes a whole number from 1 to " +
-                    std::to_string(p.topic_count) + ", not " + in_quotes(std::to_string(*line.topic))};
+      throw Failure{"--topic for " + std::string(p.short_name) + " takes 1 to " + std::to_string(p.topic_count) +
+                    ", not " + in_quotes(std::to_string(*line.topic))};
     }
   }
   if (select.since && select.until && *select.until < *select.since) {
@@ -199,17 +204,14 @@ std::string usage_text() {
          "       quillon --report FILE.pdf [--all] [--below PERCENT] [CHOICE]...\n"
          "       quillon --set-up-class DIRECTORY --teachers GROUP\n"
          "The main menu of Quillon Drills: choose a drill program, change the settings.\n"
-         "\n"
-         "  --module NAME        start a drill program at once: intro, polynomial,\n"
-         "                       linear, fraction, trig or geometry (or its program name)\n"
+         "\n" +
+         suite::option_help(
+             "  --module NAME", 23,
+             "start a drill program at once: " + suite::program_names(", ", " or ") + " (or its program name)") +
          "  --topic N            on the title screen of its topic N (default: the topic\n"
          "                       last used in it, else 1)\n"
-         "Settings for this run only (the saved settings stay as they are):\n"
-         "  --time-limit S       seconds per answer, 0 to 999; 0: no limit\n"
-         "  --sound Y|N          the sounds for right and wrong answers\n"
-         "  --timer Y|N          show the seconds remaining\n"
-         "  --margin N           left margin of the screens, 3 to 40\n"
-         "  --cursor-scale K     cursor size, 1 or 2\n"
+         "Settings for this run only (the saved settings stay as they are):\n" +
+         setting_options_help() +
          "  --colors T,B,TI,P,H  colours of text, background, titles, prompts and\n"
          "                       notices: 0 to 15, the background 0 to 7, none equal\n"
          "                       to the background\n"
@@ -250,11 +252,10 @@ std::string command_line_error_text(const std::string& error) {
 
 Settings apply_overrides(Settings s, const Overrides& o) {
   if (o.colors) s.colors = *o.colors;
-  if (o.left_margin) s.left_margin = *o.left_margin;
-  if (o.cursor_scale) s.cursor_scale = *o.cursor_scale;
-  if (o.time_limit) s.time_limit = *o.time_limit;
-  if (o.sound) s.sound = *o.sound;
-  if (o.timer) s.timer = *o.timer;
+  for (const SettingSpec& setting : setting_table()) {
+    if (setting.number_override && o.*setting.number_override) setting.number(s) = *(o.*setting.number_override);
+    if (setting.flag_override && o.*setting.flag_override) s.*setting.flag = *(o.*setting.flag_override);
+  }
   return s;
 }
 

@@ -12,18 +12,6 @@
 
 namespace quillon {
 
-// Settings given on the command line: they hold for this run (and the drill
-// programs it starts) and are not saved.
-struct Overrides {
-  std::optional<Colors> colors;
-  std::optional<int> left_margin;
-  std::optional<int> cursor_scale;
-  std::optional<int> time_limit;
-  std::optional<bool> sound;
-  std::optional<bool> timer;
-  friend bool operator==(const Overrides&, const Overrides&) = default;
-};
-
 // --set-up-class DIRECTORY --teachers GROUP, for the administrator.
 struct ClassSetUpOptions {
   std::string directory;  // an absolute path

@@ -13,12 +13,12 @@ namespace quillon {
 
 namespace {
 
+// The drill programs' rows and keys from 1, then a blank row, Settings and
+// Results on their keys, and the prompt.
 constexpr int first_program_row = 8;
-constexpr int settings_row = 15;
-constexpr int results_row = 16;
-constexpr int prompt_row = 18;
-constexpr char settings_key = '7';
-constexpr char results_key = '8';
+constexpr int settings_row = first_program_row + suite::program_count + 1;
+constexpr int results_row = settings_row + 1;
+constexpr int prompt_row = results_row + 2;
 
 std::string start_failure(platform::ErrorKind kind, std::string_view program) {
   switch (kind) {

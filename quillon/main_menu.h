@@ -12,8 +12,15 @@
 #include "platform/screen.h"
 #include "quillon/config_store.h"
 #include "quillon/session.h"
+#include "suite/drill_programs.h"
 
 namespace quillon {
+
+// The keys of the settings and the results screens: the two after the last
+// drill program's digit ("7" and "8" with six programs).
+inline constexpr char settings_key = static_cast<char>('1' + suite::program_count);
+inline constexpr char results_key = static_cast<char>(settings_key + 1);
+static_assert(results_key <= '9', "the main menu's keys 1 to 9 take at most seven drill programs");
 
 class MainMenu {
  public:

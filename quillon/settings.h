@@ -29,6 +29,18 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// Settings given on the command line: they hold for this run (and the drill
+// programs it starts) and are not saved.
+struct Overrides {
+  std::optional<Colors> colors;
+  std::optional<int> left_margin;
+  std::optional<int> cursor_scale;
+  std::optional<int> time_limit;
+  std::optional<bool> sound;
+  std::optional<bool> timer;
+  friend bool operator==(const Overrides&, const Overrides&) = default;
+};
+
 inline constexpr int max_foreground = 15;
 inline constexpr int max_background = 7;
 // The drill programs print up to two columns left of the margin and up to 40

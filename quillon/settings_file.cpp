@@ -1,8 +1,9 @@
 #include "quillon/settings_file.h"
 
-#include <array>
+#include <vector>
 
 #include "platform/key_value_text.h"
+#include "quillon/setting_table.h"
 
 namespace quillon {
 
@@ -17,66 +18,30 @@ namespace {
 constexpr std::string_view version_key = "version";
 constexpr std::string_view version = "1";
 
-struct NumberField {
-  std::string_view key;
-  int& (*of)(Settings&);
-  int low;
-  int high;
-};
-
-constexpr NumberField number_fields[] = {
-    {"text_color", [](Settings& s) -> int& { return s.colors.text; }, 0, max_foreground},
-    {"background_color", [](Settings& s) -> int& { return s.colors.background; }, 0, max_background},
-    {"title_color", [](Settings& s) -> int& { return s.colors.title; }, 0, max_foreground},
-    {"prompt_color", [](Settings& s) -> int& { return s.colors.prompt; }, 0, max_foreground},
-    {"highlight_color", [](Settings& s) -> int& { return s.colors.highlight; }, 0, max_foreground},
-    {"left_margin", [](Settings& s) -> int& { return s.left_margin; }, min_left_margin, max_left_margin},
-    {"cursor_scale", [](Settings& s) -> int& { return s.cursor_scale; }, min_cursor_scale, max_cursor_scale},
-    {"time_limit", [](Settings& s) -> int& { return s.time_limit; }, 0, max_time_limit},
-};
-
-struct FlagField {
-  std::string_view key;
-  bool Settings::*field;
-};
-
-constexpr FlagField flag_fields[] = {
-    {"sound_flag", &Settings::sound},
-    {"timer_flag", &Settings::timer},
-};
-
-constexpr std::size_t setting_count = std::size(number_fields) + std::size(flag_fields);
-
-// The settings' keys in the order of a fresh file.
-constexpr std::array<std::string_view, setting_count> setting_keys = [] {
-  std::array<std::string_view, setting_count> keys{};
-  std::size_t i = 0;
-  for (const NumberField& f : number_fields) keys[i++] = f.key;
-  for (const FlagField& f : flag_fields) keys[i++] = f.key;
-  return keys;
-}();
+// The settings' keys, values and limits: the table of the settings, in the
+// order of a fresh file.
+const std::size_t setting_count = setting_table().size();
 
 // The value a setting is written with, or nullopt for a key that is not a setting.
 std::optional<std::string> value_text(Settings s, std::string_view key) {
-  for (const NumberField& f : number_fields) {
-    if (f.key == key) return std::to_string(f.of(s));
-  }
-  for (const FlagField& f : flag_fields) {
-    if (f.key == key) return flag_text(s.*f.field);
+  for (const SettingSpec& f : setting_table()) {
+    if (f.file_key != key) continue;
+    return f.number ? std::to_string(f.number(s)) : flag_text(s.*f.flag);
   }
   return std::nullopt;
 }
 
 // Reads one setting's value into `s` when it is usable.
 void read_value(Settings& s, std::string_view key, std::string_view value) {
-  for (const NumberField& f : number_fields) {
-    if (f.key != key) continue;
-    const std::optional<int> number = parse_small_number(value);
-    if (number && *number >= f.low && *number <= f.high) f.of(s) = *number;
+  for (const SettingSpec& f : setting_table()) {
+    if (f.file_key != key) continue;
+    if (f.number) {
+      const std::optional<int> number = parse_small_number(value);
+      if (number && *number >= f.low && *number <= f.high) f.number(s) = *number;
+    } else if (value == "Y" || value == "N") {
+      s.*f.flag = value == "Y";
+    }
     return;
-  }
-  for (const FlagField& f : flag_fields) {
-    if (f.key == key && (value == "Y" || value == "N")) s.*f.field = value == "Y";
   }
 }
 
@@ -96,7 +61,7 @@ static_assert([] {
 std::string format_settings(const Settings& s, std::string_view previous) {
   std::string out = previous.empty() ? "# Quillon Drills settings\n" : "";
   bool version_seen = false;
-  std::array<bool, setting_count> written{};
+  std::vector<bool> written(setting_count);
   while (!previous.empty()) {
     const std::size_t end = previous.find('\n');
     const std::string_view line = previous.substr(0, end);
@@ -109,7 +74,9 @@ std::string format_settings(const Settings& s, std::string_view previous) {
       out += '\n';
       continue;
     }
-    for (std::size_t i = 0; i < setting_count; ++i) written[i] = written[i] || setting_keys[i] == pair->key;
+    for (std::size_t i = 0; i < setting_count; ++i) {
+      if (setting_table()[i].file_key == pair->key) written[i] = true;
+    }
     out += pair->key;
     out += '=';
     out += *value;
@@ -123,7 +90,7 @@ std::string format_settings(const Settings& s, std::string_view previous) {
   };
   if (!version_seen) add(version_key, version);
   for (std::size_t i = 0; i < setting_count; ++i) {
-    if (!written[i]) add(setting_keys[i], *value_text(s, setting_keys[i]));
+    if (!written[i]) add(setting_table()[i].file_key, *value_text(s, setting_table()[i].file_key));
   }
   return out;
 }
@@ -132,11 +99,10 @@ Settings merge_changed_settings(const Settings& onto, const Settings& mine, cons
   Settings merged = onto;
   Settings m = mine;
   Settings b = base;
-  for (const NumberField& f : number_fields) {
-    if (f.of(m) != f.of(b)) f.of(merged) = f.of(m);
-  }
-  for (const FlagField& f : flag_fields) {
-    if (m.*f.field != b.*f.field) merged.*f.field = m.*f.field;
+  for (const SettingSpec& f : setting_table()) {
+    Settings one = b;
+    copy_setting(f, m, one);
+    if (one != b) copy_setting(f, m, merged);
   }
   if (colors_problem(merged.colors)) merged.colors = mine.colors;
   return merged;

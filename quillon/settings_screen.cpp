@@ -1,11 +1,12 @@
 #include "quillon/settings_screen.h"
 
-#include <array>
 #include <cctype>
+#include <vector>
 
-#include "quillon/colour_schemes.h"
 #include "platform/key_value_text.h"
+#include "quillon/colour_schemes.h"
 #include "quillon/screen_style.h"
+#include "quillon/setting_table.h"
 
 namespace quillon {
 
@@ -13,29 +14,22 @@ using platform::parse_small_number;
 
 namespace {
 
-using Item = SettingsScreen::Item;
-
+// The screen's lines: the colour scheme, then every setting of the table
+// (spec none: the scheme, which sets the five colours at once).
 struct Line {
   char key;
-  Item item;
   std::string_view label;
-  int low = 0;  // for the numbers
-  int high = 0;
+  const SettingSpec* spec;
 };
 
-constexpr std::array<Line, 11> lines{{
-    {'1', Item::scheme, "Colour scheme"},
-    {'2', Item::text, "Text colour", 0, max_foreground},
-    {'3', Item::background, "Background colour", 0, max_background},
-    {'4', Item::title, "Title colour", 0, max_foreground},
-    {'5', Item::prompt, "Prompt colour", 0, max_foreground},
-    {'6', Item::highlight, "Highlight colour", 0, max_foreground},
-    {'7', Item::margin, "Left margin", min_left_margin, max_left_margin},
-    {'8', Item::cursor, "Cursor size"},
-    {'9', Item::time_limit, "Time limit", 0, max_time_limit},
-    {'S', Item::sound, "Sounds"},
-    {'T', Item::timer, "Timer shown"},
-}};
+const std::vector<Line>& screen_lines() {
+  static const std::vector<Line> lines = [] {
+    std::vector<Line> all{{'1', "Colour scheme", nullptr}};
+    for (const SettingSpec& spec : setting_table()) all.push_back({spec.screen_key, spec.label, &spec});
+    return all;
+  }();
+  return lines;
+}
 
 constexpr int first_line_row = 8;
 constexpr int value_col = 25;
@@ -45,54 +39,19 @@ constexpr int mark_col = 3;
 constexpr int mark_note_row = 22;
 constexpr char mark_note[] = "* set for this visit, not saved";
 
-int* number_of(Settings& s, Item item) {
-  switch (item) {
-    case Item::text:
-      return &s.colors.text;
-    case Item::background:
-      return &s.colors.background;
-    case Item::title:
-      return &s.colors.title;
-    case Item::prompt:
-      return &s.colors.prompt;
-    case Item::highlight:
-      return &s.colors.highlight;
-    case Item::margin:
-      return &s.left_margin;
-    case Item::time_limit:
-      return &s.time_limit;
-    default:
-      return nullptr;
+// Copies one line's value (all colours for the scheme) from `from` to `to`.
+void copy_line(const SettingSpec* spec, const Settings& from, Settings& to) {
+  if (spec) {
+    copy_setting(*spec, from, to);
+  } else {
+    to.colors = from.colors;
   }
 }
 
-// Copies one item's value (all colours for the scheme) from `from` to `to`.
-void copy_item(Item item, const Settings& from, Settings& to) {
-  switch (item) {
-    case Item::scheme:
-      to.colors = from.colors;
-      return;
-    case Item::cursor:
-      to.cursor_scale = from.cursor_scale;
-      return;
-    case Item::sound:
-      to.sound = from.sound;
-      return;
-    case Item::timer:
-      to.timer = from.timer;
-      return;
-    default: {
-      Settings source = from;
-      *number_of(to, item) = *number_of(source, item);
-      return;
-    }
-  }
-}
-
-// Whether the visit set the item apart from the saved settings.
-bool set_for_visit(Item item, const Settings& in_effect, const Settings& saved) {
+// Whether the visit set the line apart from the saved settings.
+bool set_for_visit(const SettingSpec* spec, const Settings& in_effect, const Settings& saved) {
   Settings s = saved;
-  copy_item(item, in_effect, s);
+  copy_line(spec, in_effect, s);
   return s != saved;
 }
 
@@ -100,48 +59,37 @@ std::string colour_text(int colour) {
   return (colour < 10 ? " " : "") + std::to_string(colour) + " " + std::string(colour_name(colour));
 }
 
-std::string value_text(const Settings& s, Item item) {
-  switch (item) {
-    case Item::scheme: {
-      const std::optional<int> scheme = scheme_of(s.colors);
-      return scheme ? std::string(colour_schemes[static_cast<std::size_t>(*scheme)].name) : "Custom";
+std::string value_text(Settings s, const SettingSpec* spec) {
+  if (!spec) {
+    const std::optional<int> scheme = scheme_of(s.colors);
+    return scheme ? std::string(colour_schemes[static_cast<std::size_t>(*scheme)].name) : "Custom";
+  }
+  switch (spec->shown) {
+    case SettingSpec::Shown::colour:
+      return colour_text(spec->number(s));
+    case SettingSpec::Shown::number:
+    case SettingSpec::Shown::steps:
+      return std::to_string(spec->number(s));
+    case SettingSpec::Shown::seconds: {
+      const int seconds = spec->number(s);
+      return seconds == 0 ? "0 (no limit)" : seconds == 1 ? "1 second" : std::to_string(seconds) + " seconds";
     }
-    case Item::text:
-      return colour_text(s.colors.text);
-    case Item::background:
-      return colour_text(s.colors.background);
-    case Item::title:
-      return colour_text(s.colors.title);
-    case Item::prompt:
-      return colour_text(s.colors.prompt);
-    case Item::highlight:
-      return colour_text(s.colors.highlight);
-    case Item::margin:
-      return std::to_string(s.left_margin);
-    case Item::cursor:
-      return std::to_string(s.cursor_scale);
-    case Item::time_limit:
-      return s.time_limit == 0   ? "0 (no limit)"
-             : s.time_limit == 1 ? "1 second"
-                                 : std::to_string(s.time_limit) + " seconds";
-    case Item::sound:
-      return flag_text(s.sound);
-    case Item::timer:
-      return flag_text(s.timer);
+    case SettingSpec::Shown::flag:
+      return flag_text(s.*spec->flag);
   }
   return "";
 }
 
-std::string entry_prompt_for(const Line& line) {
-  std::string label(line.label);
+std::string entry_prompt_for(const SettingSpec& spec) {
+  std::string label(spec.label);
   label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
-  return "New " + label + " (" + std::to_string(line.low) + "-" + std::to_string(line.high) + "):";
+  return "New " + label + " (" + std::to_string(spec.low) + "-" + std::to_string(spec.high) + "):";
 }
 
 const Line* line_for(platform::Key key) {
   if (key.is_extended()) return nullptr;
   const char c = static_cast<char>(std::toupper(key.code));
-  for (const Line& line : lines) {
+  for (const Line& line : screen_lines()) {
     if (line.key == c) return &line;
   }
   return nullptr;
@@ -153,9 +101,9 @@ SettingsScreen::SettingsScreen(platform::Platform platform, platform::Screen& sc
                                Settings& saved)
     : platform_(platform), screen_(screen), settings_(in_effect), saved_(saved) {}
 
-void SettingsScreen::take(Item item, const Settings& changed) {
-  copy_item(item, changed, settings_);
-  copy_item(item, changed, saved_);
+void SettingsScreen::take(const SettingSpec* spec, const Settings& changed) {
+  copy_line(spec, changed, settings_);
+  copy_line(spec, changed, saved_);
 }
 
 std::optional<platform::Key> SettingsScreen::next_key() { return platform_.terminal.wait_key(std::nullopt); }
@@ -174,37 +122,27 @@ bool SettingsScreen::run() {
     }
     reason_.reset();
     Settings changed = settings_;
-    switch (line->item) {
-      case Item::scheme: {
-        const std::optional<int> scheme = scheme_of(settings_.colors);
-        const int next = scheme ? (*scheme + 1) % scheme_count : 0;
-        changed.colors = colour_schemes[static_cast<std::size_t>(next)].colors;
-        break;
-      }
-      case Item::cursor:
-        changed.cursor_scale = settings_.cursor_scale == min_cursor_scale ? max_cursor_scale : min_cursor_scale;
-        break;
-      case Item::sound:
-        changed.sound = !settings_.sound;
-        break;
-      case Item::timer:
-        changed.timer = !settings_.timer;
-        break;
-      default:
-        enter_number(line->item);
-        continue;
+    const SettingSpec* spec = line->spec;
+    if (!spec) {
+      const std::optional<int> scheme = scheme_of(settings_.colors);
+      const int next = scheme ? (*scheme + 1) % scheme_count : 0;
+      changed.colors = colour_schemes[static_cast<std::size_t>(next)].colors;
+    } else if (spec->shown == SettingSpec::Shown::flag) {
+      changed.*spec->flag = !(settings_.*spec->flag);
+    } else if (spec->shown == SettingSpec::Shown::steps) {
+      int& value = spec->number(changed);
+      value = value >= spec->high ? spec->low : value + 1;
+    } else {
+      enter_number(*spec);
+      continue;
     }
-    take(line->item, changed);
+    take(spec, changed);
   }
 }
 
-void SettingsScreen::enter_number(Item item) {
-  const Line* line = nullptr;
-  for (const Line& l : lines) {
-    if (l.item == item) line = &l;
-  }
-  const std::string prompt = entry_prompt_for(*line);
-  const std::size_t max_digits = std::to_string(line->high).size();
+void SettingsScreen::enter_number(const SettingSpec& spec) {
+  const std::string prompt = entry_prompt_for(spec);
+  const std::size_t max_digits = std::to_string(spec.high).size();
   std::string typed;
   for (;;) {
     draw(prompt, typed, true);
@@ -221,17 +159,17 @@ void SettingsScreen::enter_number(Item item) {
     } else if (*key == platform::Key::enter() && !typed.empty()) {
       Settings candidate = settings_;
       const int value = *parse_small_number(typed);
-      *number_of(candidate, item) = value;
+      spec.number(candidate) = value;
       Settings saved_candidate = saved_;
-      copy_item(item, candidate, saved_candidate);
+      copy_setting(spec, candidate, saved_candidate);
       std::optional<std::string> problem = settings_problem(candidate);
       // The visit's colours may allow what the saved ones do not.
       if (!problem && settings_problem(saved_candidate)) problem = "Clashes with the saved colours";
-      if (value < line->low || value > line->high) {
-        problem = "Choose from " + std::to_string(line->low) + " to " + std::to_string(line->high);
+      if (value < spec.low || value > spec.high) {
+        problem = "Choose from " + std::to_string(spec.low) + " to " + std::to_string(spec.high);
       }
       if (!problem) {
-        take(item, candidate);
+        take(&spec, candidate);
         reason_.reset();
         return;
       }
@@ -248,14 +186,15 @@ void SettingsScreen::draw(const std::string& entry_prompt, const std::string& ty
   ScreenStyle style(screen_, settings_);
   style.begin("Settings");
   bool any_marked = false;
+  const std::vector<Line>& lines = screen_lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = first_line_row + static_cast<int>(i);
-    if (set_for_visit(lines[i].item, settings_, saved_)) {
+    if (set_for_visit(lines[i].spec, settings_, saved_)) {
       style.print(row, mark_col, "*");
       any_marked = true;
     }
     style.print(row, 5, std::string(1, lines[i].key) + " " + std::string(lines[i].label));
-    style.print(row, value_col, value_text(settings_, lines[i].item));
+    style.print(row, value_col, value_text(settings_, lines[i].spec));
   }
   if (any_marked) style.print(mark_note_row, 4, mark_note);
   style.print(prompt_row, 4, entry_prompt, settings_.colors.prompt);

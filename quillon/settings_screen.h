@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "quillon/setting_table.h"
 #include "quillon/settings.h"
 
 namespace quillon {
@@ -22,15 +23,14 @@ class SettingsScreen {
   // Returns when the student presses Esc; true when the saved settings changed.
   bool run();
 
-  enum class Item { scheme, text, background, title, prompt, highlight, margin, cursor, time_limit, sound, timer };
-
  private:
   void draw(const std::string& entry_prompt, const std::string& typed, bool entering);
-  // Asks for a new number for the item until one is accepted or Esc.
-  void enter_number(Item item);
+  // Asks for a new number for the setting until one is accepted or Esc.
+  void enter_number(const SettingSpec& spec);
   std::optional<platform::Key> next_key();
-  // Takes the item's value from `changed` into the settings in effect and the saved ones.
-  void take(Item item, const Settings& changed);
+  // Takes the line's value (a setting's, or the scheme's colours for none)
+  // from `changed` into the settings in effect and the saved ones.
+  void take(const SettingSpec* spec, const Settings& changed);
 
   platform::Platform platform_;
   platform::Screen& screen_;

@@ -5,12 +5,7 @@
 namespace suite {
 
 const std::array<DrillProgram, program_count> drill_programs{{
-    {"intro", "intro-drills", "Introductory Algebra", 7},
-    {"polynomial", "polynomial-drills", "Polynomial Equations", 3},
-    {"linear", "linear-drills", "Linear Functions", 4},
-    {"fraction", "fraction-drills", "Fractions, Ratios and Proportions", 2},
-    {"trig", "trig-drills", "Trigonometry", 2},
-    {"geometry", "geometry-drills", "Geometry", 4},
+#include "suite/drill_program_lines.inc"
 }};
 
 namespace {
@@ -31,6 +26,15 @@ std::optional<int> find_program(std::string_view name) {
     if (same_ignoring_case(name, p.short_name) || same_ignoring_case(name, p.program)) return i;
   }
   return std::nullopt;
+}
+
+std::string program_names(std::string_view between, std::string_view before_last) {
+  std::string names;
+  for (int i = 0; i < program_count; ++i) {
+    if (i > 0) names += i + 1 == program_count ? before_last : between;
+    names += drill_programs[static_cast<std::size_t>(i)].short_name;
+  }
+  return names;
 }
 
 }  // namespace suite

@@ -1,9 +1,9 @@
 #include "worksheet/command_line.h"
 
-#include <charconv>
-
 #include "suite/drill_programs.h"
+#include "suite/help_text.h"
 #include "suite/option_scanner.h"
+#include "suite/option_values.h"
 
 namespace worksheet {
 
@@ -11,19 +11,10 @@ namespace {
 
 using Failure = suite::OptionError;
 
-// A value as the user gave it, whole: a long message is broken into lines.
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-int number_in(std::string_view option, std::string_view value, int low, int high) {
-  int n = 0;
-  const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
-  if (!digits || error != std::errc{} || end != value.data() + value.size() || n < low || n > high) {
-    throw Failure{std::string(option) + " takes " + std::to_string(low) + " to " +
-                  std::to_string(high) + ", not " + quoted(value)};
-  }
-  return n;
-}
+// A value as the user gave it, and a number within limits: as every
+// program of the suite reads and shows them.
+constexpr auto& quoted = suite::quoted_value;
+using suite::number_in;
 
 // Printable UTF-8 of at most max_title_length characters.
 std::string title_in(std::string_view value) {
@@ -167,9 +158,9 @@ std::string usage_text() {
          "\n"
          "Prints a topic's problems as a PDF worksheet, with an answer key on a page of\n"
          "its own, from the same problems the drill program asks.\n"
-         "\n"
-         "  --module NAME   the drill program: intro, polynomial, linear, fraction, trig,\n"
-         "                  geometry, or the full program name\n"
+         "\n" +
+         suite::option_help("  --module NAME", 18,
+                            "the drill program: " + suite::program_names(", ", ", ") + ", or the full program name") +
          "  --topic N       the topic's number, as on the program's topic menu\n"
          "  --problems K    how many problems, 1 to 200 (20)\n"
          "  --seed S        the seed of the random problems, 0 to 2147483647: the same\n"

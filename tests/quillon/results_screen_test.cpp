@@ -7,6 +7,9 @@
 namespace quillon {
 namespace {
 
+// The main menu's key of the results screen.
+const std::string results_screen(1, results_key);
+
 using platform::Key;
 using platform::Screen;
 
@@ -30,7 +33,7 @@ TEST_F(ResultsScreenTest, TheLatestResultsUnderTheirDaysAndTheSummaryBeneath) {
                  result("2026-12-22T09:40:00Z", "linear-drills", 1, "Graphs of Linear Functions", 4, 1, 25),
                  result("2026-12-22T10:05:30Z", "geometry-drills", 1, "Circles", 5, 5, 100)},
                 "a damaged line\n");
-  m.keys().type("8").check([&](const Screen& s) {
+  m.keys().type(results_screen).check([&](const Screen& s) {
     EXPECT_EQ(s.row_text(4), m.line(9, "QUILLON DRILLS"));
     EXPECT_EQ(s.row_text(6), m.line(13, "Results"));
     EXPECT_EQ(s.row_text(8), row_of({{-2, "Time"}, {4, "Topic"}, {31, "Done"}, {36, "Score"}}));
@@ -96,7 +99,7 @@ TEST_F(ResultsScreenTest, ControlCharactersAreShownAsQuestionMarks) {
                                          "2J \x9b"
                                          "2J \x85\xE9t\xE9",
                                          4, 1, 25)});
-  m.keys().type("8").check([&](const Screen& s) {
+  m.keys().type(results_screen).check([&](const Screen& s) {
     EXPECT_EQ(s.row_text(10), row_of({{-2, "09:40"}, {4, "Circles?2J ?2J ??t?"}, {31, "   4"}, {36, " 25 %"}}));
     EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles?2J ?2J ??"}, {16, std::string(1, static_cast<char>(177))},
                                       {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
@@ -134,7 +137,7 @@ TEST_F(ResultsScreenTest, PagesOfOlderResultsWithTheirDayRepeated) {
   write_results(*m.results_file, many);
   // One topic: its summary takes three rows, the results rows 9 to 19, the
   // day's heading and ten results a page.
-  m.keys().type("8").check([&](const Screen& s) {
+  m.keys().type(results_screen).check([&](const Screen& s) {
     EXPECT_EQ(s.row_text(10).substr(static_cast<std::size_t>(m.L() - 3), 5), "09:19");
     EXPECT_EQ(s.row_text(19).substr(static_cast<std::size_t>(m.L() - 3), 5), "09:10");
     EXPECT_EQ(s.row_text(25), row_of({{0, "PgDn-Older"}, {27, "Esc-Menu"}}));
@@ -173,7 +176,7 @@ TEST_F(ResultsScreenTest, WithoutResultsItSaysSo) {
     MenuFixture fresh;
     fresh.results_file = fresh.dir.root / "results";
     c.make(*fresh.results_file);
-    fresh.keys().type("8").check([&](const Screen& s) {
+    fresh.keys().type(results_screen).check([&](const Screen& s) {
       EXPECT_EQ(s.row_text(8), fresh.line(0, "")) << c.name;
       const std::string notice = c.notice;
       EXPECT_EQ(s.row_text(23), fresh.line(15 - static_cast<int>(notice.size()) / 2, notice)) << c.name;
@@ -192,7 +195,7 @@ TEST_F(ResultsScreenTest, EveryMarginKeepsTheColumnsOnTheScreen) {
     s.left_margin = margin;
     ASSERT_TRUE(at.store.save_settings(s));
     at.results_file = m.results_file;
-    at.keys().type("8").check([&](const Screen& shown) {
+    at.keys().type(results_screen).check([&](const Screen& shown) {
       EXPECT_EQ(shown.row_text(9).substr(static_cast<std::size_t>(margin - 3), 7), "Tuesday") << margin;
       EXPECT_EQ(shown.row_text(10).substr(static_cast<std::size_t>(margin + 35), 5), " 99 %") << margin;
     });

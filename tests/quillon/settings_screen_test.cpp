@@ -9,6 +9,9 @@
 namespace quillon {
 namespace {
 
+// The main menu's key of the settings screen.
+const std::string settings_screen(1, settings_key);
+
 // The settings line of a row: its key and label from L + 5, its value from L + 25.
 std::string setting(const MenuFixture& m, std::string_view label, std::string_view value) {
   std::string r = m.line(5, label);
@@ -18,7 +21,7 @@ std::string setting(const MenuFixture& m, std::string_view label, std::string_vi
 
 TEST(SettingsScreen, ShowsEverySettingWithItsKey) {
   MenuFixture m;
-  m.keys().type("7");
+  m.keys().type(settings_screen);
   EXPECT_FALSE(m.run());
   EXPECT_EQ(m.row(4), m.line(9, "QUILLON DRILLS"));
   EXPECT_EQ(m.row(6), m.line(12, "Settings"));
@@ -45,7 +48,7 @@ TEST(SettingsScreen, TheWidestValuesFitAtTheWidestMargin) {
   s.left_margin = max_left_margin;
   s.colors.highlight = 13;
   ASSERT_TRUE(m.store.save_settings(s));
-  m.keys().type("7").type("6");
+  m.keys().type(settings_screen).type("6");
   EXPECT_FALSE(m.run());
   EXPECT_EQ(m.row(13).substr(80 - 16), "13 Light magenta");
   EXPECT_EQ(m.row(20), m.line(4, "New highlight colour (0-15):"));
@@ -54,7 +57,7 @@ TEST(SettingsScreen, TheWidestValuesFitAtTheWidestMargin) {
 
 TEST(SettingsScreen, ChangesAreSavedAndHandedToTheNextProgram) {
   MenuFixture m;
-  m.keys().type("7");
+  m.keys().type(settings_screen);
   m.keys().type("9").check([&](const platform::Screen& s) {
     EXPECT_EQ(s.row_text(20), m.line(4, "New time limit (0-999):"));
     EXPECT_EQ(s.row_text(25), m.line(27, "Esc-Cancel"));
@@ -103,7 +106,7 @@ TEST(SettingsScreen, InvalidChoicesAreRefusedWithTheBeep) {
   };
   for (const Case& c : cases) {
     MenuFixture m;
-    m.keys().type("7").type(c.keys).enter().check([&](const platform::Screen& s) {
+    m.keys().type(settings_screen).type(c.keys).enter().check([&](const platform::Screen& s) {
       EXPECT_EQ(s.row_text(23).substr(static_cast<std::size_t>(m.L() + 14 - static_cast<int>(c.reason.size()) / 2),
                                       c.reason.size()),
                 c.reason)
@@ -120,7 +123,7 @@ TEST(SettingsScreen, InvalidChoicesAreRefusedWithTheBeep) {
 
 TEST(SettingsScreen, KeysOutsideTheListAndTheFieldBeep) {
   MenuFixture m;
-  m.keys().type("7").type("0x").enter().fkey(1);  // not a setting
+  m.keys().type(settings_screen).type("0x").enter().fkey(1);  // not a setting
   m.keys().type("7").type("abc").enter();         // not digits; Enter on an empty field
   m.keys().type("123").check([&](const platform::Screen& s) {
     EXPECT_EQ(s.row_text(20), m.line(4, "New left margin (3-40): 12"));  // two digits at most
@@ -133,7 +136,7 @@ TEST(SettingsScreen, KeysOutsideTheListAndTheFieldBeep) {
 
 TEST(SettingsScreen, EscCancelsTheEntryAndLeavingUnchangedSavesNothing) {
   MenuFixture m;
-  m.keys().type("7").type("9").type("30").escape().escape().escape();
+  m.keys().type(settings_screen).type("9").type("30").escape().escape().escape();
   EXPECT_EQ(m.run(), MainMenu::Outcome::left);
   EXPECT_EQ(m.session.settings, Settings{});
   EXPECT_FALSE(std::filesystem::exists(m.dir.quillon_dir()));
@@ -160,7 +163,7 @@ TEST(SettingsScreen, ATimeLimitOfOneIsOneSecond) {
     MenuFixture m;
     CommandLine line;
     line.overrides.time_limit = c.limit;
-    m.keys().type("7");
+    m.keys().type(settings_screen);
     EXPECT_FALSE(m.run(line));
     EXPECT_EQ(m.row(16).substr(static_cast<std::size_t>(m.L() + 3)),
               setting(m, "9 Time limit", c.shown).substr(static_cast<std::size_t>(m.L() + 3)))
@@ -170,7 +173,7 @@ TEST(SettingsScreen, ATimeLimitOfOneIsOneSecond) {
 
 TEST(SettingsScreen, MarksWhatTheCommandLineSetForThisVisit) {
   MenuFixture m;
-  m.keys().type("7");
+  m.keys().type(settings_screen);
   EXPECT_FALSE(m.run(teachers_line()));
   EXPECT_EQ(m.row(16), setting(m, "9 Time limit", "5 seconds").replace(static_cast<std::size_t>(m.L() + 2), 1, "*"));
   for (int row = 8; row <= 18; ++row) {
@@ -178,7 +181,7 @@ TEST(SettingsScreen, MarksWhatTheCommandLineSetForThisVisit) {
   }
   EXPECT_EQ(m.row(22), m.line(4, "* set for this visit, not saved"));
   MenuFixture plain;
-  plain.keys().type("7");
+  plain.keys().type(settings_screen);
   EXPECT_FALSE(plain.run());
   for (int row = 8; row <= 18; ++row) EXPECT_FALSE(marked(plain, plain.shown(), row)) << row;
   EXPECT_EQ(plain.row(22), plain.line(0, ""));
@@ -206,7 +209,7 @@ TEST(SettingsScreen, AChangeSavesOnlyThatChange) {
     Settings saved;
     saved.cursor_scale = 2;
     ASSERT_TRUE(m.store.save_settings(saved));
-    m.keys().type("7");
+    m.keys().type(settings_screen);
     for (const char k : c.keys) k == '\r' ? m.keys().enter() : m.keys().type(std::string(1, k));
     m.keys().check([&](const platform::Screen& s) {
       for (int row = 8; row <= 16; ++row) {
@@ -232,7 +235,7 @@ TEST(SettingsScreen, WhatAProgramHandsBackForTheVisitIsMarkedAndNotSaved) {
   ASSERT_TRUE(m.store.save_settings(Settings{}));
   platform::CommonBlock back = start_block(apply_overrides(Settings{}, teachers_line().overrides), 2, {});
   back.exit_code = 7;
-  m.keys().type("7").check([&](const platform::Screen& s) {
+  m.keys().type(settings_screen).check([&](const platform::Screen& s) {
     EXPECT_TRUE(marked(m, s, 16));
     EXPECT_TRUE(marked(m, s, 9));
     EXPECT_FALSE(marked(m, s, 17));
@@ -249,7 +252,7 @@ TEST(SettingsScreen, WhatAProgramHandsBackForTheVisitIsMarkedAndNotSaved) {
 // the saved settings unreadable on the screen.
 TEST(SettingsScreen, AColourThatClashesWithTheSavedColoursIsRefused) {
   MenuFixture m;
-  m.keys().type("7").type("21").enter().check([&](const platform::Screen& s) {
+  m.keys().type(settings_screen).type("21").enter().check([&](const platform::Screen& s) {
     EXPECT_EQ(s.row_text(23), m.line(15 - 15, "Clashes with the saved colours"));
   });
   m.keys().escape().escape();
@@ -266,8 +269,8 @@ TEST(SettingsScreen, ChangesMadeInTwoSessionsAreBothSaved) {
   MenuFixture first;
   MenuFixture second;
   second.store = first.store;
-  first.keys().type("7").check([&](const platform::Screen&) {
-    second.keys().type("7").type("s").escape();
+  first.keys().type(settings_screen).check([&](const platform::Screen&) {
+    second.keys().type(settings_screen).type("s").escape();
     EXPECT_FALSE(second.run());
   });
   first.keys().type("730").enter().escape();
@@ -283,7 +286,7 @@ TEST(SettingsScreen, ChangesMadeInTwoSessionsAreBothSaved) {
 TEST(SettingsScreen, ASaveThatFailsIsReportedAndTheSettingsStillHold) {
   MenuFixture m;
   std::ofstream(m.dir.quillon_dir()) << "a file where the directory should be";
-  m.keys().type("7").type("s").escape();
+  m.keys().type(settings_screen).type("s").escape();
   EXPECT_FALSE(m.run());
   EXPECT_EQ(m.row(23), m.line(15 - 13, "Settings could not be saved"));
   EXPECT_FALSE(m.session.settings.sound);

@@ -5,7 +5,7 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { Suite, rowWith } = require('./support.js');
+const { Suite, rowWith, settingsKey } = require('./support.js');
 
 let suite;
 before(async () => {
@@ -68,7 +68,7 @@ test('each on-screen key sends what its keyboard key sends', async () => {
 
 test('a countdown runs out on the real clock with no key typed', async () => {
   await suite.load();
-  await suite.type('7');
+  await suite.type(settingsKey);
   await suite.waitFor('Time limit');
   await suite.type('9');
   await suite.waitFor('New time limit');

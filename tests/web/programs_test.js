@@ -1,14 +1,12 @@
-// In each of the six drill programs, the first problem of the first topic
+// In each of the drill programs, the first problem of the first topic
 // answered wrong and then right (the same problem again: the page's seed
 // fixes it), with the verdict and the final score read back from the screen.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { Suite, rowWith } = require('./support.js');
+const { Suite, rowWith, programs } = require('./support.js');
 
 const seed = 4242;
-const programs = ['Introductory Algebra', 'Polynomial Equations', 'Linear Functions',
-  'Fractions, Ratios and Proportions', 'Trigonometry', 'Geometry'];
 
 let suite;
 before(async () => {
@@ -45,7 +43,7 @@ function scoreOf(rows) {
   return { answered: number('Number answered:'), correct: number('Number correct:'), percent: number('Score:') };
 }
 
-for (const [index, name] of programs.entries()) {
+for (const [index, { subject: name }] of programs.entries()) {
   test(`${name}: a wrong answer, then the same problem answered right`, async () => {
     const problem = await firstProblem(index + 1);
     const choice = problem.some((row) => row.includes('(1-4)'));

@@ -7,12 +7,10 @@ const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { Suite } = require('./support.js');
+const { Suite, programs } = require('./support.js');
 
 const native = path.join(process.env.QUILLON_NATIVE_BIN || path.join(__dirname, '../../build/bin'),
   'first_problem_screen');
-const programs = ['intro-drills', 'polynomial-drills', 'linear-drills', 'fraction-drills', 'trig-drills',
-  'geometry-drills'];
 const seeds = [1, 4242, 86399];
 
 let suite;
@@ -27,7 +25,7 @@ test('the first problem of every program on three seeds, row by row as native', 
   skip: fs.existsSync(native) ? false : `no native ${native}: build it with scripts/suite test`
 }, async () => {
   for (const seed of seeds) {
-    for (const [index, program] of programs.entries()) {
+    for (const [index, { program }] of programs.entries()) {
       const expected = execFileSync(native, [program, String(seed)], { encoding: 'utf8' }).split('\n').slice(0, 25);
       await suite.load(seed);
       await suite.type(String(index + 1));

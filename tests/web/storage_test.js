@@ -6,7 +6,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { Suite, rowWith } = require('./support.js');
+const { Suite, rowWith, settingsKey, resultsKey } = require('./support.js');
 
 let suite;
 before(async () => {
@@ -18,7 +18,7 @@ after(async () => {
 
 test('a changed setting is kept across a reload', async () => {
   await suite.load();
-  await suite.type('7');
+  await suite.type(settingsKey);
   await suite.waitFor('Time limit');
   await suite.type('9');
   await suite.waitFor('New time limit');
@@ -29,7 +29,7 @@ test('a changed setting is kept across a reload', async () => {
   await suite.waitFor('Main Menu');
   await suite.stored();
   await suite.load();
-  await suite.type('7');
+  await suite.type(settingsKey);
   const rows = await suite.waitFor('Time limit');
   assert.match(rowWith(rows, 'Time limit'), /45 seconds/);
   assert.deepStrictEqual(suite.errors, []);
@@ -49,7 +49,7 @@ test('a result is kept across a reload, shown and downloaded as CSV', async () =
   await suite.waitFor('Number answered:');
   await suite.stored();
   await suite.load();
-  await suite.type('8');
+  await suite.type(resultsKey);
   const shown = await suite.waitFor('Circles');
   assert.match(rowWith(shown, 'Circles'), /Circles +1 +(0|100) %/);
 

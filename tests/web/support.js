@@ -10,6 +10,13 @@ const puppeteer = require('puppeteer-core');
 const { serve } = require('../../web/serve.js');
 
 const site = process.env.QUILLON_SITE || path.join(__dirname, '../../build-web/site');
+// The drill programs as the web build's registry lists them, in the main
+// menu's order (drill_programs.json beside the site), and the main menu's
+// keys after them.
+const programs = JSON.parse(fs.readFileSync(process.env.QUILLON_PROGRAM_LIST ||
+  path.join(path.dirname(site), 'drill_programs.json'), 'utf8'));
+const settingsKey = String(programs.length + 1);
+const resultsKey = String(programs.length + 2);
 const chromium = process.env.QUILLON_CHROMIUM || '/usr/bin/chromium';
 const patience = 20000;  // for a busy machine; nothing here measures speed
 
@@ -96,4 +103,4 @@ function rowWith(rows, text) {
   return rows.find((row) => row.includes(text));
 }
 
-module.exports = { Suite, rowWith, site, chromium, chromiumArguments };
+module.exports = { Suite, rowWith, site, chromium, chromiumArguments, programs, settingsKey, resultsKey };

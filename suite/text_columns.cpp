@@ -1,8 +1,8 @@
-#include "quillon/text_columns.h"
+#include "suite/text_columns.h"
 
 #include "platform/line_text.h"
 
-namespace quillon {
+namespace suite {
 
 namespace {
 
@@ -59,4 +59,16 @@ std::string cut_to_width(std::string_view clean, std::size_t width) {
   return width > 0 ? cut + std::string(ellipsis) : cut;
 }
 
-}  // namespace quillon
+std::string cut_start_to_width(std::string_view clean, std::size_t width) {
+  std::size_t total = text_width(clean);
+  if (total <= width) return std::string(clean);
+  if (width == 0) return {};
+  while (!clean.empty() && total > width - 1) {
+    std::size_t length = 0;
+    total -= is_wide(next_character(clean, length)) ? 2 : 1;
+    clean.remove_prefix(length);
+  }
+  return std::string(ellipsis) + std::string(clean);
+}
+
+}  // namespace suite
