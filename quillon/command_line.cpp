@@ -9,7 +9,7 @@
 #include "suite/help_text.h"
 #include "suite/option_scanner.h"
 #include "suite/option_values.h"
-#include "suite/text_columns.h"
+#include "quillon/text_columns.h"
 
 namespace quillon {
 

@@ -11,10 +11,13 @@ namespace {
 
 using Failure = suite::OptionError;
 
-// A value as the user gave it, and a number within limits: as every
-// program of the suite reads and shows them.
-constexpr auto& quoted = suite::quoted_value;
-using suite::number_in;
+// A value as the user gave it, and a number within limits, as every
+// program of the suite reads them; quoted whole, since this program's
+// messages are broken into lines and never cut.
+constexpr auto& quoted = suite::whole_quoted_value;
+int number_in(std::string_view option, std::string_view value, int low, int high) {
+  return suite::number_in(option, value, low, high, quoted);
+}
 
 // Printable UTF-8 of at most max_title_length characters.
 std::string title_in(std::string_view value) {

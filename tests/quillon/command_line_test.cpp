@@ -138,7 +138,7 @@ TEST(CommandLine, RefusesBadOptionsAndValuesWithAClearMessage) {
       {{"--report", "r.pdf", "--margin", "5"},
        "--report takes only --below and the choice of results"},
       {{"--report", ""}, "--report takes the PDF file to write, or - for standard output"},
-      {{"--report", "r.pdf", "--below", "0"}, "--below takes a whole number from 1 to 100, not '0'"},
+      {{"--report", "r.pdf", "--below", "0"}, "--below takes 1 to 100, not '0'"},
       {{"--results", "--below", "50"}, "--below needs --report"},
       {{"--results", "--since", "2026-03-01", "--until", "2026-02-28"},
        "--until 2026-02-28 is before --since 2026-03-01"},

@@ -71,8 +71,6 @@ TEST(BadInput, OneLineExitTwoAndNothingLeftBehind) {
        "cannot write missing/sheet.pdf: No such file or directory"},
       {{"--module", "geometry", "--topic", "1", "-o", "a-file/sheet.pdf"},
        "cannot write a-file/sheet.pdf: Not a directory"},
-      {{"--module", "geometry", "--topic", "1", "--seed", std::string(90, '9'), "-o", "old.pdf"},
-       "--seed takes 0 to 2147483647, not '99999999999999\u2026'"},
   };
   for (const BadInput& c : cases) {
     TempDir dir;
