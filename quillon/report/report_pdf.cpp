@@ -23,7 +23,6 @@ constexpr Rgb warning{0.55, 0.10, 0.05};
 constexpr TextStyle title_style{16, true};
 constexpr TextStyle heading_style{11, true};
 constexpr TextStyle body_style{9};
-constexpr TextStyle small_style{7};
 constexpr TextStyle note_style{8, false, warning};
 
 constexpr double footer_room = 22;    // kept free above the bottom margin for the footer
