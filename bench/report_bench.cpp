@@ -31,8 +31,8 @@ void write_class(const std::string& file) {
         const int correct = (s + t * 3 + visit * 5) % 11;
         const int day = (t % 7) + 1 + visit * 7;
         out << "2026-12-" << (day < 10 ? "0" : "") << day << "T09:" << 10 + visit << ":00Z,student" << s << ','
-            << programs[t % 4] << ',' << t / 4 + 1 << ",Topic " << t / 4 + 1 << ",10," << correct << ','
-            << correct * 10 << ",300,0\n";
+            << programs[t % 4] << ',' << t / 4 + 1 << ",Topic " << t / 4 + 1 << ",10," << correct << ',' << correct * 10
+            << ",300,0\n";
       }
     }
   }

@@ -98,7 +98,8 @@ void measure_student_path(const Suite& suite, const Options& options, ResultTabl
   if (!path_processor.empty()) {
     table.info("  processor time of both programs until then", median(path_processor), "ms", 2);
   }
-  if (!floor_processor.empty()) table.info("  processor time of the floor until then", median(floor_processor), "ms", 2);
+  if (!floor_processor.empty())
+    table.info("  processor time of the floor until then", median(floor_processor), "ms", 2);
   if (!two_start_processor.empty()) {
     table.info("  processor time of the floor of two starts", median(two_start_processor), "ms", 2);
   }

@@ -18,10 +18,9 @@ namespace {
 
 // Settings of the environment that would change what the programs do.
 bool replaced(std::string_view entry) {
-  static constexpr std::string_view names[] = {"TERM=",           "LANG=",          "LC_",
-                                               "QUILLON_BLOCK=",  "XDG_CONFIG_HOME=", "XDG_STATE_HOME=",
-                                               "XDG_DATA_HOME=",  "LINES=",          "COLUMNS=",
-                                               "TERMINFO",        "NCURSES_",        "ESCDELAY="};
+  static constexpr std::string_view names[] = {
+      "TERM=",          "LANG=",  "LC_",      "QUILLON_BLOCK=", "XDG_CONFIG_HOME=", "XDG_STATE_HOME=",
+      "XDG_DATA_HOME=", "LINES=", "COLUMNS=", "TERMINFO",       "NCURSES_",         "ESCDELAY="};
   for (std::string_view name : names) {
     if (entry.substr(0, name.size()) == name) return true;
   }

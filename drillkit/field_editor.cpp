@@ -13,8 +13,7 @@ using platform::scan::right;
 
 void FieldEditor::read_back(int first) {
   for (int i = first; i <= field_.field_width; ++i) {
-    buffer_[static_cast<std::size_t>(i - 1)] =
-        static_cast<char>(screen_.code_at(field_.field_row, text_col_ + i - 1));
+    buffer_[static_cast<std::size_t>(i - 1)] = static_cast<char>(screen_.code_at(field_.field_row, text_col_ + i - 1));
   }
 }
 

@@ -62,10 +62,8 @@ inline int draw_other_than(const Draw& draw, int n, int last) {
   return drawn;
 }
 template <class Source>
-  requires requires(Source& source) { source.random_int(1); }
-int draw_other_than(Source& source, int n, int last) {
-  return draw_other_than(draws_of(source), n, last);
-}
+requires requires(Source& source) { source.random_int(1); }
+int draw_other_than(Source& source, int n, int last) { return draw_other_than(draws_of(source), n, last); }
 
 // The seed of a title screen: hours * 120 + minutes * 60 + seconds of the time of day.
 int seed_from_time_of_day(int seconds_since_midnight);

@@ -57,8 +57,9 @@ ClassResults read_class_results(const fs::path& dir, std::uintmax_t budget) {
   if (class_directory_kind(dir_info) == ClassDirectoryKind::old_set_up) {
     results.error = "quillon: " + dir.string() +
                     " is set up the old way, in which students write their own files: it is not read.\n"
-                    "quillon: To move the class: mv " + dir.string() + " " + dir.string() +
-                    ".old; quillon --set-up-class " + dir.string() + " --teachers GROUP";
+                    "quillon: To move the class: mv " +
+                    dir.string() + " " + dir.string() + ".old; quillon --set-up-class " + dir.string() +
+                    " --teachers GROUP";
     return results;
   }
   if (dir_info.st_uid != 0) {

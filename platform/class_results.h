@@ -49,13 +49,13 @@ struct DamagedFile {
 };
 
 struct ClassResults {
-  bool read = false;  // false: the directory itself could not be read; see `error`
-  std::string error;  // one or two lines, when not read
-  std::vector<ResultRecord> records;  // each with its file's user, as read
-  int left_out = 0;                             // files not read, or not read to their end
-  std::vector<std::string> left_out_owners;     // their owners' names, sorted, each once
-  std::vector<LeftOutFile> left_out_files;      // each of them, by name
-  std::vector<DamagedFile> damaged;             // the files read with damaged lines, by owner's name
+  bool read = false;                         // false: the directory itself could not be read; see `error`
+  std::string error;                         // one or two lines, when not read
+  std::vector<ResultRecord> records;         // each with its file's user, as read
+  int left_out = 0;                          // files not read, or not read to their end
+  std::vector<std::string> left_out_owners;  // their owners' names, sorted, each once
+  std::vector<LeftOutFile> left_out_files;   // each of them, by name
+  std::vector<DamagedFile> damaged;          // the files read with damaged lines, by owner's name
 };
 
 ClassResults read_class_results(const std::filesystem::path& dir, std::uintmax_t budget = class_read_budget);

@@ -221,7 +221,7 @@ bool make_private_directories(const std::filesystem::path& dir) {
 }
 
 std::optional<std::filesystem::path> xdg_base_directory(const char* xdg_value, const char* home,
-                                                         const std::filesystem::path& under_home) {
+                                                        const std::filesystem::path& under_home) {
   if (xdg_value != nullptr && xdg_value[0] == '/') return std::filesystem::path(xdg_value);
   if (home != nullptr && home[0] == '/') return std::filesystem::path(home) / under_home;
   return std::nullopt;

@@ -115,6 +115,6 @@ bool make_private_directories(const std::filesystem::path& dir);
 // An XDG base directory: the variable's value when it is an absolute path,
 // else `under_home` below HOME (absolute too); with neither, nothing.
 std::optional<std::filesystem::path> xdg_base_directory(const char* xdg_value, const char* home,
-                                                         const std::filesystem::path& under_home);
+                                                        const std::filesystem::path& under_home);
 
 }  // namespace platform

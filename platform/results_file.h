@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> results_file_path_from_environment();
 // since it tells a drill program where to use its group.
 struct ClassConfig {
   std::optional<std::filesystem::path> results_directory;  // an absolute path
-  std::string teachers;                                     // the teachers' group
+  std::string teachers;                                    // the teachers' group
 };
 ClassConfig read_class_config(const std::filesystem::path& config_file, unsigned owner = 0);
 // Its `results_directory`; nothing when it names none or is not to be read.
@@ -69,7 +69,7 @@ std::string user_name(unsigned uid);
 // A results file read back: its results, or why it could not be read.
 struct ResultsRead {
   std::optional<ResultsText> text;
-  int error = 0;     // errno when there is no text
+  int error = 0;       // errno when there is no text
   unsigned owner = 0;  // the file's owner, as a user number
 };
 

@@ -24,7 +24,7 @@ inline constexpr std::string_view results_version_line = "quillon-results 1";
 inline constexpr std::string_view torn_line_end = "\t\n";
 
 struct ResultRecord {
-  std::string when;     // UTC, ISO 8601: "2026-03-14T09:26:53Z"
+  std::string when;  // UTC, ISO 8601: "2026-03-14T09:26:53Z"
   std::string user;
   std::string program;  // "geometry-drills"
   int topic_number = 0;

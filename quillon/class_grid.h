@@ -61,8 +61,8 @@ struct ClassGrid {
 ClassGrid make_class_grid(const std::vector<platform::ResultRecord>& oldest_first);
 
 struct WeakTopic {
-  std::size_t topic = 0;                 // in grid.topics
-  std::vector<std::size_t> below;        // students (in grid.students) whose latest is below the threshold
+  std::size_t topic = 0;           // in grid.topics
+  std::vector<std::size_t> below;  // students (in grid.students) whose latest is below the threshold
 };
 
 // The topics whose class mean is below `threshold` or that have a student

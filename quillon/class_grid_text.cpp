@@ -9,7 +9,7 @@ namespace quillon {
 
 namespace {
 
-constexpr std::size_t cell_width = 5;   // "  100"
+constexpr std::size_t cell_width = 5;  // "  100"
 constexpr std::size_t most_name_width = 16;
 constexpr char mean_heading[] = "Class mean";
 constexpr char tried_heading[] = "Students";

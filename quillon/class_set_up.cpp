@@ -108,9 +108,10 @@ platform::FileDescriptor open_directory(const fs::path& dir, std::ostream& out) 
   } else if (!S_ISDIR(info.st_mode)) {
     throw Failed{dir.string() + ": not a directory"};
   } else if (platform::class_directory_kind(info) == platform::ClassDirectoryKind::old_set_up) {
-    throw Failed{dir.string() + " is set up the old way, in which students write their own files.\n"
-                 "quillon: Move it aside first (its files cannot be trusted): mv " + dir.string() + " " +
-                 dir.string() + ".old"};
+    throw Failed{dir.string() +
+                 " is set up the old way, in which students write their own files.\n"
+                 "quillon: Move it aside first (its files cannot be trusted): mv " +
+                 dir.string() + " " + dir.string() + ".old"};
   }
   platform::FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (fd.get() < 0) throw Failed{dir.string() + ": " + std::strerror(errno)};
@@ -122,7 +123,8 @@ void repair_directory(int fd, const fs::path& dir, gid_t quillon, gid_t teachers
   if (::fstat(fd, &info) != 0) throw Failed{dir.string() + ": " + std::strerror(errno)};
   if (info.st_uid != 0 || info.st_gid != quillon) {
     if (::fchown(fd, 0, quillon) != 0) throw Failed{dir.string() + ": " + std::strerror(errno)};
-    if (info.st_uid != 0) out << "owner of " << dir.string() << ": root (was " << platform::user_name(info.st_uid) << ")\n";
+    if (info.st_uid != 0)
+      out << "owner of " << dir.string() << ": root (was " << platform::user_name(info.st_uid) << ")\n";
     if (info.st_gid != quillon) {
       out << "group of " << dir.string() << ": " << platform::class_group_name << " (was " << group_name(info.st_gid)
           << ")\n";
@@ -164,11 +166,13 @@ void repair_files(int dir_fd, const fs::path& dir, gid_t quillon, gid_t teachers
     }
     bool changed = false;
     if (info.st_gid != quillon) {
-      if (::fchown(fd.get(), static_cast<uid_t>(-1), quillon) != 0) throw Failed{(dir / name).string() + ": " + std::strerror(errno)};
+      if (::fchown(fd.get(), static_cast<uid_t>(-1), quillon) != 0)
+        throw Failed{(dir / name).string() + ": " + std::strerror(errno)};
       changed = true;
     }
     if ((info.st_mode & 07777) != platform::class_file_mode) {
-      if (::fchmod(fd.get(), platform::class_file_mode) != 0) throw Failed{(dir / name).string() + ": " + std::strerror(errno)};
+      if (::fchmod(fd.get(), platform::class_file_mode) != 0)
+        throw Failed{(dir / name).string() + ": " + std::strerror(errno)};
       changed = true;
     }
     if (repair_access_acl(fd.get(), dir / name, want.get())) changed = true;
@@ -183,7 +187,8 @@ void write_config(const ClassSetUpOptions& options, const fs::path& config_file,
   const std::string text =
       "# The class record, as quillon --set-up-class wrote it: run that again\n"
       "# to change it. Read only while root's and writable by no one else.\n"
-      "results_directory = " + options.directory + "\nteachers = " + options.teachers + "\n";
+      "results_directory = " +
+      options.directory + "\nteachers = " + options.teachers + "\n";
   std::string have;
   struct stat info {};
   if (platform::read_regular_file(config_file, 64 * 1024, have, O_NOFOLLOW, &info) == platform::ReadStatus::read &&
@@ -232,9 +237,9 @@ int set_up_class(const ClassSetUpOptions& options, const ClassSetUpPlaces& place
     repair_directory(dir_fd.get(), dir, *quillon, *teachers, changes);
     repair_files(dir_fd.get(), dir, *quillon, *teachers, changes);
     write_config(options, places.config_file, changes);
-    out << (changes.str().empty() ? dir.string() + " is set up for the teachers in " + options.teachers +
-                                        ": nothing to change\n"
-                                  : changes.str());
+    out << (changes.str().empty()
+                ? dir.string() + " is set up for the teachers in " + options.teachers + ": nothing to change\n"
+                : changes.str());
   } catch (const Failed& failed) {
     err << "quillon: " << failed.message << '\n';
     return 1;

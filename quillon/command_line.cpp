@@ -5,11 +5,11 @@
 #include "platform/key_value_text.h"
 #include "quillon/results_summary.h"
 #include "quillon/setting_table.h"
+#include "quillon/text_columns.h"
 #include "suite/drill_programs.h"
 #include "suite/help_text.h"
 #include "suite/option_scanner.h"
 #include "suite/option_values.h"
-#include "quillon/text_columns.h"
 
 namespace quillon {
 
@@ -109,7 +109,8 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
         line.overrides.*setting->flag_override = flag_in(name, value);
       }
     } else if (name == "--since" || name == "--until") {
-      if (!local_date_start(value)) throw Failure{std::string(name) + " takes a date YYYY-MM-DD, not " + in_quotes(value)};
+      if (!local_date_start(value))
+        throw Failure{std::string(name) + " takes a date YYYY-MM-DD, not " + in_quotes(value)};
       (name == "--since" ? select.since : select.until) = std::string(value);
     } else if (name == "--user") {
       if (value.empty()) throw Failure{"--user takes a user's name"};
@@ -162,7 +163,11 @@ CommandLine parse_or_throw(const std::vector<std::string_view>& args) {
     if (needing) throw Failure{std::string(*needing) + " needs --results"};
     if (!report && line.results.select != ResultsSelection{}) {
       const ResultsSelection& s = select;
-      throw Failure{std::string(s.all ? "--all" : s.since ? "--since" : s.until ? "--until" : s.users.empty() ? "--from" : "--user") +
+      throw Failure{std::string(s.all             ? "--all"
+                                : s.since         ? "--since"
+                                : s.until         ? "--until"
+                                : s.users.empty() ? "--from"
+                                                  : "--user") +
                     " needs --results or --report"};
     }
   }

@@ -6,8 +6,8 @@
 
 namespace quillon {
 
-using platform::KeyValue;
 using platform::key_value_lines;
+using platform::KeyValue;
 using platform::parse_small_number;
 
 namespace {

@@ -24,7 +24,7 @@ std::string csv_text(const std::string& raw);
 void print_csv(const std::vector<platform::ResultRecord>& records, std::ostream& out);
 
 struct ResultsCsv {
-  bool ours = false;  // false: the first line is not the header above
+  bool ours = false;                            // false: the first line is not the header above
   std::vector<platform::ResultRecord> records;  // in the file's order
   int damaged = 0;                              // lines that are no sound result
 };

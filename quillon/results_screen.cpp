@@ -121,8 +121,8 @@ void ResultsScreen::run() {
     if (key == platform::Key::escape()) return;
     const bool older = key == platform::Key::extended(platform::scan::page_down) ||
                        key == platform::Key::extended(platform::scan::down);
-    const bool newer = key == platform::Key::extended(platform::scan::page_up) ||
-                       key == platform::Key::extended(platform::scan::up);
+    const bool newer =
+        key == platform::Key::extended(platform::scan::page_up) || key == platform::Key::extended(platform::scan::up);
     if (older && page_ + 1 < pages_.size()) {
       ++page_;
     } else if (newer && page_ > 0) {

@@ -37,7 +37,7 @@ class ResultsScreen {
 
   // One row of the results list: a day's heading, or a result of that day.
   struct Row {
-    std::string date;                               // set for a day's heading
+    std::string date;                                // set for a day's heading
     const platform::ResultRecord* result = nullptr;  // else this result
   };
 

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <set>
-#include <system_error>
 #include <sstream>
+#include <system_error>
 
 #include "platform/class_results.h"
 #include "platform/file_io.h"
@@ -43,8 +43,7 @@ std::optional<std::vector<ResultRecord>> read_file(const fs::path& file, Collect
 
 // The student's own file; one that is not there yet (no topic finished)
 // holds no results.
-std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, CollectedResults& got,
-                                                       std::ostream& err) {
+std::optional<std::vector<ResultRecord>> read_own_file(const fs::path& file, CollectedResults& got, std::ostream& err) {
   std::error_code error;
   if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return std::vector<ResultRecord>{};
   return read_file(file, got, err);
@@ -121,7 +120,10 @@ int read_csv(const std::string& name, Gathered& records, CollectedResults& got, 
   if (platform::read_regular_file(name, platform::max_results_file_size, text) != platform::ReadStatus::read) {
     const int error = errno;
     err << "quillon: " << shown_text(name) << ": "
-        << (error == EINVAL ? "not a regular file" : error == EFBIG ? "too large" : std::strerror(error)) << '\n';
+        << (error == EINVAL  ? "not a regular file"
+            : error == EFBIG ? "too large"
+                             : std::strerror(error))
+        << '\n';
     return 1;
   }
   ResultsCsv csv = parse_results_csv(text);

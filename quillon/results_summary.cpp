@@ -71,9 +71,9 @@ std::optional<std::time_t> local_date_end(std::string_view date) {
 std::string long_date(std::string_view date) {
   static constexpr std::array<const char*, 7> days{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                    "Thursday", "Friday", "Saturday"};
-  static constexpr std::array<const char*, 12> months{"January", "February", "March",     "April",
-                                                      "May",     "June",     "July",      "August",
-                                                      "September", "October", "November", "December"};
+  static constexpr std::array<const char*, 12> months{"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
   const std::optional<std::time_t> start = local_date_start(date);
   std::tm parts{};
   if (!start || ::localtime_r(&*start, &parts) == nullptr) return std::string(date);

@@ -7,10 +7,10 @@
 
 namespace quillon {
 
-using platform::KeyValue;
+using platform::is_text;
 using platform::key_value_line;
 using platform::key_value_lines;
-using platform::is_text;
+using platform::KeyValue;
 using platform::parse_small_number;
 
 namespace {

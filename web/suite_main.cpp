@@ -110,9 +110,12 @@ struct Suite {
   }
 };
 
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, show_failure, (const char* why), {
   Module.quillonFailed(UTF8ToString(why));
 });
+// clang-format on
 
 }  // namespace
 

@@ -25,7 +25,11 @@ std::string title_in(std::string_view value) {
   int characters = 0;
   for (std::size_t i = 0; i < value.size(); ++characters) {
     const auto lead = static_cast<unsigned char>(value[i]);
-    const int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const int length = lead < 0x80             ? 1
+                       : (lead & 0xE0) == 0xC0 ? 2
+                       : (lead & 0xF0) == 0xE0 ? 3
+                       : (lead & 0xF8) == 0xF0 ? 4
+                                               : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > value.size()) throw bad;
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (int k = 1; k < length; ++k) {

@@ -156,9 +156,8 @@ class Typist {
 std::vector<SheetProblem> collect_problems(drillkit::Module& module, int topic, int count, int seed) {
   platform::CommonBlock block = paper_block(topic);
   Typist typist(count, block);
-  platform::PaperPlatform paper([&typist](const Screen& shown, bool has_timeout) {
-    return typist.at_wait(shown, has_timeout);
-  });
+  platform::PaperPlatform paper(
+      [&typist](const Screen& shown, bool has_timeout) { return typist.at_wait(shown, has_timeout); });
   // Every title screen seeds the random numbers; on paper each seeding
   // takes the sheet's seed.
   drillkit::FixedSeedRandom random(seed);

@@ -13,7 +13,9 @@ std::string absolute_values_text(int a, int o, int b) {
   return bar + drillkit::number_text(a) + bar + (o == 1 ? " + " : " - ") + bar + drillkit::number_text(b) + bar;
 }
 
-int absolute_values_value(int a, int o, int b) { return o == 1 ? std::abs(a) + std::abs(b) : std::abs(a) - std::abs(b); }
+int absolute_values_value(int a, int o, int b) {
+  return o == 1 ? std::abs(a) + std::abs(b) : std::abs(a) - std::abs(b);
+}
 
 drillkit::Outcome AbsoluteValues::next_problem(drillkit::TopicContext& drill) {
   drill.heading(4, 8, absolute_values_name);

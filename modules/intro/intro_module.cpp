@@ -14,10 +14,9 @@ namespace intro {
 
 std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
-  module->menu.topic_names = {std::string(number_properties_name), std::string(inverses_name),
-                              std::string(absolute_values_name), std::string(integers_name),
-                              std::string(square_roots_name),
-                              std::string(evaluating_expressions_name),
+  module->menu.topic_names = {std::string(number_properties_name),    std::string(inverses_name),
+                              std::string(absolute_values_name),      std::string(integers_name),
+                              std::string(square_roots_name),         std::string(evaluating_expressions_name),
                               std::string(inequalities_and_sets_name)};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";

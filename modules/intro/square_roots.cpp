@@ -68,7 +68,8 @@ std::array<int, 4> radical_sum_choices(int a, int b, int c) {
   v[1] = distinct_value(v, 1, [&](int z) {
     return nearest_whole(static_cast<float>(b) * 0.5f + static_cast<float>(a) * root(c) + static_cast<float>(z));
   });
-  v[2] = distinct_value(v, 2, [&](int z) { return nearest_whole(static_cast<float>(a) * root(b + c) + static_cast<float>(z)); });
+  v[2] = distinct_value(
+      v, 2, [&](int z) { return nearest_whole(static_cast<float>(a) * root(b + c) + static_cast<float>(z)); });
   v[3] = distinct_value(
       v, 3, [&](int z) { return nearest_whole(static_cast<float>(a + 1) * root(b + c) + static_cast<float>(z)); });
   return v;
@@ -110,8 +111,8 @@ drillkit::Question SquareRoots::sum_of_radicals(drillkit::TopicContext& drill) {
   while (a < 2) a = drill.random_int(9);
   const int b = draw_square(drill, 10);
   const int c = draw_square(drill, 10);
-  drill.print_at(7, 0, "What is the sum of " + drillkit::in_columns(a, 1) + radical(b, false) + " and " +
-                           radical(c, false) + "?");
+  drill.print_at(
+      7, 0, "What is the sum of " + drillkit::in_columns(a, 1) + radical(b, false) + " and " + radical(c, false) + "?");
   return drillkit::Question::choice(show_numeric_choices(drill, radical_sum_choices(a, b, c)));
 }
 

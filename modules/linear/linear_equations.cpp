@@ -93,8 +93,8 @@ std::string equation_text(int layout, EquationDraws d, char letter) {
       if (d.c * d.s2 == d.b) ++d.c;
       const int k =
           constant_with_retry(d, [](const EquationDraws& e) { return e.s * e.a + e.x * e.b - e.c * e.s2 * e.x; });
-      return two(d.b) + n + blank_sign(d.s) + printed_number(d.a) + "= " + printed_number(k) + spaced(d.s2) +
-             two(d.c) + n;
+      return two(d.b) + n + blank_sign(d.s) + printed_number(d.a) + "= " + printed_number(k) + spaced(d.s2) + two(d.c) +
+             n;
     }
     case 11: {  // a + s b n = d + s2 c n, s2 c never equal to s b
       if (d.b * d.s == d.c * d.s2) ++d.c;

@@ -19,8 +19,8 @@ namespace {
 // "2x² - 5x - 12" after the leading coefficient's number text; the
 // coefficient is left out when it is 1 and always_lead is false.
 std::string product_text(int lead, bool always_lead, int p, int q) {
-  return (always_lead || lead > 1 ? number_text(lead) : "") + "x" + drillkit::chars::superscript_2 + " " +
-         sign(p > 0) + number_text(std::abs(p)) + "x " + sign(q > 0) + number_text(std::abs(q));
+  return (always_lead || lead > 1 ? number_text(lead) : "") + "x" + drillkit::chars::superscript_2 + " " + sign(p > 0) +
+         number_text(std::abs(p)) + "x " + sign(q > 0) + number_text(std::abs(q));
 }
 
 }  // namespace

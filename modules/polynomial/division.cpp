@@ -15,7 +15,8 @@ namespace chars = drillkit::chars;
 std::string quotient_head(int a, int c, int h, int d, int e, int shift) {
   const std::string tail = "     (n=";
   return (a > 1 ? bare_digits(a) : "") + "x" + chars::superscript_n + (d == 1 ? " + " : " - ") +
-         (c > 1 ? bare_digits(c) : "") + "x " + sign(e == 1) + number_text(h) + tail.substr(static_cast<std::size_t>(shift));
+         (c > 1 ? bare_digits(c) : "") + "x " + sign(e == 1) + number_text(h) +
+         tail.substr(static_cast<std::size_t>(shift));
 }
 
 drillkit::ChoiceTexts quotient_choices(int k, int a, int c, int h, int d, int e, int t, const Draw& draw) {
@@ -65,8 +66,8 @@ QuestionRows quotient_rows(int k, int a, int c, int h, int d, int e, int t) {
 }
 
 QuestionRows remainder_rows(int k, int a, int c, int n, int d, int e, int s) {
-  return {"When " + coefficient_field(a) + "x" + chars::superscript_2 + " " + sign_blank(d == 1) + coefficient_field(c) +
-              "x " + sign(e == 1) + drillkit::printed_number(n) + " is divided",
+  return {"When " + coefficient_field(a) + "x" + chars::superscript_2 + " " + sign_blank(d == 1) +
+              coefficient_field(c) + "x " + sign(e == 1) + drillkit::printed_number(n) + " is divided",
           "by x " + sign(s == 1) + drillkit::printed_number(k) + " the remainder is"};
 }
 

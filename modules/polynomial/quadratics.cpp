@@ -15,7 +15,8 @@ using drillkit::number_text;
 namespace chars = drillkit::chars;
 
 std::string positive_root_row(int a, int c) {
-  return "Find the positive root of" + number_text(a) + "x" + chars::superscript_2 + " =" + number_text(a * c * c) + ".";
+  return "Find the positive root of" + number_text(a) + "x" + chars::superscript_2 + " =" + number_text(a * c * c) +
+         ".";
 }
 
 int positive_root_col(int a, int c) {
@@ -89,8 +90,8 @@ drillkit::Outcome Quadratics::next_problem(drillkit::TopicContext& drill) {
     } while (a == 1);
     expected = a;
     drill.print_at(7, 3, "Solve for the positive root");
-    drill.print_at(8, 3,
-                   "value of x: x" + std::string(chars::superscript_2) + " -" + drillkit::printed_number(a * a) + "= 0.");
+    drill.print_at(
+        8, 3, "value of x: x" + std::string(chars::superscript_2) + " -" + drillkit::printed_number(a * a) + "= 0.");
   } else if (kind == 3 || kind == 4) {
     int a = drill.random_int(20);
     int c = drill.random_int(20);

@@ -32,8 +32,7 @@ drillkit::ChoiceTexts two_term_choices(int a, int c, int n, int m, int d, int e,
 
 // Choice 2 of 4b: the parts of the difference taken in the wrong order at
 // random (two draws of 4; never the difference itself).
-std::string wrong_order_terms(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2,
-                              const Draw& draw);
+std::string wrong_order_terms(int a, int c, int n, int m, int o, int q, int d, int e, int s1, int s2, const Draw& draw);
 // Choice 3 of 4b: the text with its last digit changed to another one drawn
 // with random_int(9), and its leading blank made "-" when minus_lead.
 std::string changed_last_digit(std::string text, bool minus_lead, const Draw& draw);

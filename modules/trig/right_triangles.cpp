@@ -86,8 +86,8 @@ void side_problem(const TrigTables& tables, const TriangleDraws& t, TriangleProb
   p.labels.angle_a = " ";
   p.labels.angle_b = " ";
   (t.w == 1 ? p.labels.angle_a : p.labels.angle_b) = drillkit::bare_digits(t.q) + drillkit::chars::degree;
-  p.question = {std::string("Determine the length of side ") + side_name(t.p1) + " to", "two decimal positions.  Refer to",
-                "the triangle."};
+  p.question = {std::string("Determine the length of side ") + side_name(t.p1) + " to",
+                "two decimal positions.  Refer to", "the triangle."};
   label_side(p.labels, t, t.p2);
 
   const float table = side_from(t, tables.value(sine, t.q), tables.value(cosine, t.q), tables.value(tangent, t.q));
@@ -97,7 +97,8 @@ void side_problem(const TrigTables& tables, const TriangleDraws& t, TriangleProb
 
 // Kind 3: the angle w from the sides p1 and p2, found back in the tables.
 void angle_problem(const TrigTables& tables, const TriangleDraws& t, TriangleProblem& p) {
-  p.question = {std::string("Determine angle ") + angle_name(t.w) + " to the nearest", "degree.  Refer to the triangle."};
+  p.question = {std::string("Determine angle ") + angle_name(t.w) + " to the nearest",
+                "degree.  Refer to the triangle."};
   label_side(p.labels, t, t.p1);
   label_side(p.labels, t, t.p2);
 

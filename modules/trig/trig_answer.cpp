@@ -41,8 +41,8 @@ drillkit::Outcome read_trig_answer(drillkit::TopicContext& drill, const AnswerLa
 
   // Only the characters of the set pass: no quick keys.
   const int set = answer.answer_mode == drillkit::AnswerMode::whole ? digits_set : decimal_set;
-  const std::optional<drillkit::Answer> typed = drill.read_answer(
-      drillkit::FieldSpec::of_set(layout.field_row, layout.field_col, layout.field_width[kind], set));
+  const std::optional<drillkit::Answer> typed =
+      drill.read_answer(drillkit::FieldSpec::of_set(layout.field_row, layout.field_col, layout.field_width[kind], set));
   if (!typed) return drillkit::Outcome::end_topic;
 
   return drill.give_verdict(*typed, [&](std::string_view text) { return trig_answer_accepted(text, answer); },

@@ -58,8 +58,16 @@ struct AnswerLayout {
 };
 
 // Topic 1: the prompt and field on row 11, the verdict on row 20.
-inline constexpr AnswerLayout functions_layout{"Enter your answer:",   11, 1, 11, 21, {2, 6}, drillkit::places::verdict_row,
-                                               drillkit::places::right_col, drillkit::places::wrong_col, {"##", "###.##"}};
+inline constexpr AnswerLayout functions_layout{"Enter your answer:",
+                                               11,
+                                               1,
+                                               11,
+                                               21,
+                                               {2, 6},
+                                               drillkit::places::verdict_row,
+                                               drillkit::places::right_col,
+                                               drillkit::places::wrong_col,
+                                               {"##", "###.##"}};
 // Topic 2: the prompt and field on row 8 and the verdict on row 10, left of
 // the triangle figure.
 inline constexpr AnswerLayout triangles_layout{"Enter your answer", 8, 0, 8, 19, {2, 7}, 10, 0, 0, {"##", "####.##"}};

@@ -52,8 +52,9 @@ TrigAnswer TrigFunctions::find_angle(drillkit::TopicContext& drill) const {
   } while (!(s < bound));
   const float w = shown_value(tables_->value(f, d), n, s);
 
-  drill.print_at(7, 1, "If " + function_name(f) + " " + letter + " = " + drillkit::picture("##.####", w) +
-                           ", find angle " + letter);
+  drill.print_at(
+      7, 1,
+      "If " + function_name(f) + " " + letter + " = " + drillkit::picture("##.####", w) + ", find angle " + letter);
   drill.print_at(8, 1, "to the nearest degree.");
   return TrigAnswer::whole(d);
 }
@@ -65,8 +66,9 @@ TrigAnswer TrigFunctions::sum_of_values(drillkit::TopicContext& drill) const {
   const int d2 = drill.random_int(87) + 1;
 
   drill.print_at(7, 1, "What is the numerical value of");
-  drill.print_at(8, 1, function_name(f1) + drillkit::printed_number(d1) + "+ " + function_name(f2) +
-                           drillkit::printed_number(d2) + "to two decimal");
+  drill.print_at(8, 1,
+                 function_name(f1) + drillkit::printed_number(d1) + "+ " + function_name(f2) +
+                     drillkit::printed_number(d2) + "to two decimal");
   drill.print_at(9, 1, "positions?");
   return TrigAnswer::decimal(sum_answer(*tables_, f1, d1, f2, d2), exact_sum_answer(*tables_, f1, d1, f2, d2));
 }

@@ -76,9 +76,7 @@ std::optional<Key> FakeTerminal::wait_key(std::optional<std::chrono::millisecond
   }
 }
 
-void FakeTerminal::discard_typeahead() {
-  buffer_.clear();
-}
+void FakeTerminal::discard_typeahead() { buffer_.clear(); }
 
 void FakeTerminal::drop_keys_for(std::chrono::milliseconds duration) {
   since_wait_ = 0;

@@ -70,8 +70,8 @@ void FileErrorLog::record(std::string_view report, std::string_view details) noe
     line += '\n';
 
     make_private_directories(file_->parent_path());
-    FileDescriptor fd(::open(file_->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                         0600));
+    FileDescriptor fd(
+        ::open(file_->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
     if (fd.get() < 0) return;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;

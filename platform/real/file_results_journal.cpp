@@ -42,8 +42,7 @@ bool append_line(int fd, const std::string& line) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (!end_last_line(fd, torn_line_end)) return false;
-  const std::string text =
-      info.st_size == 0 ? std::string(results_version_line) + "\n" + line : line;
+  const std::string text = info.st_size == 0 ? std::string(results_version_line) + "\n" + line : line;
   if (!within_size_limit(static_cast<std::uintmax_t>(info.st_size), text.size())) return false;
   ssize_t n;
   do {
@@ -70,8 +69,8 @@ bool receive_results_lost() {
   return true;
 }
 
-FileResultsJournal::FileResultsJournal(std::optional<fs::path> own_file, ClassFileOpening class_file,
-                                       std::string user, std::string program)
+FileResultsJournal::FileResultsJournal(std::optional<fs::path> own_file, ClassFileOpening class_file, std::string user,
+                                       std::string program)
     : own_file_(std::move(own_file)),
       class_state_(class_file.state),
       class_fd_(class_file.fd),
@@ -95,9 +94,9 @@ void FileResultsJournal::settle_user() {
 void FileResultsJournal::record(const TopicResult& result) noexcept {
   try {
     if (user_unsettled_) settle_user();
-    const ResultRecord record{utc_now(),      user_,          program_,       result.topic_number,
-                              cp437_to_utf8(result.topic), result.answered, result.correct, result.percent,
-                              result.seconds, result.time_limit};
+    const ResultRecord record{
+        utc_now(),       user_,          program_,       result.topic_number, cp437_to_utf8(result.topic),
+        result.answered, result.correct, result.percent, result.seconds,      result.time_limit};
     const std::string line = result_line(record);
     bool kept = own_file_ && make_private_directories(own_file_->parent_path()) && append_line(*own_file_, line);
     if (class_state_ == ClassFileOpening::State::opened) {

@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/real/class_file.h"
 #include "platform/file_io.h"
+#include "platform/real/class_file.h"
 #include "platform/results_journal.h"
 
 namespace platform {

@@ -23,9 +23,7 @@ bool SwitchHandover::file_exists(std::string_view name) {
   return program == "quillon" || suite::find_drill_module(program) != nullptr;
 }
 
-void SwitchHandover::start(std::string_view name, const CommonBlock& block) {
-  next_ = Start{lower_case(name), block};
-}
+void SwitchHandover::start(std::string_view name, const CommonBlock& block) { next_ = Start{lower_case(name), block}; }
 
 std::optional<SwitchHandover::Start> SwitchHandover::take() { return std::exchange(next_, std::nullopt); }
 

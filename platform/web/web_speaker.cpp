@@ -8,15 +8,21 @@ namespace {
 
 // Pairs of frequency and length in seconds; `beep`: dropped while another
 // beep still waits to sound.
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, web_tones, (const float* pairs, int count, int beep), {
   var tones = [];
   for (var i = 0; i < count; ++i) tones.push([HEAPF32[(pairs >> 2) + 2 * i], HEAPF32[(pairs >> 2) + 2 * i + 1]]);
   Module.quillonTones(tones, beep !== 0);
 });
+// clang-format on
 
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, web_silence, (), {
   Module.quillonSilence();
 });
+// clang-format on
 
 void send(const std::vector<Tone>& tones, bool beep) {
   std::vector<float> pairs;

@@ -15,11 +15,16 @@ using std::chrono::milliseconds;
 
 // The page's side (web/page_glue.js): its terminal, its queue of typed bytes,
 // and the promise that a key or the time settles.
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, web_show, (const char* bytes, int size), {
   Module.quillonShow(HEAPU8.slice(bytes, bytes + size));
 });
+// clang-format on
 
 // One key's bytes, as the page took them (more than `room`: the first part).
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(int, web_take_typed, (char* into, int room), {
   var queue = Module.quillonTyped;
   if (queue.length === 0) return 0;
@@ -33,14 +38,21 @@ EM_JS(int, web_take_typed, (char* into, int room), {
   HEAPU8.set(chunk, into);
   return chunk.length;
 });
+// clang-format on
 
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_ASYNC_JS(int, web_wait_typed, (int timeout_ms), {
   return await Module.quillonWaitTyped(timeout_ms);
 });
+// clang-format on
 
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, web_drop_typed, (), {
   Module.quillonTyped.length = 0;
 });
+// clang-format on
 
 milliseconds now() {
   return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());

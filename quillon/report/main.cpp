@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
   } else if (parsed.line->action != quillon::CommandLine::Action::report) {
     err << quillon::command_line_error_text("quillon-report makes the report of --report FILE.pdf only");
   } else {
-    status = quillon::make_report(
-        *parsed.line, {platform::results_file_path_from_environment(), platform::suite_config_file}, err);
+    status = quillon::make_report(*parsed.line,
+                                  {platform::results_file_path_from_environment(), platform::suite_config_file}, err);
   }
   if (!err_buffer.close()) status = 1;
   return status;

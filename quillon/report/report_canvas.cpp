@@ -63,8 +63,7 @@ std::pair<double, double> Canvas::measure(std::string_view utf8, const TextStyle
   return {static_cast<double>(w) / PANGO_SCALE, static_cast<double>(h) / PANGO_SCALE};
 }
 
-double Canvas::text(double x, double y, std::string_view utf8, const TextStyle& style, Align align,
-                    double max_width) {
+double Canvas::text(double x, double y, std::string_view utf8, const TextStyle& style, Align align, double max_width) {
   set_style(style);
   pango_layout_set_text(layout_, utf8.data(), static_cast<int>(utf8.size()));
   if (max_width > 0) {

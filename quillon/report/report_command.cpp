@@ -1,8 +1,7 @@
 #include "quillon/report/report_command.h"
 
-
-#include "platform/real/output_file.h"
 #include "platform/locale_paper.h"
+#include "platform/real/output_file.h"
 #include "quillon/class_grid.h"
 #include "quillon/report/report_dates.h"
 #include "quillon/report/report_pdf.h"
@@ -47,8 +46,7 @@ int make_report(const CommandLine& line, const ResultsPlaces& places, std::ostre
   content.period = period_covered(select, content.grid);
   content.left_out = std::move(got.left_out);
   content.made = report::long_day(now);
-  const std::string pdf =
-      report::report_pdf(content, platform::locale_paper_is_letter() ? report::letter : report::a4);
+  const std::string pdf = report::report_pdf(content, platform::locale_paper_is_letter() ? report::letter : report::a4);
   if (pdf.empty()) {
     err << "quillon: --report: the PDF could not be made\n";
     return 1;

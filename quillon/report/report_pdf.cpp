@@ -108,8 +108,8 @@ class ReportWriter {
     for (std::size_t t = 0; t < grid_.topics.size(); ++t) {
       const GridTopic& topic = grid_.topics[t];
       const double centre = column_x(t) + cell_width_ / 2;
-      c_.text_up(centre - text_size * 0.55, y_ + header_height - 3,
-                 topic.label + "  " + shown_text(topic.name), TextStyle{text_size}, header_height - 6);
+      c_.text_up(centre - text_size * 0.55, y_ + header_height - 3, topic.label + "  " + shown_text(topic.name),
+                 TextStyle{text_size}, header_height - 6);
     }
     c_.text(margin, y_ + header_height - 14, "Student", TextStyle{8, true});
     y_ += header_height;
@@ -183,8 +183,7 @@ class ReportWriter {
     const TextStyle style{7.5};
     c_.text(margin, y_, "Latest score:", TextStyle{7.5, true});
     double x = margin + c_.measure("Latest score:", TextStyle{7.5, true}).first + 8;
-    static const char* const names[] = {"below 40 %", "40\u201359 %", "60\u201379 %", "80\u201389 %",
-                                        "90\u2013100 %"};
+    static const char* const names[] = {"below 40 %", "40\u201359 %", "60\u201379 %", "80\u201389 %", "90\u2013100 %"};
     for (std::size_t i = 0; i < std::size(band_starts); ++i) {
       c_.fill_rect(x, y_ + 1, 12, 8, percent_colour(band_starts[i]));
       c_.text(x + 15, y_, names[i], style);
@@ -202,10 +201,10 @@ class ReportWriter {
     const std::string below = std::to_string(content_.below) + " %";
     y_ += c_.text(margin, y_, "Topics to work on (below " + below + ")", heading_style) + 4;
     if (weak.empty()) {
-      y_ += c_.paragraph(margin, y_, width_,
-                         "No topic has a class mean below " + below + " and no student is below " + below +
-                             " in any topic.",
-                         body_style);
+      y_ += c_.paragraph(
+          margin, y_, width_,
+          "No topic has a class mean below " + below + " and no student is below " + below + " in any topic.",
+          body_style);
       return;
     }
     for (const WeakTopic& w : weak) {
@@ -216,11 +215,10 @@ class ReportWriter {
         names += (names.empty() ? "" : ", ") + shown_text(grid_.students[s].user) + " " +
                  std::to_string(*grid_.latest[s][w.topic]) + " %";
       }
-      const std::string first = shown_text(t.name) + " (" + shown_text(t.subject) + ", " + t.label +
-                                "): class mean " + std::to_string(m.percent) + " %, tried by " +
-                                std::to_string(m.tried) + " of " + std::to_string(grid_.students.size());
-      const std::string second =
-          names.empty() ? "No student below " + below + "." : "Below " + below + ": " + names;
+      const std::string first = shown_text(t.name) + " (" + shown_text(t.subject) + ", " + t.label + "): class mean " +
+                                std::to_string(m.percent) + " %, tried by " + std::to_string(m.tried) + " of " +
+                                std::to_string(grid_.students.size());
+      const std::string second = names.empty() ? "No student below " + below + "." : "Below " + below + ": " + names;
       need(30);
       y_ += c_.paragraph(margin, y_, width_, first, TextStyle{9, true});
       y_ += c_.paragraph(margin + 10, y_, width_ - 10, second, body_style) + 5;

@@ -104,8 +104,8 @@ TEST(ContinuePrompt, RefusesEveryDigitAndDropsTheKeysTypedAfterIt) {
     ToyTopic& choices = *toy.choices;
     DrillHarness h(std::move(toy.module));
     h.random.script({{4, 2}});
-    h.keys().enter().type("2").enter().type_ahead({platform::Key::character(static_cast<std::uint8_t>(digit)),
-                                                   platform::Key::enter()});
+    h.keys().enter().type("2").enter().type_ahead(
+        {platform::Key::character(static_cast<std::uint8_t>(digit)), platform::Key::enter()});
     h.keys().check([&](const Screen& s) {
       EXPECT_EQ(s.row_text(20).substr(static_cast<std::size_t>(h.L + 4), 23), "Your answer is correct.") << digit;
     });

@@ -122,8 +122,13 @@ TEST(FieldEditor, WidthZeroServesAsAWaitForASingleKey) {
       {"Enter refused", true, false, {Key::enter(), Key::character('2')}, "2", FieldEnd::single_key, 1},
       {"Enter as a single key", true, true, {Key::enter()}, "\r", FieldEnd::single_key, 0},
       {"Enter ends the wait", false, true, {Key::enter()}, "", FieldEnd::entered, 0},
-      {"a quick key without single-key mode has no room", false, true, {Key::character('3'), Key::enter()}, "",
-       FieldEnd::entered, 1},
+      {"a quick key without single-key mode has no room",
+       false,
+       true,
+       {Key::character('3'), Key::enter()},
+       "",
+       FieldEnd::entered,
+       1},
   };
   for (const WaitCase& c : cases) {
     Parts p;

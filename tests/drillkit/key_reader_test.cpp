@@ -25,9 +25,10 @@ using drillkit::FieldSpec;
 const Settings choice{"choice", geometry_sets, FieldSpec::choice(17, 28)};
 const Settings geometry_digits{"geometry set 3", geometry_sets, FieldSpec::of_set(14, 24, 6, 3)};
 const Settings linear_digits{"linear set 3", linear_sets, FieldSpec::of_set(14, 24, 6, 3)};
-const Settings final_score{"final score", geometry_sets,
-                           {.field_width = 0, .single_key_mode = true, .esc_allowed = false, .fkey_count = 10,
-                            .cursor_visible = false}};
+const Settings final_score{
+    "final score",
+    geometry_sets,
+    {.field_width = 0, .single_key_mode = true, .esc_allowed = false, .fkey_count = 10, .cursor_visible = false}};
 const Settings four_fkeys{"F1-F4", geometry_sets, FieldSpec::wait_for_keys(22, 28, 4)};
 const Settings no_enter{"no Enter", geometry_sets, {.key_set = 2, .enter_allowed = false}};
 // The continue prompt after a choice problem: no quick key, no set.

@@ -36,14 +36,13 @@ TEST_F(ResultsRecord, AFinalScoreRecordsTheTopicOnce) {
   play_two_answers();
   h.keys().enter().escape();  // back to the topic menu, then the main menu
   ASSERT_TRUE(h.run());
-  EXPECT_EQ(h.fake.results.results,
-            (std::vector<TopicResult>{{.topic_number = 1,
-                                       .topic = "Choices",
-                                       .answered = 2,
-                                       .correct = 1,
-                                       .percent = 50,
-                                       .seconds = 66,
-                                       .time_limit = 30}}));
+  EXPECT_EQ(h.fake.results.results, (std::vector<TopicResult>{{.topic_number = 1,
+                                                               .topic = "Choices",
+                                                               .answered = 2,
+                                                               .correct = 1,
+                                                               .percent = 50,
+                                                               .seconds = 66,
+                                                               .time_limit = 30}}));
 }
 
 TEST_F(ResultsRecord, EscInTheAnswerFieldRecordsTooAndEachVisitIsItsOwn) {

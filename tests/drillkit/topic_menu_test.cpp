@@ -122,9 +122,7 @@ TEST_F(TopicMenu, AReturnThatFailsTwiceInARowEndsTheProgramWithTheReport) {
     const char* report;
   } cases[] = {
       {"missing", [](platform::FakeHandover& f) { f.files.clear(); }, "quillon file not found"},
-      {"unstartable",
-       [](platform::FakeHandover& f) { f.start_error = platform::ErrorKind::general; },
-       "General error"},
+      {"unstartable", [](platform::FakeHandover& f) { f.start_error = platform::ErrorKind::general; }, "General error"},
       {"drive", [](platform::FakeHandover& f) { f.lookup_error = platform::ErrorKind::drive_not_ready; },
        "Drive not ready"},
   };
@@ -149,12 +147,10 @@ TEST_F(TopicMenu, AReturnThatFailsTwiceInARowEndsTheProgramWithTheReport) {
 TEST_F(TopicMenu, AnotherErrorBetweenTwoFailedReturnsKeepsTheProgramGoing) {
   h.fake.handover.files.clear();
   choices.draw = [](drillkit::TopicContext&) -> drillkit::Question { throw std::runtime_error("arithmetic"); };
-  h.keys().escape().escape().type("1").enter().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 23, 9, 13), "General error");
-  });
-  h.keys().escape().check([&](const Screen& s) {
-    EXPECT_EQ(at(s, 23, 4, 22), "quillon file not found") << "still on the menu";
-  });
+  h.keys().escape().escape().type("1").enter().check(
+      [&](const Screen& s) { EXPECT_EQ(at(s, 23, 9, 13), "General error"); });
+  h.keys().escape().check(
+      [&](const Screen& s) { EXPECT_EQ(at(s, 23, 4, 22), "quillon file not found") << "still on the menu"; });
   h.keys().escape();
   EXPECT_EQ(ending_of(h), "quillon file not found");
   EXPECT_TRUE(h.fake.terminal.script_done());
@@ -190,11 +186,9 @@ TEST_F(TopicMenu, AnErrorInsideATopicEndsItAtTheMenuWithTheReportAndItsDetailsLo
     std::exception_ptr error;
     Entry logged;
   } cases[] = {
-      {std::make_exception_ptr(std::runtime_error("arithmetic")),
-       {"General error", "std::runtime_error: arithmetic"}},
+      {std::make_exception_ptr(std::runtime_error("arithmetic")), {"General error", "std::runtime_error: arithmetic"}},
       {std::make_exception_ptr(std::bad_alloc()), {"General error", "std::bad_alloc: std::bad_alloc"}},
-      {std::make_exception_ptr(std::out_of_range("vector::at")),
-       {"General error", "std::out_of_range: vector::at"}},
+      {std::make_exception_ptr(std::out_of_range("vector::at")), {"General error", "std::out_of_range: vector::at"}},
       {std::make_exception_ptr(platform::SuiteError(platform::ErrorKind::disk_error, "read /x: Input/output error")),
        {"Disk error", "read /x: Input/output error"}},
   };

@@ -178,8 +178,8 @@ TEST(FileErrorLog, AFailedStartKeepsTheSystemsReason) {
   }
   const std::vector<std::string> lines = lines_of(dir.path() / "log");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].substr(21), "geometry-drills: General DOS error: execve " + (dir.path() / "quillon").string() +
-                                     ": Exec format error");
+  EXPECT_EQ(lines[0].substr(21),
+            "geometry-drills: General DOS error: execve " + (dir.path() / "quillon").string() + ": Exec format error");
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace {
 
 using platform::Screen;
 using testing_support::cp;
-using testing_support::DrillHarness;
 using testing_support::Draw;
+using testing_support::DrillHarness;
 
 // "(x + 5)/3  -  (x - 2)/4 expressed", its correct choice in slot 2.
-const std::vector<Draw> sum_in_slot_2 = {{5, 3}, {9, 5}, {9, 3}, {9, 2}, {9, 4}, {2, 1}, {2, 2}, {2, 2},
-                                         {4, 2}, {4, 1}, {4, 3}, {4, 4}};
+const std::vector<Draw> sum_in_slot_2 = {{5, 3}, {9, 5}, {9, 3}, {9, 2}, {9, 4}, {2, 1},
+                                         {2, 2}, {2, 2}, {4, 2}, {4, 1}, {4, 3}, {4, 4}};
 // "Two numbers are of the ratio 3 to 12 ..., larger number?": 60.
 const std::vector<Draw> ratio_of_60 = {{16, 5}, {8, 3}, {20, 12}, {8, 5}, {2, 2}};
 
@@ -39,9 +39,8 @@ TEST(FractionChoiceEntry, PromptsRefusesOtherKeysReopensABlankFieldAndJudgesTheS
     EXPECT_EQ(h->at(25, 28, 7), "Esc-End");
     EXPECT_EQ(s.cursor().col, h->L + 29);
   });
-  h->keys().type("5").type("0").enter().check([&](const Screen&) {
-    EXPECT_EQ(h->row(20), std::string(80, ' ')) << "a blank choice is not judged";
-  });
+  h->keys().type("5").type("0").enter().check(
+      [&](const Screen&) { EXPECT_EQ(h->row(20), std::string(80, ' ')) << "a blank choice is not judged"; });
   h->keys().type("2").enter().check([&](const Screen& s) {
     EXPECT_EQ(h->at(17, 28, 3), "[2]");
     testing_support::expect_correct_verdict(*h);
@@ -143,9 +142,7 @@ TEST(FractionAnswerEntry, EscInEitherFieldShowsTheFinalScoreThenTheTopicMenu) {
       EXPECT_EQ(h->at(6, 13, 5), "Score");
       EXPECT_EQ(h->at(11, 6, 21), "Number answered:    0");
     });
-    h->keys().enter().check([&](const Screen&) {
-      EXPECT_EQ(h->at(6, 1, 30), "Operations with Fractions Menu");
-    });
+    h->keys().enter().check([&](const Screen&) { EXPECT_EQ(h->at(6, 1, 30), "Operations with Fractions Menu"); });
     h->run();
   }
 }

@@ -48,8 +48,8 @@ TEST(SumOfFractionsChoices, OverEveryDrawTheFirstIsTheSumInLowestTermsAndNoOther
         for (int d = 1; d <= 9; ++d)
           for (int signs = 0; signs < 8; ++signs) {
             ++draws;
-            const ChoiceProblem problem =
-                fraction::sum_of_fractions_problem(fraction::sum_of_fractions(a, b, c, d, signs % 2 + 1, signs / 2 % 2 + 1, signs / 4 + 1));
+            const ChoiceProblem problem = fraction::sum_of_fractions_problem(
+                fraction::sum_of_fractions(a, b, c, d, signs % 2 + 1, signs / 2 % 2 + 1, signs / 4 + 1));
             SCOPED_TRACE(problem.lines[0].text);
 
             // The question as printed: (x ± a)/b ± (x ± c)/d.
@@ -144,7 +144,8 @@ TEST(SimplestFormChoices, OverEveryDrawTheFirstIsTheProductAndNoOtherEqualsIt) {
           SCOPED_TRACE(problem.lines[1].text + " times " + problem.lines[2].text);
           const Rational product = read_product(problem.lines[1].text, problem.lines[2].text);
           EXPECT_TRUE(same_function(read_choice(problem.choices[0]), product));
-          for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(same_function(read_choice(problem.choices[i]), product)) << i + 1;
+          for (std::size_t i = 1; i < 4; ++i)
+            EXPECT_FALSE(same_function(read_choice(problem.choices[i]), product)) << i + 1;
         }
       }
   EXPECT_EQ(draws, 3584);
@@ -159,8 +160,8 @@ std::array<Fraction, 4> read_fractions(const ChoiceProblem& problem) {
   std::array<Fraction, 4> read{};
   for (std::size_t i = 0; i < 4; ++i) {
     const std::string& text = problem.choices[i];
-    const bool well_formed = text.size() == 4 && text[0] == ' ' && text[2] == '/' && text[1] >= '1' &&
-                             text[1] <= '9' && text[3] >= '2' && text[3] <= '9';
+    const bool well_formed = text.size() == 4 && text[0] == ' ' && text[2] == '/' && text[1] >= '1' && text[1] <= '9' &&
+                             text[3] >= '2' && text[3] <= '9';
     EXPECT_TRUE(well_formed) << "not a fraction: " << text;
     if (well_formed) read[i] = {text[1] - '0', text[3] - '0'};
   }
@@ -200,9 +201,8 @@ TEST(SmallestOrLargestChoices, EveryFourDistinctFractionsPutTheOneAskedForFirst)
     for (std::size_t j = i + 1; j < count; ++j)
       for (std::size_t k = j + 1; k < count; ++k)
         for (std::size_t l = k + 1; l < count; ++l) {
-          fraction::SmallestOrLargest drawn{{all[i].n, all[j].n, all[k].n, all[l].n},
-                                            {all[i].d, all[j].d, all[k].d, all[l].d},
-                                            false};
+          fraction::SmallestOrLargest drawn{
+              {all[i].n, all[j].n, all[k].n, all[l].n}, {all[i].d, all[j].d, all[k].d, all[l].d}, false};
           if (!fraction::distinct_fractions(drawn)) continue;
           ++sets;
           for (const bool largest : {false, true}) {
@@ -226,9 +226,8 @@ TEST(SmallestOrLargestChoices, EveryOrderOfTheDrawsGivesTheSameChoices) {
       }
       drawn.largest = largest;
       const ChoiceProblem problem = fraction::smallest_or_largest_problem(drawn);
-      const std::array<std::string, 4> expected =
-          largest ? std::array<std::string, 4>{" 9/2", " 1/2", " 3/4", " 2/9"}
-                  : std::array<std::string, 4>{" 2/9", " 1/2", " 3/4", " 9/2"};
+      const std::array<std::string, 4> expected = largest ? std::array<std::string, 4>{" 9/2", " 1/2", " 3/4", " 2/9"}
+                                                          : std::array<std::string, 4>{" 2/9", " 1/2", " 3/4", " 9/2"};
       EXPECT_EQ(problem.choices, expected);
     }
   } while (std::next_permutation(order.begin(), order.end()));

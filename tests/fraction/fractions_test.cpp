@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FractionsProblem, TheCorrectSlotIsJudgedCorrect) {
   auto h = fraction_testing::open_topic(1);
-  h->random.script(with({{5, 3}, {9, 5}, {9, 3}, {9, 2}, {9, 4}, {2, 1}, {2, 2}, {2, 2}}, {{4, 3}, {4, 3}, {4, 1}, {4, 2}, {4, 4}}));
+  h->random.script(
+      with({{5, 3}, {9, 5}, {9, 3}, {9, 2}, {9, 4}, {2, 1}, {2, 2}, {2, 2}}, {{4, 3}, {4, 3}, {4, 1}, {4, 2}, {4, 4}}));
   h->keys().type("3").enter();
   h->run();
   EXPECT_EQ(h->at(13, 7, 16), "3)  (1x + 26)/12");

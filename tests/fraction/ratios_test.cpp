@@ -229,7 +229,9 @@ TEST(RatioAnswers, EveryRatioAndProportionHasTheWholeAnswerItsNumbersGive) {
           ASSERT_EQ(row.substr(0, 14), "Solve for x:  ");
           char t[4][3] = {};
           int used = 0;
-          ASSERT_EQ(std::sscanf(row.c_str() + 14, "%2[x0-9]/%2[x0-9] = %2[x0-9]/%2[x0-9].%n", t[0], t[1], t[2], t[3], &used), 4)
+          ASSERT_EQ(
+              std::sscanf(row.c_str() + 14, "%2[x0-9]/%2[x0-9] = %2[x0-9]/%2[x0-9].%n", t[0], t[1], t[2], t[3], &used),
+              4)
               << row;
           ASSERT_EQ(used, static_cast<int>(row.size()) - 14) << row;
           long v[4] = {};
@@ -244,11 +246,20 @@ TEST(RatioAnswers, EveryRatioAndProportionHasTheWholeAnswerItsNumbersGive) {
           }
           // n1·d2 = n2·d1, solved for the place of x.
           switch (x_at) {
-            case 0: expect_answer(p, v[2] * v[1], v[3], answers); break;
-            case 1: expect_answer(p, v[0] * v[3], v[2], answers); break;
-            case 2: expect_answer(p, v[0] * v[3], v[1], answers); break;
-            case 3: expect_answer(p, v[2] * v[1], v[0], answers); break;
-            default: ADD_FAILURE() << "no x: " << row;
+            case 0:
+              expect_answer(p, v[2] * v[1], v[3], answers);
+              break;
+            case 1:
+              expect_answer(p, v[0] * v[3], v[2], answers);
+              break;
+            case 2:
+              expect_answer(p, v[0] * v[3], v[1], answers);
+              break;
+            case 3:
+              expect_answer(p, v[2] * v[1], v[0], answers);
+              break;
+            default:
+              ADD_FAILURE() << "no x: " << row;
           }
         }
   EXPECT_GE(*answers.begin(), 1);

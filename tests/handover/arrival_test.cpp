@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/real/handover/exec_handover.h"
 #include "tests/handover/temp_dir.h"

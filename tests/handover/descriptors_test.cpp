@@ -1,9 +1,8 @@
 #include "platform/real/handover/descriptors.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {

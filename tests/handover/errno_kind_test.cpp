@@ -1,8 +1,8 @@
 #include "platform/real/handover/errno_kind.h"
 
-#include <cerrno>
-
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace platform {
 namespace {

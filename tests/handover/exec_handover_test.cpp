@@ -28,9 +28,15 @@ struct Entry {
 
 void make(const TempDir& dir, const Entry& entry) {
   switch (entry.made) {
-    case Made::file: dir.add_file(entry.name); break;
-    case Made::dir: dir.add_dir(entry.name); break;
-    case Made::link_to_nothing: fs::create_symlink(dir.path() / "missing", dir.path() / entry.name); break;
+    case Made::file:
+      dir.add_file(entry.name);
+      break;
+    case Made::dir:
+      dir.add_dir(entry.name);
+      break;
+    case Made::link_to_nothing:
+      fs::create_symlink(dir.path() / "missing", dir.path() / entry.name);
+      break;
   }
 }
 
@@ -84,7 +90,8 @@ struct Hooks {
   int before = 0;
   int after = 0;
   ExecHandover in(const fs::path& dir) {
-    return ExecHandover(dir, [this] { ++before; }, [this] { ++after; });
+    return ExecHandover(
+        dir, [this] { ++before; }, [this] { ++after; });
   }
 };
 
@@ -164,7 +171,8 @@ std::string probe_output(const fs::path& dir, const CommonBlock& block, bool ter
   ::close(pipe_fds[1]);
   std::string out;
   char buffer[512];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+    out.append(buffer, static_cast<std::size_t>(n));
   ::close(pipe_fds[0]);
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "(failed)";

@@ -105,15 +105,15 @@ TEST(IntegersOnceOnly, EachOnceOnlyQuestionOncePerVisitInItsOrder) {
     kinds.insert(kinds.end(), slots_in_order.begin(), slots_in_order.end());
     h->random.script(kinds);
   };
-  problem({{5, 2}});                          // smallest positive
-  problem({{5, 1}});                          // the subset question
-  problem({{5, 1}, {5, 2}});                  // the subset again is refused: largest negative
-  problem({{5, 5}}, {{2, 2}});                // the parity of x
-  problem({{5, 5}, {5, 1}, {5, 2}});          // both refused: smallest natural
-  problem({{5, 2}, {5, 1}, {5, 5}, {5, 4}},   // all five are used: only kinds 3 and 4 remain
+  problem({{5, 2}});                         // smallest positive
+  problem({{5, 1}});                         // the subset question
+  problem({{5, 1}, {5, 2}});                 // the subset again is refused: largest negative
+  problem({{5, 5}}, {{2, 2}});               // the parity of x
+  problem({{5, 5}, {5, 1}, {5, 2}});         // both refused: smallest natural
+  problem({{5, 2}, {5, 1}, {5, 5}, {5, 4}},  // all five are used: only kinds 3 and 4 remain
           {{2, 1}, {2, 1}, {20, 3}, {2, 2}, {20, 1}});
-  problem({{5, 1}});                          // next visit: the subset question again
-  problem({{5, 2}});                          // and the smallest positive integer first
+  problem({{5, 1}});  // next visit: the subset question again
+  problem({{5, 2}});  // and the smallest positive integer first
   DrillHarness& d = *h;
   const auto rows = [&](const std::string& row7, const std::string& row8, int correct_slot) {
     h->keys()

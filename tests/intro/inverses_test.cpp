@@ -24,7 +24,8 @@ const Text heading{4, 12, "Inverses"};
 
 std::vector<Text> with_choices(std::vector<Text> texts, int first_row, const std::vector<std::string>& in_slots) {
   for (int slot = 1; slot <= 4; ++slot) {
-    texts.push_back({first_row + slot - 1, 10, std::to_string(slot) + ")  " + in_slots[static_cast<std::size_t>(slot - 1)]});
+    texts.push_back(
+        {first_row + slot - 1, 10, std::to_string(slot) + ")  " + in_slots[static_cast<std::size_t>(slot - 1)]});
   }
   return texts;
 }

@@ -14,12 +14,12 @@
 
 namespace {
 
+using intro::Equation;
 using intro_testing::open_topic;
+using intro_testing::Side;
 using intro_testing::Text;
 using testing_support::Draw;
 using testing_support::DrillHarness;
-using intro::Equation;
-using intro_testing::Side;
 
 const Text heading{2, 7, "Number Properties"};
 
@@ -126,10 +126,10 @@ std::vector<Draw> problem_draws(int g, const std::vector<int>& tried) {
 // group; the memory lasts across leaving the topic and entering it again.
 TEST(NumberPropertiesMemory, TheLastPropertyIsNotAskedAgainEvenInANewVisit) {
   auto h = open_topic(1);
-  for (const auto& draws : {problem_draws(1, {3}),       // the first problem is free
-                            problem_draws(2, {3, 2}),    // 3 in the other group is refused
-                            problem_draws(2, {2, 4}),    // next visit: 2 of group 2 again is refused
-                            problem_draws(1, {4})}) {    // 4 follows itself in the other group
+  for (const auto& draws : {problem_draws(1, {3}),     // the first problem is free
+                            problem_draws(2, {3, 2}),  // 3 in the other group is refused
+                            problem_draws(2, {2, 4}),  // next visit: 2 of group 2 again is refused
+                            problem_draws(1, {4})}) {  // 4 follows itself in the other group
     h->random.script(draws);
   }
   DrillHarness& d = *h;

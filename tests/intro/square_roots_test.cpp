@@ -88,8 +88,8 @@ TEST(SquareRootsProblem, TheSumOfRadicalsWithTheDistractorsOfSixteenAndSixteen) 
   // clang-format on
   h->keys().type("2").enter();
   h->run();
-  expect_choice_question(*h, with_values({heading, {7, 0, "What is the sum of 2√16 and √16?"}},
-                                         {" 11", " 12", " 16", " 17"}));
+  expect_choice_question(
+      *h, with_values({heading, {7, 0, "What is the sum of 2√16 and √16?"}}, {" 11", " 12", " 16", " 17"}));
   intro_testing::expect_correct_verdict(*h);
   EXPECT_TRUE(h->random.done());
 }
@@ -99,8 +99,8 @@ TEST(SquareRootsProblem, TheProductOfRadicalsStandsOneColumnLeftOfTheMargin) {
   h->random.script({{3, 3}, {20, 1}, {20, 2}, {20, 2}, {4, 4}, {4, 3}, {4, 2}, {4, 1}});  // √4 and √4
   h->keys().type("1").enter();
   h->run();
-  expect_choice_question(*h, with_values({heading, {7, -1, "What is the product of √4 and √4?"}},
-                                         {"  8", "  3", "  5", "  4"}));
+  expect_choice_question(
+      *h, with_values({heading, {7, -1, "What is the product of √4 and √4?"}}, {"  8", "  3", "  5", "  4"}));
   intro_testing::expect_wrong_choice_verdict(*h, 4);
 }
 

@@ -99,13 +99,12 @@ TEST_P(GraphsPointOnGraph, ShowsThePointAndJudgesItsCoordinate) {
   h->random.script(c.draws);
   h->keys().type(c.typed).enter();
   h->run();
-  testing_support::expect_typed_question(*h, {heading,
-                                              {7, 2, c.row7},
-                                              {8, 2, c.row8},
-                                              {9, 2, c.row7.find("x,") != std::string::npos
-                                                         ? "find the value of x to two"
-                                                         : "find the value of y to two"},
-                                              {10, 2, "decimal places."}});
+  testing_support::expect_typed_question(
+      *h, {heading,
+           {7, 2, c.row7},
+           {8, 2, c.row8},
+           {9, 2, c.row7.find("x,") != std::string::npos ? "find the value of x to two" : "find the value of y to two"},
+           {10, 2, "decimal places."}});
   if (c.correct) {
     testing_support::expect_correct_verdict(*h);
   } else {
@@ -221,8 +220,8 @@ TEST(GraphsEveryDraw, TheSlopeOrInterceptAskedIsTheOneOfTheEquationShown) {
               SCOPED_TRACE(row8);
               const LineForm line = line_form(equation_on_row(row8, "whose equation is y ", '?'));
               ASSERT_EQ(line.y, Rational(1));
-              const Rational asked = row7.find("slope") != std::string::npos ? Rational(0) - line.x
-                                                                              : Rational(0) - line.one;
+              const Rational asked =
+                  row7.find("slope") != std::string::npos ? Rational(0) - line.x : Rational(0) - line.one;
               EXPECT_EQ(asked, Rational(question.expected_answer));
               EXPECT_NE(question.expected_answer, 0);
               EXPECT_EQ(question.answer_mode, drillkit::AnswerMode::whole);
@@ -279,7 +278,8 @@ TEST(GraphsEveryDraw, TheCoordinateExpectedIsThePointsOnTheLineShownToTheCent) {
               const long long cents = floor_of(answer * Rational(100) + Rational(1, 2));
               const std::string typed = cents_text(cents);
               const float expected = question.expected_decimal;
-              EXPECT_TRUE(drillkit::judge_answer(typed, drillkit::AnswerMode::decimal, drillkit::Judging::linear, 0, expected))
+              EXPECT_TRUE(
+                  drillkit::judge_answer(typed, drillkit::AnswerMode::decimal, drillkit::Judging::linear, 0, expected))
                   << typed;
               const std::string shown = drillkit::picture("#####.##", expected);
               EXPECT_EQ(shown, std::string(8 - typed.size(), ' ') + typed);

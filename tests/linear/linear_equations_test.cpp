@@ -36,10 +36,9 @@ TEST_P(LinearEquationsProblem, ShowsTheEquationAndExpectsItsSolution) {
   h->random.script(c.draws);
   h->keys().type(std::to_string(c.answer + 1)).enter();
   h->run();
-  testing_support::expect_typed_question(*h, {{4, 7, "Linear Equations"},
-                                              {7, 5, "Solve for n in the"},
-                                              {8, 5, "following expression."},
-                                              {10, 5, c.row10}});
+  testing_support::expect_typed_question(
+      *h,
+      {{4, 7, "Linear Equations"}, {7, 5, "Solve for n in the"}, {8, 5, "following expression."}, {10, 5, c.row10}});
   linear_testing::expect_wrong_whole_verdict(*h, c.answer);
   EXPECT_TRUE(h->random.done());
 }

@@ -134,8 +134,8 @@ TEST(LiteralEquationsRows, NoRowFollowsItselfAlsoAcrossVisitsOfTheTopic) {
       .enter()
       .enter()
       .check([&](const platform::Screen&) {
-        testing_support::expect_choice_question(
-            d, question("a-bx=c then b", {"(c-a)/-x", "c/x-a", "c/x+a", "c/(a-x)"}));
+        testing_support::expect_choice_question(d,
+                                                question("a-bx=c then b", {"(c-a)/-x", "c/x-a", "c/x+a", "c/(a-x)"}));
       })
       .escape()  // the final score
       .enter()   // the topic menu

@@ -19,9 +19,7 @@ constexpr std::array extended_keys = {scan::left, scan::right, scan::ins,  scan:
 
 }  // namespace
 
-std::string Monkey::where() const {
-  return "seed " + std::to_string(seed_) + ", key " + std::to_string(typed_);
-}
+std::string Monkey::where() const { return "seed " + std::to_string(seed_) + ", key " + std::to_string(typed_); }
 
 Key Monkey::next_key() {
   // Weighted so that a program gets on: digits and Enter most, Esc seldom
@@ -65,8 +63,8 @@ void Monkey::feed(platform::FakeTerminal& terminal, const Check& check) {
   }
 
   const platform::Cursor cursor = shown.cursor();
-  if (cursor.visible && (cursor.row < 1 || cursor.row > platform::screen_rows || cursor.col < 1 ||
-                         cursor.col > platform::screen_cols)) {
+  if (cursor.visible &&
+      (cursor.row < 1 || cursor.row > platform::screen_rows || cursor.col < 1 || cursor.col > platform::screen_cols)) {
     throw Stop{"the cursor is off the screen at row " + std::to_string(cursor.row) + ", column " +
                std::to_string(cursor.col)};
   }

@@ -3,6 +3,8 @@
 // program. QUILLON_MONKEY_KEYS sets the keys for each program (a few
 // thousand by default; `scripts/suite fuzz` types a million),
 // QUILLON_MONKEY_SEED the first seed.
+#include "tests/monkey/monkey.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,10 +12,9 @@
 #include <iostream>
 
 #include "drillkit/drill.h"
-#include "tests/monkey/monkey.h"
+#include "modules/drill_modules.h"
 #include "tests/quillon/menu_fixture.h"
 #include "tests/support/drill_harness.h"
-#include "modules/drill_modules.h"
 
 namespace {
 

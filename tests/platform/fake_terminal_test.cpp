@@ -1,8 +1,8 @@
 #include "platform/fake/fake_terminal.h"
 
-#include "platform/speaker.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/speaker.h"
 
 namespace platform {
 namespace {

@@ -108,7 +108,8 @@ Poly asked_quotient(const polynomial::QuestionRows& rows) {
   const auto dividend_text = polynomial_testing::between(before_n, "When ", "");
   const auto divisor_text = polynomial_testing::between(rows[1], "is divided by ", ", the quotient is");
   const std::string n = rows[0].substr(where + 12, rows[0].size() - where - 13);
-  const auto dividend = dividend_text ? polynomial_testing::read_polynomial(*dividend_text, std::stoi(n)) : std::nullopt;
+  const auto dividend =
+      dividend_text ? polynomial_testing::read_polynomial(*dividend_text, std::stoi(n)) : std::nullopt;
   const auto divisor = divisor_text ? polynomial_testing::read_polynomial(*divisor_text) : std::nullopt;
   EXPECT_TRUE(dividend && divisor && divisor->size() == 1 && (divisor->begin()->first == std::pair{1, 0}))
       << utf8(rows[0]) << " / " << utf8(rows[1]);
@@ -148,8 +149,8 @@ TEST(DivisionChoices, EveryQuotientIsTheFirstChoiceAndNoOther) {
               for (int e : {1, -1}) {
                 const Poly right = asked_quotient(polynomial::quotient_rows(k, a, c, h, d, e, t));
                 std::set<std::string> judged;  // the paths share most of their texts
-                const double played =
-                    polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
+                const double played = polynomial_testing::for_each_path(
+                    [&](const polynomial::Draw& draw, const double&) {
                       const auto texts = polynomial::quotient_choices(k, a, c, h, d, e, t, draw);
                       for (std::size_t i = 0; i < 4; ++i) {
                         if (!judged.insert(std::to_string(i) + texts[i]).second) continue;
@@ -163,7 +164,8 @@ TEST(DivisionChoices, EveryQuotientIsTheFirstChoiceAndNoOther) {
                       }
                       // "(n=" in one column in every choice.
                       EXPECT_EQ(texts[3].find("(n="), texts[0].find("(n=")) << utf8(texts[3]);
-                    }, 6);
+                    },
+                    6);
                 EXPECT_GT(played, 0.95);
               }
             }

@@ -2,12 +2,11 @@
 // product of powers on this topic's screen, and kind 3, the product of two
 // binomials: forced questions row by row and every possible draw, each
 // choice read back as the polynomial it stands for.
-#include "modules/polynomial/binomial_product.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "modules/polynomial/binomial_product.h"
 #include "platform/cp437.h"
 #include "tests/polynomial/polynomial_text.h"
 #include "tests/polynomial/polynomial_topic.h"
@@ -16,8 +15,8 @@ namespace {
 
 using polynomial_testing::choice_screen;
 using polynomial_testing::Poly;
-using polynomial_testing::Text;
 using polynomial_testing::term;
+using polynomial_testing::Text;
 using polynomial_testing::operator*;
 using polynomial_testing::operator+;
 using testing_support::Draw;
@@ -116,12 +115,12 @@ TEST(BinomialProductChoices, EveryProductIsTheFirstChoiceAndNoOther) {
             for (int e : {1, -1}) {
               if (c * d * n + m * e * a == 0) continue;
               ++products;
-              const auto question = polynomial_testing::read_polynomial(polynomial::binomial(a, d, c) +
-                                                                        polynomial::binomial(n, e, m));
+              const auto question =
+                  polynomial_testing::read_polynomial(polynomial::binomial(a, d, c) + polynomial::binomial(n, e, m));
               ASSERT_TRUE(question);
               EXPECT_EQ(*question, (term(a, 1) + term(d * c)) * (term(n, 1) + term(e * m)));
-              const double played =
-                  polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
+              const double played = polynomial_testing::for_each_path(
+                  [&](const polynomial::Draw& draw, const double&) {
                     const auto texts = polynomial::binomial_product_choices(a, c, n, m, d, e, draw);
                     for (std::size_t i = 0; i < 4; ++i) {
                       const auto value = polynomial_testing::read_polynomial(texts[i]);
@@ -132,7 +131,8 @@ TEST(BinomialProductChoices, EveryProductIsTheFirstChoiceAndNoOther) {
                         EXPECT_NE(*value, *question) << "choice " << i + 1 << " " << utf8(texts[i]);
                       }
                     }
-                  }, 6);
+                  },
+                  6);
               EXPECT_GT(played, 0.9);
             }
           }

@@ -101,8 +101,10 @@ class Reader {
       if (at('x')) {
         ++i_;
         int power = 1;
-        if (i_ < text_.size() && text_[i_] == '\xFD') power = 2, ++i_;
-        else if (i_ < text_.size() && text_[i_] == '\xFC') power = n_value_, ++i_;
+        if (i_ < text_.size() && text_[i_] == '\xFD')
+          power = 2, ++i_;
+        else if (i_ < text_.size() && text_[i_] == '\xFC')
+          power = n_value_, ++i_;
         x_power += power;
       } else if (at('y')) {
         ++i_;

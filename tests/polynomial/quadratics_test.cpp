@@ -120,9 +120,9 @@ TEST(SolutionSet, ShowsTheEquationAndFourSetsAndDrawsAgainForOppositeRoots) {
   h->keys().type("2").enter();
   h->run();
   polynomial_testing::expect_choice_question(
-      *h, polynomial_testing::choice_screen(
-              heading, {{7, 1, "The solution set of the equation"}, {8, 1, "x² - 1x - 12 = 0 is"}}, 10,
-              {"{-4,-3}", "{-4, 3}", "{ 4,-3}", "{ 4, 3}"}));
+      *h, polynomial_testing::choice_screen(heading,
+                                            {{7, 1, "The solution set of the equation"}, {8, 1, "x² - 1x - 12 = 0 is"}},
+                                            10, {"{-4,-3}", "{-4, 3}", "{ 4,-3}", "{ 4, 3}"}));
   polynomial_testing::expect_wrong_choice_verdict(*h, 3);
   EXPECT_TRUE(h->random.done());
 }
@@ -131,8 +131,21 @@ TEST(SolutionSet, ShowsTheEquationAndFourSetsAndDrawsAgainForOppositeRoots) {
 // five columns for digits and signs again, so a negative root can be typed.
 TEST(SolutionSet, TheNextTypedRootHandsOverItsOwnField) {
   auto h = polynomial_testing::open_topic(3);
-  h->random.script({{5, 5}, {20, 4}, {20, 3}, {2, 2}, {2, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
-                    {5, 3}, {20, 3}, {20, 4}, {2, 2}, {2, 1}, {2, 1}});
+  h->random.script({{5, 5},
+                    {20, 4},
+                    {20, 3},
+                    {2, 2},
+                    {2, 1},
+                    {4, 1},
+                    {4, 2},
+                    {4, 3},
+                    {4, 4},
+                    {5, 3},
+                    {20, 3},
+                    {20, 4},
+                    {2, 2},
+                    {2, 1},
+                    {2, 1}});
   // The answer field open; the expected answer is the one the verdict takes.
   auto hand_over = [&](int width, char low, char high, int set) {
     const drillkit::FieldSpec* field = h->drill.open_field();

@@ -20,8 +20,8 @@ namespace {
 
 using polynomial_testing::choice_screen;
 using polynomial_testing::Poly;
-using polynomial_testing::Text;
 using polynomial_testing::term;
+using polynomial_testing::Text;
 using polynomial_testing::operator+;
 using polynomial_testing::operator-;
 using testing_support::Draw;
@@ -207,9 +207,9 @@ TEST(SubtractionChoices, EveryThreeTermDifferenceIsTheFirstChoiceAndNoOther) {
         EXPECT_EQ(right, term(lead_difference, 2) + term(x_difference, 1) + term(constant_difference));
 
         int next = 0;  // any draws: 1, 2, 1, ...
-        expect_one_right(polynomial::three_term_choices(a, c, n, m, o, q, d, e, s1, s2,
-                                                        [&next](int) { return next++ % 2 + 1; }),
-                         right);
+        expect_one_right(
+            polynomial::three_term_choices(a, c, n, m, o, q, d, e, s1, s2, [&next](int) { return next++ % 2 + 1; }),
+            right);
         std::set<std::string> second_choices;
         const double played = polynomial_testing::for_each_path([&](const polynomial::Draw& draw, const double&) {
           second_choices.insert(polynomial::wrong_order_terms(a, c, n, m, o, q, d, e, s1, s2, draw));

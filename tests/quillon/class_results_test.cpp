@@ -4,14 +4,13 @@
 #include "platform/class_results.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/results_file.h"
 #include "quillon/results_command.h"
@@ -36,14 +35,16 @@ struct ClassResultsRead : ::testing::Test {
   }
   fs::path add(const std::string& name, int results) {
     std::vector<platform::ResultRecord> records;
-    for (int i = 0; i < results; ++i) records.push_back(result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80));
+    for (int i = 0; i < results; ++i)
+      records.push_back(result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80));
     write_results(class_dir / name, records);
     return class_dir / name;
   }
 };
 
 TEST_F(ClassResultsRead, AFileOverTheBudgetIsNotReadAndTheBudgetIsForTheWholeClass) {
-  const std::uintmax_t line = platform::result_line(result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80)).size();
+  const std::uintmax_t line =
+      platform::result_line(result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80)).size();
   const std::uintmax_t file = platform::results_version_line.size() + 1 + 10 * line;
   add("0", 10);
   add("1", 10);  // past what is left of the budget
@@ -120,7 +121,8 @@ TEST_F(ClassResultsRead, TenThousandFilesLeftOutMakeOneLine) {
 TEST_F(ClassResultsRead, LinesOfAnyLengthAreReadAsTheyComeAndALongOneIsDamaged) {
   const fs::path file = add("0", 3000);  // past one buffer of the reading
   std::ofstream(file, std::ios::app) << std::string(1 << 20, 'x') << "\n"
-                                     << platform::result_line(result("2026-12-22T15:02:09Z", "trig-drills", 1, "Last", 1, 1, 100));
+                                     << platform::result_line(
+                                            result("2026-12-22T15:02:09Z", "trig-drills", 1, "Last", 1, 1, 100));
   const ClassResults read = read_class_results(class_dir);
   ASSERT_EQ(read.records.size(), 3001u);
   EXPECT_EQ(read.records.back().topic, "Last");

@@ -3,10 +3,9 @@
 // command line, and the results table with long texts and the largest
 // numbers a result can hold.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
-
-#include <unistd.h>
 
 #include "platform/results_file.h"
 #include "quillon/command_line.h"

@@ -1,7 +1,6 @@
 // quillon --results against results files: the table, CSV, --since, and
 // --all over a class directory with a file the caller cannot read.
 #include "quillon/results_command.h"
-#include "quillon/results_csv.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <sstream>
 
 #include "platform/results_file.h"
+#include "quillon/results_csv.h"
 #include "tests/quillon/results_fixture.h"
 #include "tests/quillon/temp_config_dir.h"
 #include "tests/results/unprivileged.h"
@@ -153,7 +153,9 @@ TEST_F(ResultsCommand, ControlCharactersAreShownAsQuestionMarks) {
 // A class directory whose name holds a C1 control: the message about it
 // shows the control as '?'.
 TEST_F(ResultsCommand, ADirectoryNameIsShownWithoutItsControlCharacters) {
-  const fs::path odd = dir.root / "\x9b" "2Jclass";
+  const fs::path odd = dir.root /
+                       "\x9b"
+                       "2Jclass";
   std::ofstream(conf) << "results_directory = " << odd.string() << "\n";
   EXPECT_EQ(run(options(false, true), std::nullopt), 1);
   EXPECT_EQ(err.str(), "quillon: " + (dir.root / "?2Jclass").string() + ": No such file or directory\n");
@@ -177,10 +179,12 @@ TEST_F(ResultsCommand, AllReadsEveryReadableFileOfTheClassThatItsUserOwns) {
   add("0", 0, 0, 0644,
       {result("2026-12-21T15:02:09Z", "geometry-drills", 1, "Circles", 10, 8, 80, "someone"),
        result("2026-12-22T09:40:00Z", "trig-drills", 2, "Right Triangles", 4, 1, 25)});
-  add(nobody, testing_support::nobody, 0, 0644, {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100)});
+  add(nobody, testing_support::nobody, 0, 0644,
+      {result("2026-12-22T08:00:00Z", "intro-drills", 4, "Integers", 6, 6, 100)});
   add("1", 1, 0, 0600, {result("2026-12-22T07:00:00Z", "intro-drills", 1, "Inverses", 1, 0, 0)});
   add("2", 0, 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
-  add("3", 3, testing_support::nobody, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
+  add("3", 3, testing_support::nobody, 0644,
+      {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
   add("4", 4, 0, 0644, {result("2026-12-22T07:30:00Z", "intro-drills", 1, "Inverses", 9, 9, 100)});
   fs::create_hard_link(class_dir / "4", dir.root / "sync-link");  // sync's file, linked from elsewhere
   add(".hidden", 0, 0, 0644, {});
@@ -218,9 +222,10 @@ TEST_F(ResultsCommand, AClassSetUpTheOldWayIsNotReadAndTheMoveIsShown) {
   EXPECT_EQ(run(options(false, true), std::nullopt), 1);
   EXPECT_EQ(out.str(), "");
   const std::string d = class_dir.string();
-  EXPECT_EQ(err.str(), "quillon: " + d + " is set up the old way, in which students write their own files: it is not read.\n"
-                       "quillon: To move the class: mv " + d + " " + d + ".old; quillon --set-up-class " + d +
-                       " --teachers GROUP\n");
+  EXPECT_EQ(err.str(), "quillon: " + d +
+                           " is set up the old way, in which students write their own files: it is not read.\n"
+                           "quillon: To move the class: mv " +
+                           d + " " + d + ".old; quillon --set-up-class " + d + " --teachers GROUP\n");
 }
 
 }  // namespace

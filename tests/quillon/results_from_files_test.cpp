@@ -43,9 +43,9 @@ TEST(ResultsCsv, WhatIsPrintedIsReadBackTheSame) {
   const struct {
     const char* line;
   } damaged[] = {
-      {"2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,8,80,60"},       // a field short
-      {"2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,11,80,60,0"},    // more right than answered
-      {"yesterday,ana,geometry-drills,1,Circles,10,8,80,60,0"},                // no time
+      {"2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,8,80,60"},      // a field short
+      {"2026-12-21T15:02:09Z,ana,geometry-drills,1,Circles,10,11,80,60,0"},   // more right than answered
+      {"yesterday,ana,geometry-drills,1,Circles,10,8,80,60,0"},               // no time
       {"2026-12-21T15:02:09Z,ana,geometry-drills,1,\"Circles,10,8,80,60,0"},  // a quote that never closes
       {"2026-12-21T15:02:09Z,\"a\tb\",geometry-drills,1,Circles,10,8,80,60,0"},
   };
@@ -65,7 +65,8 @@ struct FromFiles : ::testing::Test {
 
   void SetUp() override { use_utc_as_local_time(); }
 
-  std::string csv_file(const std::string& name, const std::vector<ResultRecord>& records, const std::string& more = "") {
+  std::string csv_file(const std::string& name, const std::vector<ResultRecord>& records,
+                       const std::string& more = "") {
     std::ostringstream text;
     print_csv(records, text);
     std::ofstream((dir.root / name).string()) << text.str() << more;
@@ -97,7 +98,8 @@ TEST_F(FromFiles, EachResultOnceWithItsUserAndWhatWasSkipped) {
   options.select.until = "2026-12-22";
   options.csv = true;
   EXPECT_EQ(run(options), 0);
-  EXPECT_EQ(out.str(), std::string(results_csv_header) + "\n2026-12-22T08:00:00Z,ben,intro-drills,4,Integers,6,6,100,60,0\n");
+  EXPECT_EQ(out.str(),
+            std::string(results_csv_header) + "\n2026-12-22T08:00:00Z,ben,intro-drills,4,Integers,6,6,100,60,0\n");
 
   out.str("");
   err.str("");

@@ -101,8 +101,11 @@ TEST_F(ResultsScreenTest, ControlCharactersAreShownAsQuestionMarks) {
                                          4, 1, 25)});
   m.keys().type(results_screen).check([&](const Screen& s) {
     EXPECT_EQ(s.row_text(10), row_of({{-2, "09:40"}, {4, "Circles?2J ?2J ??t?"}, {31, "   4"}, {36, " 25 %"}}));
-    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles?2J ?2J ??"}, {16, std::string(1, static_cast<char>(177))},
-                                      {25, "  1"}, {31, "   4"}, {36, " 25 %"}}));
+    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles?2J ?2J ??"},
+                                      {16, std::string(1, static_cast<char>(177))},
+                                      {25, "  1"},
+                                      {31, "   4"},
+                                      {36, " 25 %"}}));
   });
   m.keys().escape();
   EXPECT_FALSE(m.run());
@@ -148,7 +151,10 @@ TEST_F(ResultsScreenTest, PagesOfOlderResultsWithTheirDayRepeated) {
     EXPECT_EQ(s.row_text(10).substr(static_cast<std::size_t>(m.L() - 3), 5), "09:09");
     EXPECT_EQ(s.row_text(19).substr(static_cast<std::size_t>(m.L() - 3), 5), "09:00");
     EXPECT_EQ(s.row_text(25), row_of({{12, "PgUp-Newer"}, {27, "Esc-Menu"}}));
-    EXPECT_EQ(s.row_text(22), row_of({{-2, "Circles"}, {16, std::string(7, static_cast<char>(219))}, {25, " 20"}, {31, "  20"}, {36, "100 %"}}));
+    EXPECT_EQ(
+        s.row_text(22),
+        row_of(
+            {{-2, "Circles"}, {16, std::string(7, static_cast<char>(219))}, {25, " 20"}, {31, "  20"}, {36, "100 %"}}));
   });
   m.keys().key(Key::extended(platform::scan::down));  // no older page: a beep
   m.keys().key(Key::extended(platform::scan::up)).check([&](const Screen& s) {

@@ -73,7 +73,9 @@ TEST(SettingsFile, EachKeyIsReadOnItsOwn) {
       {replaced("title_color=1", "title_color=7"), [](Settings& s) { s.colors.title = 14; }},
       // The default background is blue, which the title colour cannot be then.
       {replaced("background_color=7", "background_color=8"),
-       [](Settings& s) { s.colors = Colors{0, 1, 14, 4, 12}; }},
+       [](Settings& s) {
+         s.colors = Colors{0, 1, 14, 4, 12};
+       }},
       {"", [](Settings& s) { s = Settings{}; }},
       {"garbage", [](Settings& s) { s = Settings{}; }},
   };
@@ -102,7 +104,8 @@ TEST(SettingsFile, WritingOverATextKeepsWhatItDoesNotKnow) {
             "# for the projector\nversion=2\ntime_limit=30\ncolour_depth=256\nleft_margin 4\nsound_flag=Y\n"
             "text_color=15\nbackground_color=1\ntitle_color=14\nprompt_color=11\nhighlight_color=12\n"
             "left_margin=20\ncursor_scale=1\ntimer_flag=Y\n");
-  EXPECT_EQ(format_settings(s, "time_limit=1\r\ntime_limit=2").substr(0, 39), "time_limit=30\r\ntime_limit=30\nversion=1\n");
+  EXPECT_EQ(format_settings(s, "time_limit=1\r\ntime_limit=2").substr(0, 39),
+            "time_limit=30\r\ntime_limit=30\nversion=1\n");
   EXPECT_EQ(format_settings(s, ""), format_settings(s));
 }
 

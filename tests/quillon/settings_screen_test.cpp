@@ -124,7 +124,7 @@ TEST(SettingsScreen, InvalidChoicesAreRefusedWithTheBeep) {
 TEST(SettingsScreen, KeysOutsideTheListAndTheFieldBeep) {
   MenuFixture m;
   m.keys().type(settings_screen).type("0x").enter().fkey(1);  // not a setting
-  m.keys().type("7").type("abc").enter();         // not digits; Enter on an empty field
+  m.keys().type("7").type("abc").enter();                     // not digits; Enter on an empty field
   m.keys().type("123").check([&](const platform::Screen& s) {
     EXPECT_EQ(s.row_text(20), m.line(4, "New left margin (3-40): 12"));  // two digits at most
   });
@@ -193,7 +193,7 @@ TEST(SettingsScreen, AChangeSavesOnlyThatChange) {
   struct Case {
     std::string keys;  // on the settings screen; '\r' for Enter
     void (*saved)(Settings&);
-    void (*in_effect)(Settings&);  // over the visit's settings
+    void (*in_effect)(Settings&);    // over the visit's settings
     int unmarked_from, unmarked_to;  // the rows whose marks the change takes away
   };
   const Case cases[] = {
@@ -201,8 +201,14 @@ TEST(SettingsScreen, AChangeSavesOnlyThatChange) {
       {"730\r", [](Settings& s) { s.left_margin = 30; }, [](Settings& s) { s.left_margin = 30; }, 0, 0},
       {"930\r", [](Settings& s) { s.time_limit = 30; }, [](Settings& s) { s.time_limit = 30; }, 16, 16},
       {"66\r", [](Settings& s) { s.colors.highlight = 6; }, [](Settings& s) { s.colors.highlight = 6; }, 13, 13},
-      {"1", [](Settings& s) { s.colors = Colors{7, 0, 15, 15, 15}; },
-       [](Settings& s) { s.colors = Colors{7, 0, 15, 15, 15}; }, 8, 13},  // the scheme after the visit's
+      {"1",
+       [](Settings& s) {
+         s.colors = Colors{7, 0, 15, 15, 15};
+       },
+       [](Settings& s) {
+         s.colors = Colors{7, 0, 15, 15, 15};
+       },
+       8, 13},  // the scheme after the visit's
   };
   for (const Case& c : cases) {
     MenuFixture m;

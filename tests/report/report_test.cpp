@@ -2,8 +2,6 @@
 // every cell, class mean, student count, list of topics to work on, trend
 // point and total found in the PDF's words where they belong; a large
 // class on one page; and what is refused, with nothing left behind.
-#include "quillon/report/report_command.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +11,7 @@
 #include <sstream>
 
 #include "quillon/command_line.h"
+#include "quillon/report/report_command.h"
 #include "tests/quillon/results_fixture.h"
 #include "tests/quillon/temp_config_dir.h"
 #include "tests/worksheet/pdf_reading.h"
@@ -95,9 +94,8 @@ const Word* find_word(const WordPage& page, const std::string& text) {
 // they were drawn as, with the phrase's box.
 std::vector<Word> phrases(const WordPage& page) {
   std::vector<Word> words = page.words;
-  std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-    return std::abs(a.y0 - b.y0) < 1.0 ? a.x0 < b.x0 : a.y0 < b.y0;
-  });
+  std::sort(words.begin(), words.end(),
+            [](const Word& a, const Word& b) { return std::abs(a.y0 - b.y0) < 1.0 ? a.x0 < b.x0 : a.y0 < b.y0; });
   std::vector<Word> joined;
   for (const Word& w : words) {
     Word* last = joined.empty() ? nullptr : &joined.back();
@@ -265,7 +263,8 @@ TEST_F(Report, APeriodAndUsersChooseWhatIsReported) {
 }
 
 TEST_F(Report, AStudentsOwnReport) {
-  write_results(dir.root / "own-results", {result("2026-12-01T09:00:00Z", "trig-drills", 2, "Right Triangles", 4, 3, 75)});
+  write_results(dir.root / "own-results",
+                {result("2026-12-01T09:00:00Z", "trig-drills", 2, "Right Triangles", 4, 3, 75)});
   ASSERT_EQ(run({"--report", pdf.string()}), 0) << err.str();
   const std::vector<WordPage> pages = pdf_words(pdf);
   ASSERT_EQ(pages.size(), 2u);
@@ -276,9 +275,9 @@ TEST_F(Report, AStudentsOwnReport) {
 TEST_F(Report, AClassOfFortyAndTwentyTwoTopicsOnOnePage) {
   std::ostringstream csv;
   csv << "when,user,program,topic_number,topic,answered,correct,percent,seconds,time_limit\n";
-  const std::pair<const char*, int> programs[] = {{"intro-drills", 7},    {"polynomial-drills", 3},
-                                                  {"linear-drills", 4},   {"fraction-drills", 2},
-                                                  {"trig-drills", 2},     {"geometry-drills", 4}};
+  const std::pair<const char*, int> programs[] = {{"intro-drills", 7},  {"polynomial-drills", 3},
+                                                  {"linear-drills", 4}, {"fraction-drills", 2},
+                                                  {"trig-drills", 2},   {"geometry-drills", 4}};
   std::vector<std::string> names;
   for (int s = 0; s < 40; ++s) {
     names.push_back(s == 7 ? "alexandrina-konstantinopoulou-papadimitriou" : "student" + std::to_string(10 + s));
@@ -346,22 +345,27 @@ TEST_F(Report, RefusesBadInputWithOneLineAndLeavesNothing) {
     std::string message;
   } cases[] = {
       {{"--report", pdf.string(), "--from", a, "--user", "dora"}, 2, "quillon: no results of the user dora\n"},
-      {{"--report", pdf.string(), "--from", a, "--since", "2027-01-01"}, 2,
+      {{"--report", pdf.string(), "--from", a, "--since", "2027-01-01"},
+       2,
        "quillon: --report: no results since 2027-01-01\n"},
-      {{"--report", pdf.string(), "--from", (dir.root / "other.csv").string()}, 2,
+      {{"--report", pdf.string(), "--from", (dir.root / "other.csv").string()},
+       2,
        "quillon: " + (dir.root / "other.csv").string() +
            ": not a results file of Quillon Drills (its first line is not \"when,user,program,topic_number,topic,"
            "answered,correct,percent,seconds,time_limit\")\n"},
-      {{"--report", pdf.string(), "--from", (dir.root / "missing.csv").string()}, 1,
+      {{"--report", pdf.string(), "--from", (dir.root / "missing.csv").string()},
+       1,
        "quillon: " + (dir.root / "missing.csv").string() + ": No such file or directory\n"},
-      {{"--report", (dir.root / "no-such-dir" / "r.pdf").string(), "--from", (dir.root / "b.csv").string()}, 2,
+      {{"--report", (dir.root / "no-such-dir" / "r.pdf").string(), "--from", (dir.root / "b.csv").string()},
+       2,
        "quillon: cannot write " + (dir.root / "no-such-dir" / "r.pdf").string() + ": No such file or directory\n"},
       {{"--report", (dir.root / "kept.pdf").string(), "--from", (dir.root / "b.csv").string()}, 2, "read-only"},
   };
   for (const auto& c : cases) {
     err.str("");
     EXPECT_EQ(run(c.args), c.status) << c.args.back();
-    const std::string last = err.str().substr(err.str().find('\n', 0) == std::string::npos ? 0 : err.str().rfind("quillon: "));
+    const std::string last =
+        err.str().substr(err.str().find('\n', 0) == std::string::npos ? 0 : err.str().rfind("quillon: "));
     if (c.message == "read-only") {
       EXPECT_TRUE(last.starts_with("quillon: cannot write " + (dir.root / "kept.pdf").string() + ": ")) << last;
     } else {

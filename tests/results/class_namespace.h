@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -17,15 +18,13 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/results/unprivileged.h"
 
@@ -58,8 +57,8 @@ class ClassNamespace {
     if (::mount("quillon-class", root().c_str(), "tmpfs", 0, "mode=0755") != 0) return "no tmpfs";
     std::filesystem::create_directories(root() / "etc-upper");
     std::filesystem::create_directories(root() / "etc-work");
-    const std::string options = "lowerdir=/etc,upperdir=" + (root() / "etc-upper").string() +
-                                ",workdir=" + (root() / "etc-work").string();
+    const std::string options =
+        "lowerdir=/etc,upperdir=" + (root() / "etc-upper").string() + ",workdir=" + (root() / "etc-work").string();
     if (::mount("quillon-etc", "/etc", "overlay", 0, options.c_str()) != 0) {
       return std::string("no overlay over /etc: ") + std::strerror(errno);
     }
@@ -144,12 +143,14 @@ class ClassNamespace {
 
   // The namespace's own accounts, in place of any of the same names or numbers.
   static void add_accounts() {
-    const auto rewrite = [](const char* file, const std::vector<std::string>& names, const std::vector<std::string>& add) {
+    const auto rewrite = [](const char* file, const std::vector<std::string>& names,
+                            const std::vector<std::string>& add) {
       std::ifstream in(file);
       std::ostringstream kept;
       for (std::string line; std::getline(in, line);) {
         bool ours = false;
-        for (const std::string& n : names) ours = ours || line.starts_with(n + ":") || line.find(":" + n + ":") != std::string::npos;
+        for (const std::string& n : names)
+          ours = ours || line.starts_with(n + ":") || line.find(":" + n + ":") != std::string::npos;
         if (!ours) kept << line << '\n';
       }
       for (const std::string& a : add) kept << a << '\n';
@@ -159,7 +160,8 @@ class ClassNamespace {
     for (const ClassUser* u : {&ann, &ben, &tess, &ned}) {
       names.emplace_back(u->name);
       names.push_back(std::to_string(u->uid));
-      passwd.push_back(std::string(u->name) + ":x:" + std::to_string(u->uid) + ":100::" + home(*u).string() + ":/bin/sh");
+      passwd.push_back(std::string(u->name) + ":x:" + std::to_string(u->uid) + ":100::" + home(*u).string() +
+                       ":/bin/sh");
     }
     rewrite("/etc/passwd", names, passwd);
     rewrite("/etc/group", {"quillon", "teachers", std::to_string(quillon_gid), std::to_string(teachers_gid)},

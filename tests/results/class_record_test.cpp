@@ -4,6 +4,7 @@
 // classmate's record and on their own all fail, and the classmate's next
 // result is still recorded; a drill program uses its group for one open.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -13,12 +14,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/results_text.h"
 #include "tests/results/class_namespace.h"
@@ -56,7 +55,8 @@ struct ClassRecord : ::testing::Test {
     const ClassNamespace::Run set_up = set_up_class();
     ASSERT_EQ(set_up.status, 0) << set_up.out;
     probe = ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid);
-    for (const ClassUser* u : {&ClassNamespace::ann, &ClassNamespace::ben}) fs::remove_all(ClassNamespace::home(*u) / "data");
+    for (const ClassUser* u : {&ClassNamespace::ann, &ClassNamespace::ben})
+      fs::remove_all(ClassNamespace::home(*u) / "data");
   }
   ClassNamespace::Run set_up_class() const {
     return ClassNamespace::run_as_root({quillon, "--set-up-class", class_dir.string(), "--teachers", "teachers"});
@@ -163,12 +163,14 @@ TEST_F(ClassRecord, AFileUnderTheStudentsNumberIsUsedOnlyWhenItIsTheirsAlone) {
          ::chown(elsewhere.c_str(), ClassNamespace::ann.uid, ClassNamespace::quillon_gid);
          fs::create_hard_link(elsewhere, anns);
        }},
-      {"ben's file", [&] {
+      {"ben's file",
+       [&] {
          std::ofstream(anns) << "";
          ::chown(anns.c_str(), ClassNamespace::ben.uid, ClassNamespace::quillon_gid);
          ::chmod(anns.c_str(), 0666);
        }},
-      {"her file in another group", [&] {
+      {"her file in another group",
+       [&] {
          std::ofstream(anns) << "";
          ::chown(anns.c_str(), ClassNamespace::ann.uid, ClassNamespace::users_gid);
        }},
@@ -269,26 +271,38 @@ TEST_F(ClassRecord, OneCommandSetsTheClassUpAndRepairsItWhenRunAgain) {
   fs::remove_all(class_dir);
   fs::remove("/etc/quillon/quillon.conf");
   const std::string d = class_dir.string();
-  EXPECT_EQ(changes(set_up_class()),
-            "made " + d + "\n"
-            "group of " + d + ": quillon (was root)\n"
-            "mode of " + d + ": 3770 (was 700)\n"
-            "ACL of " + d + ": the teachers (teachers) list it\n"
-            "default ACL of " + d + ": the teachers (teachers) read new files\n"
-            "wrote /etc/quillon/quillon.conf\n");
+  EXPECT_EQ(changes(set_up_class()), "made " + d +
+                                         "\n"
+                                         "group of " +
+                                         d +
+                                         ": quillon (was root)\n"
+                                         "mode of " +
+                                         d +
+                                         ": 3770 (was 700)\n"
+                                         "ACL of " +
+                                         d +
+                                         ": the teachers (teachers) list it\n"
+                                         "default ACL of " +
+                                         d +
+                                         ": the teachers (teachers) read new files\n"
+                                         "wrote /etc/quillon/quillon.conf\n");
   EXPECT_EQ(text_of("/etc/quillon/quillon.conf"),
             "# The class record, as quillon --set-up-class wrote it: run that again\n"
             "# to change it. Read only while root's and writable by no one else.\n"
-            "results_directory = " + d + "\nteachers = teachers\n");
+            "results_directory = " +
+                d + "\nteachers = teachers\n");
   EXPECT_EQ(changes(set_up_class()), d + " is set up for the teachers in teachers: nothing to change\n");
   // Beside the main menu program: a drill program setgid quillon and one not.
   const fs::path bin = fs::path(quillon).parent_path();
   fs::rename(ClassNamespace::install(CLASS_PROBE, ClassNamespace::quillon_gid), bin / "trig-drills");
   fs::rename(ClassNamespace::install(CLASS_PROBE, std::nullopt), bin / "intro-drills");
   const ClassNamespace::Run programs = set_up_class();
-  EXPECT_EQ(programs.out, d + " is set up for the teachers in teachers: nothing to change\n"
-                          "note: " + (bin / "intro-drills").string() + " is not setgid quillon: its results do not"
-                          " reach the class (see quillon(6), dpkg-statoverride)\n");
+  EXPECT_EQ(programs.out, d +
+                              " is set up for the teachers in teachers: nothing to change\n"
+                              "note: " +
+                              (bin / "intro-drills").string() +
+                              " is not setgid quillon: its results do not"
+                              " reach the class (see quillon(6), dpkg-statoverride)\n");
   fs::remove(bin / "intro-drills");
   fs::remove(bin / "trig-drills");
   // Someone put a person into the programs' group.
@@ -314,14 +328,22 @@ TEST_F(ClassRecord, OneCommandSetsTheClassUpAndRepairsItWhenRunAgain) {
   ASSERT_EQ(::chmod(d.c_str(), 02750), 0);
   ASSERT_EQ(::chmod(file_of(ClassNamespace::ann).c_str(), 0600), 0);
   ::chmod("/etc/quillon/quillon.conf", 0666);
-  EXPECT_EQ(changes(set_up_class()),
-            "owner of " + d + ": root (was ann)\n"
-            "group of " + d + ": quillon (was users)\n"
-            "mode of " + d + ": 3770 (was 2750)\n"
-            "ACL of " + d + ": the teachers (teachers) list it\n"
-            "default ACL of " + d + ": the teachers (teachers) read new files\n"
-            "students' files repaired (group, mode, ACL): 1\n"
-            "wrote /etc/quillon/quillon.conf\n");
+  EXPECT_EQ(changes(set_up_class()), "owner of " + d +
+                                         ": root (was ann)\n"
+                                         "group of " +
+                                         d +
+                                         ": quillon (was users)\n"
+                                         "mode of " +
+                                         d +
+                                         ": 3770 (was 2750)\n"
+                                         "ACL of " +
+                                         d +
+                                         ": the teachers (teachers) list it\n"
+                                         "default ACL of " +
+                                         d +
+                                         ": the teachers (teachers) read new files\n"
+                                         "students' files repaired (group, mode, ACL): 1\n"
+                                         "wrote /etc/quillon/quillon.conf\n");
   EXPECT_EQ(changes(set_up_class()), d + " is set up for the teachers in teachers: nothing to change\n");
   EXPECT_EQ(all(ClassNamespace::tess, true).status, 0);
 }
@@ -344,7 +366,8 @@ TEST_F(ClassRecord, TheSetUpIsRootsAndNeedsTheGroups) {
        "quillon: quillon: not a group of teachers\n"},
   };
   for (const auto& c : cases) {
-    const ClassNamespace::Run run = c.as_root ? ClassNamespace::run_as_root(c.argv) : ClassNamespace::run(ClassNamespace::ann, c.argv);
+    const ClassNamespace::Run run =
+        c.as_root ? ClassNamespace::run_as_root(c.argv) : ClassNamespace::run(ClassNamespace::ann, c.argv);
     EXPECT_EQ(run.status, 1) << c.said;
     EXPECT_EQ(run.out, c.said);
   }
@@ -397,8 +420,10 @@ TEST_F(ClassRecord, AClassSetUpTheOldWayMovesInTwoCommands) {
   const std::string d = class_dir.string();
   const ClassNamespace::Run refused = set_up_class();
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.out, "quillon: " + d + " is set up the old way, in which students write their own files.\n"
-                         "quillon: Move it aside first (its files cannot be trusted): mv " + d + " " + d + ".old\n");
+  EXPECT_EQ(refused.out, "quillon: " + d +
+                             " is set up the old way, in which students write their own files.\n"
+                             "quillon: Move it aside first (its files cannot be trusted): mv " +
+                             d + " " + d + ".old\n");
   EXPECT_EQ(all(ClassNamespace::tess, false).status, 1) << "not read, and says so";
 
   fs::remove_all(d + ".old");

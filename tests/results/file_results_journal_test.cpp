@@ -4,18 +4,16 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/results_file.h"
 #include "platform/results_text.h"
@@ -91,9 +89,16 @@ TEST(ResultsPlaces, AClassFileIsNamedAfterItsUsersNumber) {
   const struct {
     const char* name;
     std::optional<unsigned> uid;
-  } cases[] = {{"0", 0u},           {"1000", 1000u},       {"4294967294", 4294967294u}, {"4294967295", std::nullopt},
-               {"01000", std::nullopt}, {"ann", std::nullopt}, {"", std::nullopt},        {"10a", std::nullopt},
-               {"+1", std::nullopt},    {"99999999999", std::nullopt}};
+  } cases[] = {{"0", 0u},
+               {"1000", 1000u},
+               {"4294967294", 4294967294u},
+               {"4294967295", std::nullopt},
+               {"01000", std::nullopt},
+               {"ann", std::nullopt},
+               {"", std::nullopt},
+               {"10a", std::nullopt},
+               {"+1", std::nullopt},
+               {"99999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(class_file_uid(c.name), c.uid) << c.name;
 }
 

@@ -23,15 +23,15 @@ TEST(ResultsText, DamagedLinesAreSkippedAndCounted) {
   const std::string good = result_line(ana);
   const char* damaged[] = {
       "garbage",
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95",          // a field short
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t30\t1",   // a field more
-      "2026-03-14 09:26:53\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t30",       // not the time's form
-      "2026-03-14T09:26:53Z\t\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t30",         // no user
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t0\tCircles\t10\t8\t80\t95\t30",      // no topic 0
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t0\t0\t0\t95\t30",        // nothing answered
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t11\t80\t95\t30",     // more right than answered
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t101\t95\t30",     // over 100 %
-      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t-8\t80\t95\t30",     // a sign
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95",              // a field short
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t30\t1",       // a field more
+      "2026-03-14 09:26:53\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t30",           // not the time's form
+      "2026-03-14T09:26:53Z\t\tgeometry-drills\t1\tCircles\t10\t8\t80\t95\t30",             // no user
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t0\tCircles\t10\t8\t80\t95\t30",          // no topic 0
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t0\t0\t0\t95\t30",            // nothing answered
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t11\t80\t95\t30",         // more right than answered
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t101\t95\t30",         // over 100 %
+      "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t-8\t80\t95\t30",         // a sign
       "2026-03-14T09:26:53Z\tana\tgeometry-drills\t1\tCircles\t10\t8\t80\t9999999999\t30",  // too many digits
   };
   for (const char* line : damaged) EXPECT_FALSE(parse_result_line(line)) << line;

@@ -42,7 +42,8 @@ std::string read_all(int fd) {
 
 // build/bin/quillon with `args`, in these places, its stdout and stderr
 // read back, or one of them (`full`: 1 or 2) on /dev/full.
-Finished run_quillon(const std::vector<std::string>& args, const Places& places, std::optional<int> full = std::nullopt) {
+Finished run_quillon(const std::vector<std::string>& args, const Places& places,
+                     std::optional<int> full = std::nullopt) {
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) return {};
   posix_spawn_file_actions_t actions;

@@ -32,7 +32,7 @@ class ScriptedRandom : public drillkit::RandomSource {
   int random_int(int n) override;
 
   bool done() const { return draws_.empty(); }
-  std::vector<int> seeds;         // every reseed, in order
+  std::vector<int> seeds;  // every reseed, in order
 
  private:
   std::deque<Draw> draws_;

@@ -21,8 +21,8 @@ class PtySession {
     std::optional<std::string> term = "xterm-256color";  // none: TERM unset
     unsigned short rows = 25;
     unsigned short cols = 80;
-    bool without_terminal = false;  // stdin and stdout /dev/null, no controlling terminal
-    bool hang_up_signal_blocked = false;  // the probe starts with SIGHUP blocked
+    bool without_terminal = false;         // stdin and stdout /dev/null, no controlling terminal
+    bool hang_up_signal_blocked = false;   // the probe starts with SIGHUP blocked
     std::optional<int> closed_descriptor;  // 0, 1 or 2: closed when the probe starts
     bool non_blocking = false;             // the terminal left non-blocking by an earlier program
     // Settings added to the probe's environment; LANG or LC_ settings here

@@ -180,9 +180,12 @@ TEST(RightTriangleProblems, EveryRatioIsThatOfItsTwoGivenSides) {
         ASSERT_GE(c, b);
         const int opposite = t.w == 1 ? a : b;
         const int adjacent = t.w == 1 ? b : a;
-        const double ratio = t.f == sine ? double(opposite) / c : t.f == cosine ? double(adjacent) / c : double(opposite) / adjacent;
+        const double ratio = t.f == sine     ? double(opposite) / c
+                             : t.f == cosine ? double(adjacent) / c
+                                             : double(opposite) / adjacent;
         ASSERT_EQ(p.answer.answer_mode, drillkit::AnswerMode::decimal);
-        ASSERT_NEAR(p.answer.correct_value, ratio, 0.005 + 1e-6) << t.h << " " << t.x << " " << t.y << " f " << t.f << " w " << t.w;
+        ASSERT_NEAR(p.answer.correct_value, ratio, 0.005 + 1e-6)
+            << t.h << " " << t.x << " " << t.y << " f " << t.f << " w " << t.w;
         ASSERT_EQ(p.answer.exact_value, p.answer.correct_value) << "a ratio of whole numbers has one value";
         // The two given numbers are labelled as drawn.
         if (t.f == tangent) {

@@ -25,15 +25,16 @@ struct Judged {
 TEST(TrigAnswerJudging, TheSameSinglePrecisionNumberIsRight) {
   const drillkit::AnswerMode W = drillkit::AnswerMode::whole, D = drillkit::AnswerMode::decimal;
   const std::vector<Judged> cases = {
-      {"0.7   ", D, 0.7f, true},       {"0.70  ", D, 0.7f, true},       {"00.70 ", D, 0.7f, true},
-      {"  .7  ", D, 0.7f, true},       {"0.71  ", D, 0.7f, false},      {"0.52001", D, 0.52f, false},
-      {"1088.52", D, 1088.52f, true},  {"1088.5", D, 1088.52f, false},  {"57.27 ", D, 57.27f, true},
+      {"0.7   ", D, 0.7f, true},      {"0.70  ", D, 0.7f, true},      {"00.70 ", D, 0.7f, true},
+      {"  .7  ", D, 0.7f, true},      {"0.71  ", D, 0.7f, false},     {"0.52001", D, 0.52f, false},
+      {"1088.52", D, 1088.52f, true}, {"1088.5", D, 1088.52f, false}, {"57.27 ", D, 57.27f, true},
       {"1.2.3 ", D, 1.2f, false},  // a second point: wrong without being evaluated
-      {"1.2.  ", D, 1.2f, false},      {"51", W, 51.0f, true},          {"5 ", W, 51.0f, false},
-      {" 2", W, 2.0f, true},           {"**", W, 2.0f, false},          {"******", D, 0.07f, false},
+      {"1.2.  ", D, 1.2f, false},     {"51", W, 51.0f, true},         {"5 ", W, 51.0f, false},
+      {" 2", W, 2.0f, true},          {"**", W, 2.0f, false},         {"******", D, 0.07f, false},
   };
   for (const Judged& c : cases) {
-    EXPECT_EQ(trig::trig_answer_correct(c.text, c.mode, c.correct), c.right) << "\"" << c.text << "\" for " << c.correct;
+    EXPECT_EQ(trig::trig_answer_correct(c.text, c.mode, c.correct), c.right)
+        << "\"" << c.text << "\" for " << c.correct;
   }
 }
 

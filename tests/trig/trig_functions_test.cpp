@@ -20,8 +20,8 @@ using trig::sine;
 using trig::tangent;
 using trig_testing::filled_tables;
 using trig_testing::open_topic;
-using trig_testing::Text;
 using trig_testing::ten_thousandths;
+using trig_testing::Text;
 
 const Text heading{4, 5, "Trigonometric Functions"};
 
@@ -60,7 +60,8 @@ TEST(FindAngle, ShowsTheShiftedValueAndTakesTheAngle) {
     h->keys().type(c.answer).enter();
     h->run();
     expect_rows(*h, 1, 10, {heading, {7, 1, c.question}, {8, 1, "to the nearest degree."}});
-    EXPECT_EQ(h->at(11, 1, 24), "Enter your answer:  [" + std::string(c.answer).append(2 - std::string(c.answer).size(), ' ') + "]");
+    EXPECT_EQ(h->at(11, 1, 24),
+              "Enter your answer:  [" + std::string(c.answer).append(2 - std::string(c.answer).size(), ' ') + "]");
     EXPECT_EQ(h->shown().cell(11, h->L + 1).fg, h->block.prompt_color);
     testing_support::expect_correct_verdict(*h);
     EXPECT_TRUE(h->random.done());
@@ -100,7 +101,7 @@ struct Sum {
 // ten-thousandths goes up or down as single precision has it.
 TEST(SumOfValues, AnswersInSinglePrecision) {
   const std::vector<Sum> sums = {
-      {sine, 30, cosine, 45, 1.21f},    {sine, 16, tangent, 33, 0.92f},    {sine, 4, tangent, 24, 0.52f},
+      {sine, 30, cosine, 45, 1.21f},      {sine, 16, tangent, 33, 0.92f},  {sine, 4, tangent, 24, 0.52f},
       {tangent, 88, tangent, 88, 57.27f}, {cosine, 88, cosine, 88, 0.07f},
   };
   for (const Sum& s : sums) {
@@ -117,7 +118,8 @@ TEST(SumOfValues, EverySumIsTheNearestHundredthOfTheExactSum) {
     for (int d1 = 2; d1 <= 88; ++d1) {
       for (int f2 = sine; f2 <= tangent; ++f2) {
         for (int d2 = 2; d2 <= 88; ++d2) {
-          const long exact = ten_thousandths(filled_tables().value(f1, d1)) + ten_thousandths(filled_tables().value(f2, d2));
+          const long exact =
+              ten_thousandths(filled_tables().value(f1, d1)) + ten_thousandths(filled_tables().value(f2, d2));
           const long answer = std::lround(static_cast<double>(trig::sum_answer(filled_tables(), f1, d1, f2, d2)) * 100);
           const long twice_off = std::labs(2 * (answer * 100 - exact));
           if (twice_off == 100) {
@@ -199,7 +201,8 @@ TEST(FindAngleShift, EveryAcceptedShiftKeepsTheAngleStrictlyNearest) {
           const long to_d = std::labs(w - ten_thousandths(v));
           for (int j = 1; j <= last; ++j) {
             if (j == d) continue;
-            ASSERT_LT(to_d, std::labs(w - ten_thousandths(filled_tables().value(f, j)))) << "shift " << k << ", entry " << j;
+            ASSERT_LT(to_d, std::labs(w - ten_thousandths(filled_tables().value(f, j))))
+                << "shift " << k << ", entry " << j;
           }
         }
       }

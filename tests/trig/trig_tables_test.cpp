@@ -31,9 +31,8 @@ TEST(TrigTables, KnownEntries) {
   // The tangents of 83 and 88 to 89 degrees are those of the factor
   // 3.141593 / 180; with pi / 180 they would end in 3, 3 and 0.
   const std::vector<Entry> entries = {
-      {sine, 30, 0.5f},     {tangent, 45, 1.0f},     {tangent, 83, 8.1444f}, {tangent, 88, 28.6364f},
-      {tangent, 89, 57.2904f}, {cosine, 90, 0.0f},  {sine, 90, 1.0f},       {cosine, 1, 0.9998f},
-      {sine, 1, 0.0175f},   {tangent, 24, 0.4452f},
+      {sine, 30, 0.5f},   {tangent, 45, 1.0f}, {tangent, 83, 8.1444f}, {tangent, 88, 28.6364f}, {tangent, 89, 57.2904f},
+      {cosine, 90, 0.0f}, {sine, 90, 1.0f},    {cosine, 1, 0.9998f},   {sine, 1, 0.0175f},      {tangent, 24, 0.4452f},
   };
   for (const Entry& e : entries) {
     EXPECT_EQ(filled_tables().value(e.f, e.d), e.value) << trig::function_name(e.f) << " " << e.d;
@@ -88,26 +87,15 @@ struct Lookup {
 
 TEST(AngleFromTable, NearestEntryTheEndsAndTies) {
   const std::vector<Lookup> cases = {
-      {sine, 0.0261f, 1},     // sin 1 = 0.0175 is nearer than sin 2 = 0.0349
-      {sine, 0.0262f, 2},     // halfway in four decimals; in single precision nearer 0.0349
-      {sine, 0.0263f, 2},
-      {cosine, 0.0262f, 88},  // the same between cos 89 = 0.0175 and cos 88 = 0.0349
-      {cosine, 0.0261f, 89},
-      {cosine, 0.0263f, 88},
-      {sine, 0.0f, 1},        // beyond the ends of the tables
-      {sine, 0.01f, 1},
-      {sine, 1.0f, 90},
-      {sine, 1.5f, 90},
-      {cosine, 1.0f, 1},
-      {cosine, 0.9999f, 1},
-      {cosine, 0.0f, 90},
-      {tangent, 0.01f, 1},
-      {tangent, 57.2904f, 89},
-      {tangent, 100.0f, 89},
-      {tangent, 1.0f, 45},
-      {tangent, 0.75f, 37},   // tan 36 = 0.7265, tan 37 = 0.7536
-      {sine, 0.6f, 37},       // sin 36 = 0.5878, sin 37 = 0.6018
-      {cosine, 0.8f, 37},     // cos 36 = 0.809, cos 37 = 0.7986
+      {sine, 0.0261f, 1},                            // sin 1 = 0.0175 is nearer than sin 2 = 0.0349
+      {sine, 0.0262f, 2},                            // halfway in four decimals; in single precision nearer 0.0349
+      {sine, 0.0263f, 2},    {cosine, 0.0262f, 88},  // the same between cos 89 = 0.0175 and cos 88 = 0.0349
+      {cosine, 0.0261f, 89}, {cosine, 0.0263f, 88}, {sine, 0.0f, 1},  // beyond the ends of the tables
+      {sine, 0.01f, 1},      {sine, 1.0f, 90},      {sine, 1.5f, 90},     {cosine, 1.0f, 1},
+      {cosine, 0.9999f, 1},  {cosine, 0.0f, 90},    {tangent, 0.01f, 1},  {tangent, 57.2904f, 89},
+      {tangent, 100.0f, 89}, {tangent, 1.0f, 45},   {tangent, 0.75f, 37},  // tan 36 = 0.7265, tan 37 = 0.7536
+      {sine, 0.6f, 37},                                                    // sin 36 = 0.5878, sin 37 = 0.6018
+      {cosine, 0.8f, 37},                                                  // cos 36 = 0.809, cos 37 = 0.7986
   };
   for (const Lookup& c : cases) {
     EXPECT_EQ(filled_tables().angle_from_table(c.f, c.ratio), c.angle) << trig::function_name(c.f) << " " << c.ratio;

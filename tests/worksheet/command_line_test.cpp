@@ -1,9 +1,9 @@
 // The worksheet program's command line read into a request: the names of
 // the programs, both forms of an option, the defaults, help and version.
 // (Its refusals are checked on the program itself, in bad_input_test.)
-#include <gtest/gtest.h>
-
 #include "worksheet/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-using worksheet_testing::ProgramTopic;
 using worksheet::SheetProblem;
+using worksheet_testing::ProgramTopic;
 
 constexpr int problems = 15;
 

@@ -54,7 +54,9 @@ std::string pdf_text(const std::filesystem::path& pdf) {
   return command_output("pdftotext -layout -enc UTF-8 " + shell_quoted(pdf.string()) + " -");
 }
 
-std::string pdf_info(const std::filesystem::path& pdf) { return command_output("pdfinfo " + shell_quoted(pdf.string())); }
+std::string pdf_info(const std::filesystem::path& pdf) {
+  return command_output("pdfinfo " + shell_quoted(pdf.string()));
+}
 
 namespace {
 
@@ -65,7 +67,8 @@ double attribute(const std::string& tag, const std::string& name) {
 }
 
 std::string unescaped(std::string text) {
-  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
   for (const auto& [from, to] : entities) {
     for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, std::strlen(from), to);
   }

@@ -428,8 +428,8 @@ TEST(PrintedSheetPages, ThePaperIsA4OrLetterAsAskedElseTheLocalesElseA4) {
 TEST(PrintedSheetPages, TheLocalesLetterPaperIsTheDefault) {
   // A locale of Letter paper, made for the test where glibc's sources are there.
   TempDir locales;
-  const std::string made = "localedef -i en_US -f UTF-8 '" + (locales.path() / "en_US.UTF-8").string() +
-                           "' >/dev/null 2>&1";
+  const std::string made =
+      "localedef -i en_US -f UTF-8 '" + (locales.path() / "en_US.UTF-8").string() + "' >/dev/null 2>&1";
   if (std::system(made.c_str()) != 0) GTEST_SKIP() << "localedef cannot make en_US.UTF-8 (package locales)";
   TempDir dir;
   const std::vector<std::string> locale{"LOCPATH=" + locales.path().string(), "LC_PAPER=en_US.UTF-8"};
@@ -442,8 +442,8 @@ TEST(PrintedSheetPages, TheLocalesLetterPaperIsTheDefault) {
 }
 
 TEST(PrintedSheetPages, TheKeyAloneOrNoKeyAndAGivenTitle) {
-  const std::vector<std::string> args{"--module", "linear", "--topic", "2", "--problems", "30", "--seed", "3",
-                                      "--title", "Homework 4 – Linear Equations"};
+  const std::vector<std::string> args{"--module", "linear", "--topic", "2",       "--problems",
+                                      "30",       "--seed", "3",       "--title", "Homework 4 – Linear Equations"};
   const PrintedSheet whole(args);
   std::vector<std::string> key_only_args = args;
   key_only_args.push_back("--key-only");
@@ -474,8 +474,7 @@ TEST(PrintedSheetPages, TheKeyAloneOrNoKeyAndAGivenTitle) {
   EXPECT_EQ(no_key.text.find("Answer key"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTopic, EveryTopicPrinted,
-                         ::testing::ValuesIn(worksheet_testing::every_printable_topic()),
+INSTANTIATE_TEST_SUITE_P(EveryTopic, EveryTopicPrinted, ::testing::ValuesIn(worksheet_testing::every_printable_topic()),
                          [](const auto& param_info) { return param_info.param.name; });
 
 }  // namespace
@@ -488,8 +487,8 @@ std::map<int, std::string> key_of(const std::vector<worksheet_testing::WordPage>
 }
 
 TEST(PrintedSheetVersions, ThreeLabelledVersionsEachWithItsOwnKeyInOneFileOrOneEach) {
-  const std::vector<std::string> args{"--module", "polynomial", "--topic", "1", "--problems", "6", "--seed", "40",
-                                      "--versions", "3"};
+  const std::vector<std::string> args{"--module", "polynomial", "--topic", "1",          "--problems",
+                                      "6",        "--seed",     "40",      "--versions", "3"};
   const auto module = suite::find_drill_module("polynomial-drills")->make();
   std::vector<std::vector<worksheet::SheetProblem>> versions;
   std::vector<std::string> kinds;
@@ -563,7 +562,8 @@ TEST(PrintedSheetVersions, ACountOutOfRangeOrAFileThatMayNotBeWrittenWritesNone)
     a.insert(a.end(), more.begin(), more.end());
     return run_worksheet(a, dir.path());
   };
-  EXPECT_EQ(with({"--versions", "27", "-o", "v.pdf"}).stderr_text, "quillon-worksheet: --versions takes 1 to 26, not '27'\n");
+  EXPECT_EQ(with({"--versions", "27", "-o", "v.pdf"}).stderr_text,
+            "quillon-worksheet: --versions takes 1 to 26, not '27'\n");
   EXPECT_EQ(with({"--versions", "0", "-o", "v.pdf"}).status, 2);
   std::filesystem::permissions(dir.add_file("v-B.pdf", false, "old\n"), std::filesystem::perms(0444));
   const worksheet_testing::ProgramRun refused = with({"--versions", "3", "-o", "v-%s.pdf"});

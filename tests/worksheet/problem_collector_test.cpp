@@ -21,7 +21,9 @@ using worksheet::SheetProblem;
 constexpr int L = 20;  // the paper block's margin
 
 std::string row(const SheetProblem& p, int r) { return row_utf8(p.rows[static_cast<std::size_t>(r - 1)]); }
-std::string indented(const std::string& text, int col) { return std::string(static_cast<std::size_t>(L + col - 1), ' ') + text; }
+std::string indented(const std::string& text, int col) {
+  return std::string(static_cast<std::size_t>(L + col - 1), ' ') + text;
+}
 
 void draw_with_furniture(drillkit::TopicContext& d, const char* question) {
   d.heading(4, 12, "Toy Heading");
@@ -124,8 +126,7 @@ TEST(ProblemCollector, AnErrorInATopicIsReportedWithItsDetails) {
     collect_problems(*toy.module, 2, 5, 1);
     FAIL() << "a failing topic printed";
   } catch (const worksheet::CollectError& error) {
-    EXPECT_STREQ(error.what(),
-                 "the topic has no problems to print (General error: std::runtime_error: no table)");
+    EXPECT_STREQ(error.what(), "the topic has no problems to print (General error: std::runtime_error: no table)");
   }
 }
 

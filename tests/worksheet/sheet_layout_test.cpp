@@ -1,6 +1,8 @@
 // The layout of a worksheet's pages: every problem whole on one page inside
 // the margins, in order, the key last on pages of its own; the problems'
 // columns as on the screen; the characters of the screen drawn by the PDF.
+#include "worksheet/sheet_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "worksheet/paper_problem.h"
 #include "worksheet/pdf_pages.h"
 #include "worksheet/sheet_font.h"
-#include "worksheet/sheet_layout.h"
 
 namespace {
 
@@ -24,14 +25,13 @@ const worksheet::FontMeasures dejavu_like{0.602, 0.928, 0.236, {}};
 SheetProblem problem(int rows, int col, const std::u32string& text, std::string answer) {
   SheetProblem p;
   for (std::u32string& r : p.rows) r.assign(platform::screen_cols, U' ');
-  for (int r = 4; r < 4 + rows; ++r) p.rows[static_cast<std::size_t>(r - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  for (int r = 4; r < 4 + rows; ++r)
+    p.rows[static_cast<std::size_t>(r - 1)].replace(static_cast<std::size_t>(col - 1), text.size(), text);
   p.answer = std::move(answer);
   return p;
 }
 
-worksheet::Sheet sheet_of(std::vector<SheetProblem> problems) {
-  return {"Subject", "Topic", 77, std::move(problems)};
-}
+worksheet::Sheet sheet_of(std::vector<SheetProblem> problems) { return {"Subject", "Topic", 77, std::move(problems)}; }
 
 TEST(SheetLayout, EveryProblemWholeOnOnePageInsideTheMarginsAndTheKeyLast) {
   std::vector<SheetProblem> problems;
@@ -89,9 +89,8 @@ TEST(SheetLayout, EveryProblemStartsAtOneLeftEdgeInOneOrTwoColumns) {
   // Problems drawn at screen columns 21 and 29 start at one edge: wide ones
   // in one column, narrow ones in two.
   const std::u32string wide(60, U'w');
-  const std::vector<Page> one =
-      worksheet::lay_out(sheet_of({problem(2, 21, wide, "1"), problem(2, 9, wide, "2"), problem(2, 14, wide, "3")}),
-                         {}, dejavu_like);
+  const std::vector<Page> one = worksheet::lay_out(
+      sheet_of({problem(2, 21, wide, "1"), problem(2, 9, wide, "2"), problem(2, 14, wide, "3")}), {}, dejavu_like);
   EXPECT_EQ(xs_of(one, wide).size(), 1u);
 
   const std::u32string narrow(30, U'n');
@@ -110,7 +109,8 @@ TEST(SheetLayout, TheLastPagesAreBalancedAndATypedProblemKeepsOnlyItsWorkingSpac
   // page as full as the others, none with a lone problem.
   const std::u32string wide(60, U'w');
   std::vector<SheetProblem> problems(14, problem(9, 21, wide, "1"));
-  const std::vector<Page> pages = worksheet::lay_out(sheet_of(problems), {"", worksheet::Paper::a4, worksheet::KeyPages::no_key, {}}, dejavu_like);
+  const std::vector<Page> pages =
+      worksheet::lay_out(sheet_of(problems), {"", worksheet::Paper::a4, worksheet::KeyPages::no_key, {}}, dejavu_like);
   ASSERT_GE(pages.size(), 2u);
   std::size_t fewest = problems.size(), most = 0;
   for (const Page& page : pages) {
@@ -152,8 +152,8 @@ TEST(SheetPdf, TheScreensSpecialCharactersPrintAsThemselves) {
   for (int i = 0; i < 4; ++i) p.rows[static_cast<std::size_t>(6 + i)].replace(20, lines[i].size(), lines[i]);
   const worksheet::SheetFont font;
   const worksheet::SheetOptions options;
-  const std::string pdf = worksheet::pdf_document(
-      worksheet::lay_out(sheet_of({p}), options, font.measures()), options.paper, font, "Special");
+  const std::string pdf = worksheet::pdf_document(worksheet::lay_out(sheet_of({p}), options, font.measures()),
+                                                  options.paper, font, "Special");
   TempDir dir;
   std::ofstream(dir.path() / "special.pdf", std::ios::binary) << pdf;
   const auto pages = worksheet_testing::normalized_pages(worksheet_testing::pdf_text(dir.path() / "special.pdf"));

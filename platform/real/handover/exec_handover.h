@@ -29,8 +29,8 @@ std::filesystem::path suite_directory();
 struct Arrival {
   enum class Kind { none, block, malformed };
   Kind kind = Kind::none;
-  CommonBlock block;   // all fields zero unless kind is block
-  std::string reason;  // one line, when malformed
+  CommonBlock block;                  // all fields zero unless kind is block
+  std::string reason;                 // one line, when malformed
   bool terminal_handed_over = false;  // the program before had the terminal
 };
 Arrival receive_block();

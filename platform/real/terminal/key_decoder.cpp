@@ -74,17 +74,38 @@ const Extended* numbered_key(int n) {
                                                  function_key(5), function_key(6), function_key(7), function_key(8),
                                                  function_key(9), function_key(10)};
   switch (n) {
-    case 1: case 7: return &home;
-    case 2: return &ins;
-    case 3: return &del;
-    case 4: case 8: return &end;
-    case 5: return &page_up;
-    case 6: return &page_down;
-    case 11: case 12: case 13: case 14: case 15: return &fkeys[static_cast<std::size_t>(n - 11)];
-    case 17: case 18: case 19: case 20: case 21: return &fkeys[static_cast<std::size_t>(n - 12)];
-    case 23: return &f11;
-    case 24: return &f12;
-    default: return nullptr;
+    case 1:
+    case 7:
+      return &home;
+    case 2:
+      return &ins;
+    case 3:
+      return &del;
+    case 4:
+    case 8:
+      return &end;
+    case 5:
+      return &page_up;
+    case 6:
+      return &page_down;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return &fkeys[static_cast<std::size_t>(n - 11)];
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return &fkeys[static_cast<std::size_t>(n - 12)];
+    case 23:
+      return &f11;
+    case 24:
+      return &f12;
+    default:
+      return nullptr;
   }
 }
 
@@ -92,25 +113,41 @@ const Extended* numbered_key(int n) {
 const Extended* lettered_key(char final) {
   static const std::array<Extended, 4> fkeys = {function_key(1), function_key(2), function_key(3), function_key(4)};
   switch (final) {
-    case 'A': return &up;
-    case 'B': return &down;
-    case 'C': return &right;
-    case 'D': return &left;
-    case 'H': return &home;
-    case 'F': return &end;
-    case 'P': case 'Q': case 'R': case 'S': return &fkeys[static_cast<std::size_t>(final - 'P')];
-    default: return nullptr;
+    case 'A':
+      return &up;
+    case 'B':
+      return &down;
+    case 'C':
+      return &right;
+    case 'D':
+      return &left;
+    case 'H':
+      return &home;
+    case 'F':
+      return &end;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return &fkeys[static_cast<std::size_t>(final - 'P')];
+    default:
+      return nullptr;
   }
 }
 
 // rxvt's shifted (ESC [ a) and controlled (ESC O a) cursor keys.
 const Extended* rxvt_arrow(char final) {
   switch (final) {
-    case 'a': return &up;
-    case 'b': return &down;
-    case 'c': return &right;
-    case 'd': return &left;
-    default: return nullptr;
+    case 'a':
+      return &up;
+    case 'b':
+      return &down;
+    case 'c':
+      return &right;
+    case 'd':
+      return &left;
+    default:
+      return nullptr;
   }
 }
 
@@ -120,7 +157,10 @@ std::optional<Key> csi_key(std::string_view params, char final) {
   if (final == '~' || final == '$' || final == '^' || final == '@') {
     const Extended* key = numbered_key(param(*p, 0));
     if (key == nullptr) return std::nullopt;
-    const int modifier = final == '~' ? param(*p, 1) : final == '$' ? shift_held : final == '^' ? ctrl_held : ctrl_shift_held;
+    const int modifier = final == '~'   ? param(*p, 1)
+                         : final == '$' ? shift_held
+                         : final == '^' ? ctrl_held
+                                        : ctrl_shift_held;
     return with_modifier(*key, modifier);
   }
   if (final == 'Z') return Key::extended(scan::shift_tab);

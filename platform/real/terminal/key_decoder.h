@@ -40,7 +40,10 @@ class KeyDecoder {
   void take(std::uint8_t byte);
   void ground(std::uint8_t byte);
   void emit(std::optional<Key> key);
-  void reset() { state_ = State::ground; params_.clear(); }
+  void reset() {
+    state_ = State::ground;
+    params_.clear();
+  }
 
   std::deque<Key> keys_;
   State state_ = State::ground;

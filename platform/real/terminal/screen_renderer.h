@@ -75,7 +75,7 @@ class ScreenRenderer {
   bool shown_valid_ = false;
   bool request_shown_ = false;
   std::optional<CursesLook> look_;  // the terminal's colours and attributes; none: not known
-  int cursor_y_ = -1;  // where the terminal's cursor stands; -1: not known
+  int cursor_y_ = -1;               // where the terminal's cursor stands; -1: not known
   int cursor_x_ = -1;
   Visibility visibility_ = Visibility::unknown;
   std::optional<CursorLook> style_sent_;

@@ -7,16 +7,16 @@
 namespace platform {
 
 struct TerminalCodes {
-  std::string cup;    // cursor address, parameters row and column from 0
-  std::string hpa;    // to a column of the same row
-  std::string vpa;    // to a row, the column kept
-  std::string cuf;    // right by the parameter's number of columns
-  std::string cub1;   // one column left
-  std::string cud1;   // one row down
-  std::string cr;     // to the row's first column
-  std::string el;     // blank to the end of the row
-  std::string setaf;  // foreground, in curses numbers; or setf, in the other order
-  std::string setab;  // background, likewise
+  std::string cup;               // cursor address, parameters row and column from 0
+  std::string hpa;               // to a column of the same row
+  std::string vpa;               // to a row, the column kept
+  std::string cuf;               // right by the parameter's number of columns
+  std::string cub1;              // one column left
+  std::string cud1;              // one row down
+  std::string cr;                // to the row's first column
+  std::string el;                // blank to the end of the row
+  std::string setaf;             // foreground, in curses numbers; or setf, in the other order
+  std::string setab;             // background, likewise
   bool colours_swapped = false;  // setaf and setab are the old setf and setb
   std::string bold;
   std::string rev;

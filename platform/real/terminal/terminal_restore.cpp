@@ -108,7 +108,7 @@ void write_bounded(int fd, const char* const text, const std::size_t text_length
   sigaddset(&only, sig);
   ::raise(sig);
   ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);  // in its handler the signal is blocked until here
-  ::_exit(128 + sig);  // not reached: the signal's default action ends the program first
+  ::_exit(128 + sig);                              // not reached: the signal's default action ends the program first
 }
 
 void on_ending_signal(int sig) { end_by_signal(sig); }

@@ -82,10 +82,12 @@ TtyTerminal::TtyTerminal() {
   if (term == nullptr || *term == '\0') {
     give_up("The terminal type is not known: TERM is not set (for example TERM=xterm-256color).");
   }
-  if (::tcgetattr(in_fd_, &cooked_) != 0) give_up("The terminal's settings cannot be read: " + std::string(std::strerror(errno)) + ".");
+  if (::tcgetattr(in_fd_, &cooked_) != 0)
+    give_up("The terminal's settings cannot be read: " + std::string(std::strerror(errno)) + ".");
 
   int wake[2];
-  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) give_up("No pipe for signals: " + std::string(std::strerror(errno)) + ".");
+  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+    give_up("No pipe for signals: " + std::string(std::strerror(errno)) + ".");
   wake_read_ = wake[0];
   wake_write_ = wake[1];
   terminal_restore::install_handlers(wake_write_);
