@@ -66,7 +66,7 @@
   function findApi(win, name) {
     var found = win.parent && win.parent !== win ? onParents(win.parent, name) : null;
     if (found) return found;
-    var opener = null;
+    var opener;
     try {
       opener = win.opener;
     } catch (e) {
@@ -103,14 +103,14 @@
   // The platform's last error, when there is one: one line on the page, and
   // in the console.
   function checked(what, quiet) {
-    var code = '0';
+    var code;
     try {
       code = String(api[names.lastError]());
     } catch (e) {
       code = 'none';
     }
     if (code === '0' || code === '' || (quiet && names.quiet.indexOf(code) >= 0)) return true;
-    var text = '';
+    var text;
     try {
       text = String(api[names.errorString](code));
     } catch (e) {
