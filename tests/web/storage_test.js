@@ -68,3 +68,20 @@ test('a result is kept across a reload, shown and downloaded as CSV', async () =
   assert.strictEqual(fields[5], '1');
   assert.deepStrictEqual(suite.errors, []);
 });
+
+test('"Download results" of a newer release\'s results file says what the native command says and saves nothing', async () => {
+  await suite.load();
+  await suite.page.evaluate(() => {
+    Module.FS.writeFile('/home/web_user/.local/share/quillon/results', 'quillon-results 99\nwhatever comes next\n');
+  });
+  const downloads = fs.mkdtempSync(path.join(suite.profile, 'downloads-'));
+  const cdp = await suite.page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await suite.page.click('#download');
+  const shown = await suite.page.$eval('#download-failed', (e) => (e.hidden ? '' : e.textContent));
+  assert.strictEqual(shown,
+    'quillon: /home/web_user/.local/share/quillon/results: written by a newer release of Quillon Drills');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepStrictEqual(fs.readdirSync(downloads), []);
+  assert.deepStrictEqual(suite.errors, []);
+});
