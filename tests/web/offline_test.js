@@ -1,0 +1,122 @@
+// The site without the network and while it loads: once opened, the page
+// comes back offline from the service worker's cache and a topic is played
+// and recorded; the program's download shows its progress; a page opened
+// from a file says it must be served; the files go compressed to a browser
+// that takes them; the worker's cache holds every file of the site.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { Suite, site } = require('./support.js');
+
+let suite;
+before(async () => {
+  suite = await Suite.open();
+});
+after(async () => {
+  await suite.close();
+});
+
+async function playFractions() {
+  await suite.type('4');
+  await suite.waitFor('to continue');
+  await suite.press('Enter');
+  const problem = await suite.waitFor('Esc-End');
+  await suite.type(problem.some((row) => /\(1-[0-9]\)/.test(row)) ? '1' : '7');
+  await suite.press('Enter');
+  await suite.waitFor(/Your answer is correct\.|Correct answer is/);
+  await suite.waitFor('to continue');
+  await suite.press('Escape');
+  await suite.waitFor('Number answered:');
+  await suite.stored();
+}
+
+test('opened once, the page comes back offline and a topic is played and recorded', async () => {
+  await suite.load();
+  await suite.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  await suite.page.setOfflineMode(true);
+  try {
+    await suite.load(5);
+    await playFractions();
+    await suite.load();
+    await suite.type('8');
+    const results = await suite.waitFor('%');
+    assert.ok(results.some((row) => /Fraction|Ratio/i.test(row) && /%/.test(row)), results.join('\n'));
+  } finally {
+    await suite.page.setOfflineMode(false);
+  }
+  assert.deepStrictEqual(suite.errors, []);
+});
+
+test("the service worker's cache holds every file of the site, under a name made from their contents", async () => {
+  const worker = fs.readFileSync(path.join(site, 'service_worker.js'), 'utf8');
+  const listed = JSON.parse(worker.match(/var files = (\[.*\]);/)[1].replace(/'/g, '"')).sort();
+  const files = fs.readdirSync(site).filter((f) => !/\.(gz|br)$/.test(f) && f !== 'service_worker.js').sort();
+  assert.deepStrictEqual(listed, files);
+  assert.match(worker, /var release = '[0-9a-f]{16}';/);
+});
+
+test('while the program downloads, the page shows how much has come; then the main menu', async () => {
+  const page = await suite.browser.newPage();
+  const seen = [];
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 20, downloadThroughput: 400 * 1024, uploadThroughput: 100000 });
+    page.goto(suite.base).catch(() => {});
+    const end = Date.now() + 30000;
+    for (;;) {
+      const state = await page.evaluate(() => {
+        const box = document.getElementById('loading');
+        const screen = window.quillonTerm && window.quillonTerm.buffer.active.getLine(3).translateToString();
+        return { shown: box && !box.hidden ? box.textContent : null, menu: !!screen && screen.includes('QUILLON') };
+      }).catch(() => ({ shown: null, menu: false }));
+      if (state.shown) seen.push(state.shown);
+      if (state.menu) break;
+      assert.ok(Date.now() < end, `no main menu; shown: ${seen.join(' | ')}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.ok(seen.some((text) => /Loading Quillon Drills… [0-9.]+ (KB|MB)/.test(text)), seen.join(' | '));
+    assert.strictEqual(await page.$eval('#loading', (e) => e.hidden), true);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a page opened from a file says that it must be served, and how', async () => {
+  const page = await suite.browser.newPage();
+  try {
+    await page.goto(`file://${path.resolve(site, 'index.html')}`);
+    await page.waitForFunction(() => !document.getElementById('loading').hidden &&
+      document.getElementById('loading').textContent.includes('must be served'));
+    const said = await page.$eval('#loading', (e) => e.textContent);
+    assert.match(said, /python3 -m http\.server 8080/);
+    assert.match(said, /http:\/\/127\.0\.0\.1:8080\//);
+  } finally {
+    await page.close();
+  }
+});
+
+test('the program and the page go compressed to a browser that takes it', async () => {
+  const page = await suite.browser.newPage();
+  const encodings = {};
+  try {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    cdp.on('Network.responseReceived', (e) => {
+      encodings[new URL(e.response.url).pathname] = e.response.headers['Content-Encoding'] ||
+        e.response.headers['content-encoding'];
+    });
+    await page.goto(suite.base);
+    await page.waitForFunction(() => window.quillonTiming && window.quillonTiming.firstFrame !== null);
+    for (const file of ['/', '/quillon.wasm', '/quillon.js', '/xterm.js']) {
+      assert.match(String(encodings[file]), /^(br|gzip)$/, `${file}: ${JSON.stringify(encodings)}`);
+    }
+  } finally {
+    await page.close();
+  }
+});
