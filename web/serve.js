@@ -10,7 +10,7 @@ const path = require('path');
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm', '.woff': 'font/woff', '.csv': 'text/csv; charset=utf-8',
+  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.csv': 'text/csv; charset=utf-8',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.zip': 'application/zip'
 };
 const encodings = [['br', '.br'], ['gzip', '.gz']];
@@ -59,13 +59,21 @@ function serve(site, port) {
             response.writeHead(404).end();
             return;
           }
+          // Checked on every use (no-cache), and unchanged copies answered
+          // with 304 by the file's size and time.
+          const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}-${encoding || 'identity'}"`;
           const headers = {
             'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-            'Content-Length': data.length,
             'Cache-Control': 'no-cache',
+            ETag: tag,
             Vary: 'Accept-Encoding'
           };
           if (encoding) headers['Content-Encoding'] = encoding;
+          if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers).end();
+            return;
+          }
+          headers['Content-Length'] = data.length;
           response.writeHead(200, headers);
           response.end(request.method === 'HEAD' ? undefined : data);
         });

@@ -13,8 +13,10 @@ var cacheName = 'quillon-' + release;
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) {
-    // Past the browser's HTTP cache: the files as this release has them.
-    return cache.addAll(['./'].concat(files).map(function (f) { return new Request(f, { cache: 'reload' }); }));
+    // Checked with the server (a copy the browser's HTTP cache holds is
+    // taken only where the server says it is the same): the files as this
+    // release has them, without fetching again what the page just fetched.
+    return cache.addAll(['./'].concat(files).map(function (f) { return new Request(f, { cache: 'no-cache' }); }));
   }));
 });
 

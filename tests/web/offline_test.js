@@ -64,6 +64,7 @@ test('while the program downloads, the page shows how much has come; then the ma
     const cdp = await page.createCDPSession();
     await cdp.send('Network.enable');
     await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await cdp.send('Network.emulateNetworkConditions',
       { offline: false, latency: 20, downloadThroughput: 400 * 1024, uploadThroughput: 100000 });
     page.goto(suite.base).catch(() => {});
