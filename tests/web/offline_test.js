@@ -121,3 +121,52 @@ test('the program and the page go compressed to a browser that takes it', async 
     await page.close();
   }
 });
+
+test('a new release on the server replaces the kept one whole, once no tab runs the old', async () => {
+  const os = require('os');
+  const { serve } = require('../../web/serve.js');
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-release-'));
+  fs.cpSync(site, copy, { recursive: true });
+  const server = await serve(copy, 0);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const kept = (page) => page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('quillon-')));
+  const style = (page) => page.evaluate(async () => (await fetch('page.css')).text());
+  try {
+    let page = await suite.browser.newPage();
+    await page.goto(base);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    assert.strictEqual((await kept(page)).length, 1);
+
+    // The next release: a changed style, and so a worker of another name.
+    for (const f of fs.readdirSync(copy).filter((f) => /^(page\.css|service_worker\.js)\./.test(f))) {
+      fs.rmSync(path.join(copy, f));
+    }
+    fs.appendFileSync(path.join(copy, 'page.css'), '/* the next release */\n');
+    const worker = path.join(copy, 'service_worker.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/var release = '[0-9a-f]+';/,
+      "var release = 'feedfacefeedface';"));
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // The open tab keeps the release it runs.
+    await page.reload();
+    assert.doesNotMatch(await style(page), /the next release/);
+    await page.close();
+
+    // Every tab of it closed, the next visit has the next release only.
+    const end = Date.now() + 20000;
+    for (;;) {
+      page = await suite.browser.newPage();
+      await page.goto(base);
+      const now = await kept(page);
+      if (JSON.stringify(now) === '["quillon-feedfacefeedface"]') break;
+      assert.ok(Date.now() < end, `kept: ${JSON.stringify(now)}`);
+      await page.close();
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+    await page.reload();
+    assert.match(await style(page), /the next release/);
+    await page.close();
+  } finally {
+    server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+});
