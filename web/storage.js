@@ -325,9 +325,11 @@
     }));
   }
 
+  // The database of that name (upgrade: made at version 1 when new; none:
+  // opened at whatever version it has).
   function open(name, upgrade) {
     return new Promise(function (resolve, reject) {
-      var r = indexedDB.open(name, 1);
+      var r = upgrade ? indexedDB.open(name, 1) : indexedDB.open(name);
       var created = false;
       r.onupgradeneeded = function () {
         created = true;

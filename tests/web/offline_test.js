@@ -170,3 +170,14 @@ test('a new release on the server replaces the kept one whole, once no tab runs 
     fs.rmSync(copy, { recursive: true, force: true });
   }
 });
+
+test('the page can be installed (a Chromebook, a tablet): its manifest and worker as the browser wants them', async () => {
+  await suite.load();
+  await suite.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+  const cdp = await suite.page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepStrictEqual(manifest.errors, []);
+  assert.strictEqual(JSON.parse(manifest.data).name, 'Quillon Drills');
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepStrictEqual(installabilityErrors, []);
+});
