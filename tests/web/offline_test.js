@@ -181,3 +181,23 @@ test('the page can be installed (a Chromebook, a tablet): its manifest and worke
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepStrictEqual(installabilityErrors, []);
 });
+
+test('a program that cannot be fetched leaves a sentence on the page, not a black screen', async () => {
+  const os = require('os');
+  const { serve } = require('../../web/serve.js');
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'quillon-broken-'));
+  fs.cpSync(site, copy, { recursive: true });
+  for (const f of fs.readdirSync(copy).filter((f) => f.startsWith('quillon.wasm'))) fs.rmSync(path.join(copy, f));
+  const server = await serve(copy, 0);
+  const page = await suite.browser.newPage();
+  try {
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'));
+    assert.strictEqual(await page.$eval('#loading', (e) => e.textContent.trim()),
+      'Quillon Drills could not start: quillon.wasm: 404 Not Found. Check the network and reload the page.');
+  } finally {
+    await page.close();
+    server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+});
