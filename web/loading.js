@@ -29,8 +29,8 @@
   if (location.protocol === 'file:') {
     never();
     cannotStart('This page must be served by a web server: browsers start no WebAssembly program from a file. ' +
-      'In this folder, run "python3 -m http.server 8080" (or "node serve.js . 8080" with the sources\' ' +
-      'web/serve.js), then open http://127.0.0.1:8080/ in the browser.');
+      'In this folder, run "python3 -m http.server 8080", then open http://127.0.0.1:8080/ in the browser ' +
+      '(or put the folder on the school\'s web server).');
     return;
   }
   if (typeof WebAssembly !== 'object') {

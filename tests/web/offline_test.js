@@ -10,6 +10,16 @@ const fs = require('fs');
 const path = require('path');
 const { Suite, site } = require('./support.js');
 
+// Whether the page's word on loading is what shows at its middle (not
+// under the screen).
+function loadingOnTop(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('loading').getBoundingClientRect();
+    const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return document.getElementById('loading').contains(top);
+  });
+}
+
 let suite;
 before(async () => {
   suite = await Suite.open();
@@ -94,6 +104,7 @@ test('a page opened from a file says that it must be served, and how', async () 
     await page.waitForFunction(() => !document.getElementById('loading').hidden &&
       document.getElementById('loading').textContent.includes('must be served'));
     const said = await page.$eval('#loading', (e) => e.textContent);
+    assert.ok(await loadingOnTop(page));
     assert.match(said, /python3 -m http\.server 8080/);
     assert.match(said, /http:\/\/127\.0\.0\.1:8080\//);
   } finally {
@@ -195,6 +206,7 @@ test('a program that cannot be fetched leaves a sentence on the page, not a blac
     await page.waitForFunction(() => document.getElementById('loading').classList.contains('failed'));
     assert.strictEqual(await page.$eval('#loading', (e) => e.textContent.trim()),
       'Quillon Drills could not start: quillon.wasm: 404 Not Found. Check the network and reload the page.');
+    assert.ok(await loadingOnTop(page));
   } finally {
     await page.close();
     server.close();
