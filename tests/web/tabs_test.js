@@ -127,3 +127,44 @@ test('a tab closed the moment its score is shown has its result kept', async () 
   assert.ok(results.some((row) => /Fraction|Ratio/i.test(row) && /%/.test(row)), results.join('\n'));
   assert.deepStrictEqual(suite.errors, []);
 });
+
+// Two tabs that each start the results file at the same moment each write
+// its version line: the file read back has one.
+test('a results file two tabs started at once reads as one file with both results', async () => {
+  const { serve } = require('../../web/serve.js');
+  const { site } = require('./support.js');
+  const server = await serve(site, 0);
+  const tab = Object.create(suite);
+  tab.base = `http://127.0.0.1:${server.address().port}/`;
+  tab.page = await suite.browser.newPage();
+  try {
+    await tab.load();
+    await tab.page.evaluate(() => new Promise((resolve, reject) => {
+      const r = indexedDB.open('quillon', 1);
+      r.onsuccess = () => {
+        const t = r.result.transaction(['appends'], 'readwrite');
+        const add = (line) => t.objectStore('appends').add({
+          path: '/home/web_user/.local/share/quillon/results', fresh: true,
+          bytes: new TextEncoder().encode(`quillon-results 1\n${line}\n`)
+        });
+        add('2026-12-01T10:00:00Z\t0\tgeometry-drills\t2\tTriangles\t4\t3\t75\t40\t0');
+        add('2026-12-01T10:00:01Z\t0\ttrig-drills\t1\tTrigonometric Functions\t2\t2\t100\t20\t0');
+        t.oncomplete = () => { r.result.close(); resolve(); };
+        t.onerror = () => reject(t.error);
+      };
+      r.onerror = () => reject(r.error);
+    }));
+    await tab.load();
+    const file = await tab.page.evaluate(() =>
+      new TextDecoder().decode(Module.FS.readFile('/home/web_user/.local/share/quillon/results')));
+    assert.deepStrictEqual(file.split('\n').filter((line) => line.startsWith('quillon-results')), ['quillon-results 1']);
+    await tab.type('8');
+    const results = await tab.waitFor('Triangles');
+    assert.match(rowWith(results, 'Triangles'), /Triangles +4 +75 %/);
+    assert.ok(results.some((row) => /Trig/.test(row) && /100 %/.test(row)), results.join('\n'));
+  } finally {
+    await tab.page.close();
+    server.close();
+  }
+  assert.deepStrictEqual(suite.errors, []);
+});
