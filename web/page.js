@@ -120,14 +120,19 @@ var Module = {
     failed.textContent = 'The suite stopped: ' + why + ' Reload the page to start again.';
     failed.hidden = false;
   },
+  quillonNotice: function (text) {
+    var notice = document.getElementById('notice');
+    notice.textContent = notice.textContent ? notice.textContent + ' ' + text : text;
+    notice.hidden = false;
+  },
   onAbort: function (why) {
     Module.quillonFailed(String(why));
   }
 };
 
-// The seed of the page's tests: ?seed=N.
+// The seed of the page's tests: ?seed=N, read by the program as --seed.
 var seed = new URLSearchParams(location.search).get('seed');
-if (seed !== null && /^[0-9]+$/.test(seed)) Module.arguments = ['--seed', seed];
+if (seed !== null) Module.arguments = ['--seed', seed];
 
 term.open(document.getElementById('screen'));
 term.onData(type);
@@ -146,9 +151,19 @@ document.getElementById('keys').addEventListener('click', function (event) {
   if (event.pointerType !== 'touch') term.focus();
 });
 
-document.getElementById('download').addEventListener('click', function () {
-  var csv = Module.UTF8ToString(Module._quillon_results_csv());
-  this.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv' }));
+// "Download results" saves what `quillon --results --csv` prints; where that
+// command fails, the page says what it says and saves nothing.
+document.getElementById('download').addEventListener('click', function (event) {
+  var failed = document.getElementById('download-failed');
+  var csv = Module._quillon_results_csv();
+  if (!csv) {
+    event.preventDefault();
+    failed.textContent = Module.UTF8ToString(Module._quillon_results_errors()).trim();
+    failed.hidden = false;
+    return;
+  }
+  failed.hidden = true;
+  this.href = URL.createObjectURL(new Blob([Module.UTF8ToString(csv)], { type: 'text/csv' }));
 });
 
 term.focus();

@@ -12,7 +12,7 @@
 //   last percentages), "completed", the session time, then a commit;
 // - keeps the settings and the state (the topic last used) in the suspend
 //   data, and on launch puts those of the platform in the browser's files
-//   (Module.quillonHomeRead) before the suite reads them;
+//   (Module.quillonHomeRead, called by storage.js) before the suite reads them;
 // - ends the session on pagehide; every error the platform returns is shown
 //   on the page in one line and logged to the console.
 // window.quillonScorm: the session (null: no platform).
@@ -242,7 +242,7 @@
     return home + '/.config/quillon';
   }
 
-  // Called by the program's glue once the browser's files are read in, before
+  // Called by storage.js once the browser's files are read in, before
   // the suite starts: the platform's settings and state take their place.
   var home = '/home/web_user';
   Module.quillonHomeRead = function (FS, readHome) {

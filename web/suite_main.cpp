@@ -5,6 +5,7 @@
 // next with the block handed over, as the next program would have started.
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "drillkit/drill.h"
 #include "drillkit/random.h"
@@ -32,13 +35,38 @@
 #include "quillon/main_menu.h"
 #include "quillon/results_command.h"
 #include "quillon/session.h"
+#include "suite/option_scanner.h"
 #include "web/ended_screen.h"
 
 namespace {
 
+EM_JS(void, show_notice, (const char* text), { Module.quillonNotice(UTF8ToString(text)); });
+
+// The page's one option, --seed S (S from 0 to 2147483647, as the worksheet
+// program takes it), read by the suite's option scanner. A seed out of range
+// or anything else on the line is ignored with a notice on the page: the
+// problems are then as random as without it.
 std::optional<int> seed_from(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == "--seed") return std::atoi(argv[i + 1]);
+  static const suite::OptionNames names{
+      {}, {"--seed"}, {}, [](std::string_view text) { return "\"" + std::string(text) + "\""; }};
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  suite::OptionScanner options(args, names);
+  try {
+    while (const std::optional<suite::Option> option = options.next()) {
+      const std::string_view value = option->value.value_or("");
+      int n = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+      const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
+      if (!digits || error != std::errc{} || end != value.data() + value.size()) {
+        show_notice(("The seed in the address is ignored: it takes 0 to 2147483647, not " + names.quoted(value) +
+                     ". The problems are random.")
+                        .c_str());
+        return std::nullopt;
+      }
+      return n;
+    }
+  } catch (const suite::OptionError& e) {
+    show_notice(("The address's options are ignored: " + e.message + ".").c_str());
   }
   return std::nullopt;
 }
@@ -119,18 +147,27 @@ EM_JS(void, show_failure, (const char* why), {
 
 }  // namespace
 
-// The page's "Download results": the CSV of `quillon --results --csv`.
+namespace {
+std::string results_errors;
+}
+
+// The page's "Download results": the CSV of `quillon --results --csv`, or
+// nullptr where that command fails (quillon_results_errors() then says why,
+// as the command does).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quillon_results_csv() {
   static std::string csv;
   std::ostringstream out;
   std::ostringstream errors;
   quillon::ResultsOptions options;
   options.csv = true;
-  quillon::print_results(options, {platform::results_file_path_from_environment(), platform::suite_config_file}, out,
-                         errors);
+  const int status = quillon::print_results(
+      options, {platform::results_file_path_from_environment(), platform::suite_config_file}, out, errors);
   csv = out.str();
-  return csv.c_str();
+  results_errors = errors.str();
+  return status == 0 ? csv.c_str() : nullptr;
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quillon_results_errors() { return results_errors.c_str(); }
 
 int main(int argc, char** argv) {
   Suite suite;

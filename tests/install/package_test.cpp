@@ -41,7 +41,7 @@ std::string field(const std::string& name) {
   return p.text;
 }
 
-TEST(DebianPackage, HoldsThePrograms_TheLinks_TheManualPagesAndTheDesktopEntryOnly) {
+TEST(DebianPackage, HoldsThePrograms_TheLinks_TheManualPages_TheDesktopEntryAndTheWebSiteOnly) {
   ASSERT_FALSE(package().empty()) << "no quillon_*.deb in " << PACKAGE_DIR;
   const Printed listing = run("dpkg-deb --contents '" + package().string() + "'");
   ASSERT_EQ(listing.status, 0) << listing.text;
@@ -69,6 +69,12 @@ TEST(DebianPackage, HoldsThePrograms_TheLinks_TheManualPagesAndTheDesktopEntryOn
       "./usr/share/doc/quillon/changelog.gz",
   };
   for (const std::string& program : suite_programs()) expected.insert("./usr/libexec/quillon/" + program);
+  // A build given the web site installs every file of it, as built.
+  if (const std::filesystem::path site = WEB_SITE; !site.empty()) {
+    for (const auto& entry : std::filesystem::directory_iterator(site)) {
+      expected.insert("./usr/share/quillon/web/" + entry.path().filename().string());
+    }
+  }
   EXPECT_EQ(files, expected);
   for (const std::string& dir : directories) {
     const bool holds_one =

@@ -37,3 +37,16 @@ test('the first problem of every program on three seeds, row by row as native', 
   }
   assert.deepStrictEqual(suite.errors, []);
 });
+
+// The seed is read as the worksheet program reads --seed: 0 to 2147483647.
+test('a seed in the address out of range is ignored with a notice; one in range is taken without', async () => {
+  const ignored = (seed) => `The seed in the address is ignored: it takes 0 to 2147483647, not "${seed}". The problems are random.`;
+  const cases = [['2147483647', ''], ['2147483648', ignored('2147483648')], ['4294967303', ignored('4294967303')],
+    ['-1', ignored('-1')]];
+  for (const [seed, notice] of cases) {
+    await suite.load(seed);
+    const shown = await suite.page.$eval('#notice', (e) => (e.hidden ? '' : e.textContent));
+    assert.strictEqual(shown, notice, seed);
+  }
+  assert.deepStrictEqual(suite.errors, []);
+});
