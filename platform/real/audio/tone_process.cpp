@@ -174,18 +174,28 @@ std::unique_ptr<ToneProcessOutput> ToneProcessOutput::start(std::unique_ptr<Soun
       waited = ::waitpid(middle, &status, 0);
     } while (waited < 0 && errno == EINTR);
   }
-  Reply hello{};
-  if (waited != middle || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !receive_reply(ends[0], hello, start_ms) ||
-      hello.value <= 0 || hello.ok != 1) {
+  if (waited != middle || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ::close(ends[0]);
     return nullptr;
   }
-  return std::unique_ptr<ToneProcessOutput>(new ToneProcessOutput(ends[0], static_cast<pid_t>(hello.value)));
+  return std::unique_ptr<ToneProcessOutput>(new ToneProcessOutput(ends[0]));
+}
+
+bool ToneProcessOutput::greet() const {
+  if (greeted_) return socket_ >= 0;
+  greeted_ = true;
+  Reply hello{};
+  if (socket_ < 0 || !receive_reply(socket_, hello, start_ms) || hello.value <= 0 || hello.ok != 1) {
+    end();
+    return false;
+  }
+  pid_ = static_cast<pid_t>(hello.value);
+  return true;
 }
 
 ToneProcessOutput::~ToneProcessOutput() { end(); }
 
-void ToneProcessOutput::end() {
+void ToneProcessOutput::end() const {
   if (socket_ >= 0) ::close(socket_);
   socket_ = -1;
   pid_ = -1;
@@ -193,7 +203,7 @@ void ToneProcessOutput::end() {
 }
 
 bool ToneProcessOutput::open() {
-  if (socket_ < 0) return false;
+  if (!greet()) return false;
   const std::int16_t request = open_request;
   Reply reply{};
   if (!send_packet(socket_, &request, sizeof request) || !receive_reply(socket_, reply, open_ms)) {

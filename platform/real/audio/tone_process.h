@@ -19,7 +19,9 @@
 // (an exit, a crash, a kill, a hand-over) closes it.
 //
 // Requests and replies are packets on a SOCK_SEQPACKET socket pair, one
-// reply to each request; a reply that is late, malformed or out of range
+// reply to each request, after the tone process's greeting (its number),
+// which is read when the first sound is opened rather than at start-up, so
+// that the program's start does not wait for the new process; a reply that is late, malformed or out of range
 // ends the tone process for good and the output fails, which means the bell.
 #pragma once
 
@@ -48,18 +50,26 @@ class ToneProcessOutput final : public SoundOutput {
   long tail_samples() const override { return tail_; }
   void close() override;
 
-  // The tone process's number, as it reported it; -1 once it has ended.
-  pid_t pid() const { return pid_; }
+  // The tone process's number, as it reported it (its greeting is awaited
+  // when not yet read); -1 once it has ended.
+  pid_t pid() const {
+    greet();
+    return pid_;
+  }
 
  private:
-  ToneProcessOutput(int socket, pid_t pid) : socket_(socket), pid_(pid) {}
-  void end();
+  explicit ToneProcessOutput(int socket) : socket_(socket) {}
+  // Reads the greeting once; false when the tone process is gone.
+  bool greet() const;
+  void end() const;
 
-  int socket_;
-  pid_t pid_;
+  // The greeting is read on first use, from const pid() as well.
+  mutable int socket_;
+  mutable pid_t pid_ = 0;
+  mutable bool greeted_ = false;
   int rate_ = 0;
   long tail_ = 0;
-  bool opened_ = false;
+  mutable bool opened_ = false;
 };
 
 }  // namespace platform
