@@ -76,7 +76,7 @@
 
   // Hidden once the program draws its first screen.
   var show = Module.quillonShow;
-  Module.quillonShow = function (bytes) {
+  Module.quillonShow = function () {
     box.hidden = true;
     Module.quillonShow = show;
     return show.apply(this, arguments);

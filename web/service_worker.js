@@ -5,10 +5,10 @@
 // it takes over once no page runs the old, and the old cache goes. A page is
 // never served half of one release and half of another.
 // The build writes the release's name and its files in place of the two
-// lines below.
+// lines below (written so that the template is JavaScript too).
 'use strict';
 var release = '@QUILLON_SITE_RELEASE@';
-var files = [@QUILLON_SITE_FILES@];
+var files = ['@QUILLON_SITE_FILES@'];
 var cacheName = 'quillon-' + release;
 
 self.addEventListener('install', function (event) {
