@@ -39,14 +39,14 @@ const std::array<SettingSpec, 10> settings{{
 }};
 
 // The help with "{low}" and "{high}" replaced by the limits.
-std::string with_limits(std::string_view help, const SettingSpec& spec) {
+std::string with_limits(std::string_view help, const SettingSpec& entry) {
   std::string text(help);
   const auto fill = [&text](std::string_view mark, int value) {
     const std::size_t at = text.find(mark);
     if (at != std::string::npos) text.replace(at, mark.size(), std::to_string(value));
   };
-  fill("{low}", spec.low);
-  fill("{high}", spec.high);
+  fill("{low}", entry.low);
+  fill("{high}", entry.high);
   return text;
 }
 
@@ -55,33 +55,33 @@ std::string with_limits(std::string_view help, const SettingSpec& spec) {
 std::span<const SettingSpec> setting_table() { return settings; }
 
 const SettingSpec* setting_for_option(std::string_view option) {
-  for (const SettingSpec& spec : settings) {
-    if (!spec.option.empty() && spec.option == option) return &spec;
+  for (const SettingSpec& entry : settings) {
+    if (!entry.option.empty() && entry.option == option) return &entry;
   }
   return nullptr;
 }
 
 std::string setting_options_help() {
   std::vector<const SettingSpec*> options;
-  for (const SettingSpec& spec : settings) {
-    if (!spec.option.empty()) options.push_back(&spec);
+  for (const SettingSpec& entry : settings) {
+    if (!entry.option.empty()) options.push_back(&entry);
   }
   std::sort(options.begin(), options.end(),
             [](const SettingSpec* a, const SettingSpec* b) { return a->help_place < b->help_place; });
   std::string help;
-  for (const SettingSpec* spec : options) {
-    help += suite::option_help("  " + std::string(spec->option) + " " + std::string(spec->argument), 23,
-                               with_limits(spec->help, *spec));
+  for (const SettingSpec* entry : options) {
+    help += suite::option_help("  " + std::string(entry->option) + " " + std::string(entry->argument), 23,
+                               with_limits(entry->help, *entry));
   }
   return help;
 }
 
-void copy_setting(const SettingSpec& spec, const Settings& from, Settings& to) {
+void copy_setting(const SettingSpec& entry, const Settings& from, Settings& to) {
   Settings source = from;
-  if (spec.number) {
-    spec.number(to) = spec.number(source);
+  if (entry.number) {
+    entry.number(to) = entry.number(source);
   } else {
-    to.*spec.flag = source.*spec.flag;
+    to.*entry.flag = source.*entry.flag;
   }
 }
 

@@ -58,6 +58,6 @@ const SettingSpec* setting_for_option(std::string_view option);
 std::string setting_options_help();
 
 // One setting's value copied from `from` to `to`.
-void copy_setting(const SettingSpec& spec, const Settings& from, Settings& to);
+void copy_setting(const SettingSpec& entry, const Settings& from, Settings& to);
 
 }  // namespace quillon

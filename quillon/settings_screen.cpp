@@ -15,17 +15,17 @@ using platform::parse_small_number;
 namespace {
 
 // The screen's lines: the colour scheme, then every setting of the table
-// (spec none: the scheme, which sets the five colours at once).
+// (entry none: the scheme, which sets the five colours at once).
 struct Line {
   char key;
   std::string_view label;
-  const SettingSpec* spec;
+  const SettingSpec* entry;
 };
 
 const std::vector<Line>& screen_lines() {
   static const std::vector<Line> lines = [] {
     std::vector<Line> all{{'1', "Colour scheme", nullptr}};
-    for (const SettingSpec& spec : setting_table()) all.push_back({spec.screen_key, spec.label, &spec});
+    for (const SettingSpec& entry : setting_table()) all.push_back({entry.screen_key, entry.label, &entry});
     return all;
   }();
   return lines;
@@ -40,18 +40,18 @@ constexpr int mark_note_row = 22;
 constexpr char mark_note[] = "* set for this visit, not saved";
 
 // Copies one line's value (all colours for the scheme) from `from` to `to`.
-void copy_line(const SettingSpec* spec, const Settings& from, Settings& to) {
-  if (spec) {
-    copy_setting(*spec, from, to);
+void copy_line(const SettingSpec* entry, const Settings& from, Settings& to) {
+  if (entry) {
+    copy_setting(*entry, from, to);
   } else {
     to.colors = from.colors;
   }
 }
 
 // Whether the visit set the line apart from the saved settings.
-bool set_for_visit(const SettingSpec* spec, const Settings& in_effect, const Settings& saved) {
+bool set_for_visit(const SettingSpec* entry, const Settings& in_effect, const Settings& saved) {
   Settings s = saved;
-  copy_line(spec, in_effect, s);
+  copy_line(entry, in_effect, s);
   return s != saved;
 }
 
@@ -59,31 +59,31 @@ std::string colour_text(int colour) {
   return (colour < 10 ? " " : "") + std::to_string(colour) + " " + std::string(colour_name(colour));
 }
 
-std::string value_text(Settings s, const SettingSpec* spec) {
-  if (!spec) {
+std::string value_text(Settings s, const SettingSpec* entry) {
+  if (!entry) {
     const std::optional<int> scheme = scheme_of(s.colors);
     return scheme ? std::string(colour_schemes[static_cast<std::size_t>(*scheme)].name) : "Custom";
   }
-  switch (spec->shown) {
+  switch (entry->shown) {
     case SettingSpec::Shown::colour:
-      return colour_text(spec->number(s));
+      return colour_text(entry->number(s));
     case SettingSpec::Shown::number:
     case SettingSpec::Shown::steps:
-      return std::to_string(spec->number(s));
+      return std::to_string(entry->number(s));
     case SettingSpec::Shown::seconds: {
-      const int seconds = spec->number(s);
+      const int seconds = entry->number(s);
       return seconds == 0 ? "0 (no limit)" : seconds == 1 ? "1 second" : std::to_string(seconds) + " seconds";
     }
     case SettingSpec::Shown::flag:
-      return flag_text(s.*spec->flag);
+      return flag_text(s.*entry->flag);
   }
   return "";
 }
 
-std::string entry_prompt_for(const SettingSpec& spec) {
-  std::string label(spec.label);
+std::string entry_prompt_for(const SettingSpec& entry) {
+  std::string label(entry.label);
   label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
-  return "New " + label + " (" + std::to_string(spec.low) + "-" + std::to_string(spec.high) + "):";
+  return "New " + label + " (" + std::to_string(entry.low) + "-" + std::to_string(entry.high) + "):";
 }
 
 const Line* line_for(platform::Key key) {
@@ -101,9 +101,9 @@ SettingsScreen::SettingsScreen(platform::Platform platform, platform::Screen& sc
                                Settings& saved)
     : platform_(platform), screen_(screen), settings_(in_effect), saved_(saved) {}
 
-void SettingsScreen::take(const SettingSpec* spec, const Settings& changed) {
-  copy_line(spec, changed, settings_);
-  copy_line(spec, changed, saved_);
+void SettingsScreen::take(const SettingSpec* entry, const Settings& changed) {
+  copy_line(entry, changed, settings_);
+  copy_line(entry, changed, saved_);
 }
 
 std::optional<platform::Key> SettingsScreen::next_key() { return platform_.terminal.wait_key(std::nullopt); }
@@ -122,27 +122,27 @@ bool SettingsScreen::run() {
     }
     reason_.reset();
     Settings changed = settings_;
-    const SettingSpec* spec = line->spec;
-    if (!spec) {
+    const SettingSpec* entry = line->entry;
+    if (!entry) {
       const std::optional<int> scheme = scheme_of(settings_.colors);
       const int next = scheme ? (*scheme + 1) % scheme_count : 0;
       changed.colors = colour_schemes[static_cast<std::size_t>(next)].colors;
-    } else if (spec->shown == SettingSpec::Shown::flag) {
-      changed.*spec->flag = !(settings_.*spec->flag);
-    } else if (spec->shown == SettingSpec::Shown::steps) {
-      int& value = spec->number(changed);
-      value = value >= spec->high ? spec->low : value + 1;
+    } else if (entry->shown == SettingSpec::Shown::flag) {
+      changed.*entry->flag = !(settings_.*entry->flag);
+    } else if (entry->shown == SettingSpec::Shown::steps) {
+      int& value = entry->number(changed);
+      value = value >= entry->high ? entry->low : value + 1;
     } else {
-      enter_number(*spec);
+      enter_number(*entry);
       continue;
     }
-    take(spec, changed);
+    take(entry, changed);
   }
 }
 
-void SettingsScreen::enter_number(const SettingSpec& spec) {
-  const std::string prompt = entry_prompt_for(spec);
-  const std::size_t max_digits = std::to_string(spec.high).size();
+void SettingsScreen::enter_number(const SettingSpec& entry) {
+  const std::string prompt = entry_prompt_for(entry);
+  const std::size_t max_digits = std::to_string(entry.high).size();
   std::string typed;
   for (;;) {
     draw(prompt, typed, true);
@@ -159,17 +159,17 @@ void SettingsScreen::enter_number(const SettingSpec& spec) {
     } else if (*key == platform::Key::enter() && !typed.empty()) {
       Settings candidate = settings_;
       const int value = *parse_small_number(typed);
-      spec.number(candidate) = value;
+      entry.number(candidate) = value;
       Settings saved_candidate = saved_;
-      copy_setting(spec, candidate, saved_candidate);
+      copy_setting(entry, candidate, saved_candidate);
       std::optional<std::string> problem = settings_problem(candidate);
       // The visit's colours may allow what the saved ones do not.
       if (!problem && settings_problem(saved_candidate)) problem = "Clashes with the saved colours";
-      if (value < spec.low || value > spec.high) {
-        problem = "Choose from " + std::to_string(spec.low) + " to " + std::to_string(spec.high);
+      if (value < entry.low || value > entry.high) {
+        problem = "Choose from " + std::to_string(entry.low) + " to " + std::to_string(entry.high);
       }
       if (!problem) {
-        take(&spec, candidate);
+        take(&entry, candidate);
         reason_.reset();
         return;
       }
@@ -189,12 +189,12 @@ void SettingsScreen::draw(const std::string& entry_prompt, const std::string& ty
   const std::vector<Line>& lines = screen_lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int row = first_line_row + static_cast<int>(i);
-    if (set_for_visit(lines[i].spec, settings_, saved_)) {
+    if (set_for_visit(lines[i].entry, settings_, saved_)) {
       style.print(row, mark_col, "*");
       any_marked = true;
     }
     style.print(row, 5, std::string(1, lines[i].key) + " " + std::string(lines[i].label));
-    style.print(row, value_col, value_text(settings_, lines[i].spec));
+    style.print(row, value_col, value_text(settings_, lines[i].entry));
   }
   if (any_marked) style.print(mark_note_row, 4, mark_note);
   style.print(prompt_row, 4, entry_prompt, settings_.colors.prompt);

@@ -26,11 +26,11 @@ class SettingsScreen {
  private:
   void draw(const std::string& entry_prompt, const std::string& typed, bool entering);
   // Asks for a new number for the setting until one is accepted or Esc.
-  void enter_number(const SettingSpec& spec);
+  void enter_number(const SettingSpec& entry);
   std::optional<platform::Key> next_key();
   // Takes the line's value (a setting's, or the scheme's colours for none)
   // from `changed` into the settings in effect and the saved ones.
-  void take(const SettingSpec* spec, const Settings& changed);
+  void take(const SettingSpec* entry, const Settings& changed);
 
   platform::Platform platform_;
   platform::Screen& screen_;

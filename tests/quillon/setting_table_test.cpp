@@ -18,35 +18,35 @@ using quillon::Settings;
 using quillon::SettingSpec;
 
 // The setting's value in `s`, numbers and flags alike.
-int value_of(const SettingSpec& spec, Settings s) { return spec.number ? spec.number(s) : s.*spec.flag ? 1 : 0; }
+int value_of(const SettingSpec& entry, Settings s) { return entry.number ? entry.number(s) : s.*entry.flag ? 1 : 0; }
 
-std::string option_text(const SettingSpec& spec, int value) {
-  if (spec.number) return std::to_string(value);
+std::string option_text(const SettingSpec& entry, int value) {
+  if (entry.number) return std::to_string(value);
   return value ? "Y" : "N";
 }
 
 TEST(SettingTable, AnOptionsValueIsInEffectAndSavedUnderItsKey) {
-  for (const SettingSpec& spec : quillon::setting_table()) {
-    if (spec.option.empty()) continue;
-    for (const int value : {spec.low, spec.high}) {
-      SCOPED_TRACE(std::string(spec.option) + " " + option_text(spec, value));
-      const std::string text = option_text(spec, value);
-      const quillon::ParsedCommandLine parsed = quillon::parse_command_line({spec.option, text});
+  for (const SettingSpec& entry : quillon::setting_table()) {
+    if (entry.option.empty()) continue;
+    for (const int value : {entry.low, entry.high}) {
+      SCOPED_TRACE(std::string(entry.option) + " " + option_text(entry, value));
+      const std::string text = option_text(entry, value);
+      const quillon::ParsedCommandLine parsed = quillon::parse_command_line({entry.option, text});
       ASSERT_TRUE(parsed.line) << parsed.error;
       // Away from the default, so that a setting taken into the wrong place shows.
       Settings start;
-      if (spec.number) {
-        spec.number(start) = value == spec.low ? spec.high : spec.low;
+      if (entry.number) {
+        entry.number(start) = value == entry.low ? entry.high : entry.low;
       } else {
-        start.*spec.flag = value == 0;
+        start.*entry.flag = value == 0;
       }
       const Settings in_effect = quillon::apply_overrides(start, parsed.line->overrides);
-      EXPECT_EQ(value_of(spec, in_effect), value);
+      EXPECT_EQ(value_of(entry, in_effect), value);
       Settings others = in_effect;
-      quillon::copy_setting(spec, start, others);
+      quillon::copy_setting(entry, start, others);
       EXPECT_EQ(others, start) << "the option changed another setting";
       const std::string file = quillon::format_settings(in_effect);
-      EXPECT_NE(file.find(std::string(spec.file_key) + "=" + option_text(spec, value) + "\n"), std::string::npos)
+      EXPECT_NE(file.find(std::string(entry.file_key) + "=" + option_text(entry, value) + "\n"), std::string::npos)
           << file;
       const std::optional<Settings> read = quillon::parse_settings(file);
       ASSERT_TRUE(read);
@@ -56,19 +56,19 @@ TEST(SettingTable, AnOptionsValueIsInEffectAndSavedUnderItsKey) {
 }
 
 TEST(SettingTable, ANumberPastItsLimitsIsRefusedOnTheCommandLineAndInTheFile) {
-  for (const SettingSpec& spec : quillon::setting_table()) {
-    if (!spec.number) continue;
-    for (const int value : {spec.low - 1, spec.high + 1}) {
+  for (const SettingSpec& entry : quillon::setting_table()) {
+    if (!entry.number) continue;
+    for (const int value : {entry.low - 1, entry.high + 1}) {
       if (value < 0) continue;
-      SCOPED_TRACE(std::string(spec.file_key) + "=" + std::to_string(value));
-      if (!spec.option.empty()) {
-        const quillon::ParsedCommandLine parsed = quillon::parse_command_line({spec.option, std::to_string(value)});
+      SCOPED_TRACE(std::string(entry.file_key) + "=" + std::to_string(value));
+      if (!entry.option.empty()) {
+        const quillon::ParsedCommandLine parsed = quillon::parse_command_line({entry.option, std::to_string(value)});
         EXPECT_FALSE(parsed.line);
-        EXPECT_EQ(parsed.error, std::string(spec.option) + " takes " + std::to_string(spec.low) + " to " +
-                                    std::to_string(spec.high) + ", not '" + std::to_string(value) + "'");
+        EXPECT_EQ(parsed.error, std::string(entry.option) + " takes " + std::to_string(entry.low) + " to " +
+                                    std::to_string(entry.high) + ", not '" + std::to_string(value) + "'");
       }
       const std::optional<Settings> read =
-          quillon::parse_settings(std::string(spec.file_key) + "=" + std::to_string(value) + "\n");
+          quillon::parse_settings(std::string(entry.file_key) + "=" + std::to_string(value) + "\n");
       ASSERT_TRUE(read);
       EXPECT_EQ(*read, Settings{});
     }
@@ -79,12 +79,12 @@ TEST(SettingTable, KeysOptionsAndScreenKeysAreEachUsedOnce) {
   std::set<std::string_view> keys;
   std::set<std::string_view> options;
   std::set<char> screen_keys{'1'};  // the colour scheme's line
-  for (const SettingSpec& spec : quillon::setting_table()) {
-    EXPECT_TRUE(keys.insert(spec.file_key).second) << spec.file_key;
-    EXPECT_TRUE(screen_keys.insert(spec.screen_key).second) << spec.screen_key;
-    if (spec.option.empty()) continue;
-    EXPECT_TRUE(options.insert(spec.option).second) << spec.option;
-    EXPECT_NE(quillon::usage_text().find("\n  " + std::string(spec.option) + " "), std::string::npos) << spec.option;
+  for (const SettingSpec& entry : quillon::setting_table()) {
+    EXPECT_TRUE(keys.insert(entry.file_key).second) << entry.file_key;
+    EXPECT_TRUE(screen_keys.insert(entry.screen_key).second) << entry.screen_key;
+    if (entry.option.empty()) continue;
+    EXPECT_TRUE(options.insert(entry.option).second) << entry.option;
+    EXPECT_NE(quillon::usage_text().find("\n  " + std::string(entry.option) + " "), std::string::npos) << entry.option;
   }
 }
 
