@@ -107,21 +107,35 @@
     return lines;
   }
 
+  function showRows(rows) {
+    paragraphs(shown, rows.filter(function (text) { return text !== ''; }));
+  }
+
   function update() {
     var rows = screenRows();
-    paragraphs(shown, rows.filter(function (text) { return text !== ''; }));
+    showRows(rows);
     var lines = announcement(rows);
     spoken = rows;
     if (lines.length > 0) announce(lines);
   }
 
-  // A frame comes in several writes; the texts follow once it is whole.
+  // The screen's text follows each rendering of the terminal in the same
+  // animation frame, so that the page is laid out once for both (a
+  // countdown's second costs one layout, not two).
+  term.onRender(function () {
+    showRows(screenRows());
+  });
+
+  // A frame comes in several writes; what is said follows once it is whole.
+  // Until it is said, the screen text is marked (data-pending), for tests.
   var pending = null;
   term.onWriteParsed(function () {
     if (pending !== null) clearTimeout(pending);
+    shown.dataset.pending = 'yes';
     pending = setTimeout(function () {
       pending = null;
       update();
+      delete shown.dataset.pending;
     }, 60);
   });
 })();

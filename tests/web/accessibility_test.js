@@ -28,11 +28,13 @@ async function spokenTexts() {
   return texts;
 }
 
-// Until the page's screen text holds `text`: the reader has taken the
-// frame that shows it (and said what it says in the same step).
+// Until the page's screen text holds `text` and the reader has said what
+// the frame that shows it says.
 async function readerHas(text) {
-  await suite.page.waitForFunction((wanted) => document.getElementById('reader-screen').textContent.includes(wanted),
-    { timeout: 20000, polling: 20 }, text);
+  await suite.page.waitForFunction((wanted) => {
+    const screen = document.getElementById('reader-screen');
+    return screen.textContent.includes(wanted) && screen.dataset.pending === undefined;
+  }, { timeout: 20000, polling: 20 }, text);
 }
 
 // From now on (once the screen showing `shown` has been read), each text the
