@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace drillkit {
@@ -51,6 +53,13 @@ struct Module {
   AllowedSets allowed_sets;
   Judging judging = Judging::standard;
   std::vector<std::unique_ptr<Topic>> topics;  // topic 1 first, as many as topic_names
+
+  // The next topic and its name on the topic menu, in one line of the
+  // module's table, so that the two lists never part.
+  void add_topic(std::string_view name, std::unique_ptr<Topic> topic) {
+    menu.topic_names.emplace_back(name);
+    topics.push_back(std::move(topic));
+  }
 };
 
 }  // namespace drillkit

@@ -1,7 +1,5 @@
 #include "modules/intro/intro_module.h"
 
-#include <string>
-
 #include "modules/intro/absolute_values.h"
 #include "modules/intro/evaluating_expressions.h"
 #include "modules/intro/inequalities_and_sets.h"
@@ -14,10 +12,6 @@ namespace intro {
 
 std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
-  module->menu.topic_names = {std::string(number_properties_name),    std::string(inverses_name),
-                              std::string(absolute_values_name),      std::string(integers_name),
-                              std::string(square_roots_name),         std::string(evaluating_expressions_name),
-                              std::string(inequalities_and_sets_name)};
   module->menu.title_offset = 3;
   module->menu.menu_title = "Introductory Algebra Menu";
   // Set 1: whole numbers with a sign; set 2: no further keys (choices);
@@ -26,13 +20,13 @@ std::unique_ptr<drillkit::Module> make_module() {
   // Typed answers are checked for their format; decimals match within the
   // inexactness of single precision.
   module->judging = drillkit::Judging::standard;
-  module->topics.push_back(std::make_unique<NumberProperties>());
-  module->topics.push_back(std::make_unique<Inverses>());
-  module->topics.push_back(std::make_unique<AbsoluteValues>());
-  module->topics.push_back(std::make_unique<Integers>());
-  module->topics.push_back(std::make_unique<SquareRoots>());
-  module->topics.push_back(std::make_unique<EvaluatingExpressions>());
-  module->topics.push_back(std::make_unique<InequalitiesAndSets>());
+  module->add_topic(number_properties_name, std::make_unique<NumberProperties>());
+  module->add_topic(inverses_name, std::make_unique<Inverses>());
+  module->add_topic(absolute_values_name, std::make_unique<AbsoluteValues>());
+  module->add_topic(integers_name, std::make_unique<Integers>());
+  module->add_topic(square_roots_name, std::make_unique<SquareRoots>());
+  module->add_topic(evaluating_expressions_name, std::make_unique<EvaluatingExpressions>());
+  module->add_topic(inequalities_and_sets_name, std::make_unique<InequalitiesAndSets>());
   return module;
 }
 

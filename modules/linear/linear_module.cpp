@@ -1,7 +1,5 @@
 #include "modules/linear/linear_module.h"
 
-#include <string>
-
 #include "modules/linear/graphs_of_linear_functions.h"
 #include "modules/linear/linear_equations.h"
 #include "modules/linear/literal_equations.h"
@@ -11,8 +9,6 @@ namespace linear {
 
 std::unique_ptr<drillkit::Module> make_module() {
   auto module = std::make_unique<drillkit::Module>();
-  module->menu.topic_names = {std::string(graphs_name), std::string(linear_equations_name),
-                              std::string(literal_equations_name), std::string(systems_name)};
   module->menu.title_offset = 5;
   module->menu.menu_title = "Linear Functions Menu";
   // Whole-number answers take a sign (set 1); decimal answers a sign and a
@@ -20,10 +16,10 @@ std::unique_ptr<drillkit::Module> make_module() {
   module->allowed_sets = {"1234567890-+", "", "1234567890.+-"};
   // Format checks; a decimal answer within a tolerance on its magnitude.
   module->judging = drillkit::Judging::linear;
-  module->topics.push_back(std::make_unique<GraphsOfLinearFunctions>());
-  module->topics.push_back(std::make_unique<LinearEquations>());
-  module->topics.push_back(std::make_unique<LiteralEquations>());
-  module->topics.push_back(std::make_unique<SystemsOfEquations>());
+  module->add_topic(graphs_name, std::make_unique<GraphsOfLinearFunctions>());
+  module->add_topic(linear_equations_name, std::make_unique<LinearEquations>());
+  module->add_topic(literal_equations_name, std::make_unique<LiteralEquations>());
+  module->add_topic(systems_name, std::make_unique<SystemsOfEquations>());
   return module;
 }
 

@@ -1,7 +1,5 @@
 #include "modules/trig/trig_module.h"
 
-#include <string>
-
 #include "modules/trig/right_triangles.h"
 #include "modules/trig/trig_functions.h"
 #include "modules/trig/trig_tables.h"
@@ -10,7 +8,6 @@ namespace trig {
 
 std::unique_ptr<drillkit::Module> make_module(std::shared_ptr<TrigTables> tables) {
   auto module = std::make_unique<drillkit::Module>();
-  module->menu.topic_names = {std::string(trig_functions_name), std::string(right_triangles_name)};
   module->menu.title_offset = 7;
   module->menu.menu_title = "Trigonometry Menu";
   // The answer fields take digits (set 1), or digits and the point (set 3);
@@ -18,8 +15,8 @@ std::unique_ptr<drillkit::Module> make_module(std::shared_ptr<TrigTables> tables
   module->allowed_sets = {"1234567890", "", "1234567890."};
   // The topics judge their answers themselves; the framework's judging is not used.
   module->judging = drillkit::Judging::standard;
-  module->topics.push_back(std::make_unique<TrigFunctions>(tables));
-  module->topics.push_back(std::make_unique<RightTriangles>(std::move(tables)));
+  module->add_topic(trig_functions_name, std::make_unique<TrigFunctions>(tables));
+  module->add_topic(right_triangles_name, std::make_unique<RightTriangles>(std::move(tables)));
   return module;
 }
 
