@@ -16,11 +16,11 @@ TEST(ProgramTable, EveryModuleHasTheTopicsTheMainMenuOffers) {
     EXPECT_EQ(listed.program, entry.program);
     const auto module = entry.make();
     EXPECT_EQ(static_cast<int>(module->topics.size()), listed.topic_count)
-        << entry.program << ": TOPICS in modules/" << listed.short_name
-        << "/CMakeLists.txt is not the count of the topics its make_module() adds (adding a topic: raise TOPICS)";
+        << entry.program << ": the main menu counts the add_topic() lines of modules/" << listed.short_name << "/"
+        << listed.short_name << "_module.cpp, and they are not the topics its make_module() adds "
+        << "(add each topic with one add_topic() line)";
     EXPECT_EQ(module->menu.topic_count(), static_cast<int>(module->topics.size()))
-        << entry.program << ": the topic menu's topic_names are not one for each topic make_module() adds "
-        << "(adding a topic: its name in topic_names)";
+        << entry.program << ": the topic menu's names are not one for each topic (add topics with add_topic())";
     for (const std::string& name : module->menu.topic_names) EXPECT_FALSE(name.empty()) << entry.program;
   }
 }
