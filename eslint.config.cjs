@@ -29,20 +29,6 @@ module.exports = [
     languageOptions: { sourceType: 'script', globals: { ...globals.browser, ...pageGlobals } }
   },
   {
-    // Put before the loader, which its minifier reads as ES5.
-    files: ['web/program_glue.js'],
-    languageOptions: {
-      ecmaVersion: 5,
-      globals: {
-        FS: 'readonly',
-        IDBFS: 'readonly',
-        addRunDependency: 'readonly',
-        removeRunDependency: 'readonly',
-        Promise: 'readonly'
-      }
-    }
-  },
-  {
     // The script that defines the globals the others share.
     files: ['web/page.js'],
     rules: { 'no-redeclare': ['error', { builtinGlobals: false }] }
