@@ -101,7 +101,9 @@ test('a countdown is announced with its problem, not at each second', async () =
   await suite.press('Enter');
   const said = await announced('2 seconds remaining');
   assert.strictEqual(said.length, 1, said.join('\n---\n'));
-  assert.ok(said[0].includes('5 seconds remaining'), said[0].join('\n'));
+  // Said once the frame is whole: a second that ticks within those 60 ms
+  // (the seconds are the clock's) is in it already.
+  assert.ok(said[0].some((line) => /^[45] seconds remaining$/.test(line)), said[0].join('\n'));
   await suite.press('Escape');
   await suite.waitFor('Number answered:');
   assert.deepStrictEqual(suite.errors, []);
