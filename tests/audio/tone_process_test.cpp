@@ -21,6 +21,7 @@
 #include "answer_sounds.h"
 #include "platform/real/audio/tone_speaker.h"
 #include "platform/real/audio/wav_output.h"
+#include "tests/support/file_text.h"
 #include "tone_analysis.h"
 #include "wav_reader.h"
 
@@ -31,12 +32,7 @@ namespace fs = std::filesystem;
 
 fs::path temp_file(const char* name) { return fs::path(::testing::TempDir()) / ("tone_process_" + std::string(name)); }
 
-std::string text_of(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::text_of;
 
 // An output that opens at 8000 samples a second and takes everything; each
 // step can be made to do something else, run in the tone process.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/handover/temp_dir.h"
+#include "tests/support/file_text.h"
 
 namespace platform {
 namespace {
@@ -17,12 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
-std::string text_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::text_of;
 
 TEST(FileLock, OneHolderAtATime) {
   TempDir dir;

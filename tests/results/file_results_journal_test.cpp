@@ -19,6 +19,7 @@
 #include "platform/results_text.h"
 #include "tests/handover/temp_dir.h"
 #include "tests/results/unprivileged.h"
+#include "tests/support/file_text.h"
 
 namespace platform {
 namespace {
@@ -33,12 +34,7 @@ const TopicResult circles{.topic_number = 1,
                           .seconds = 95,
                           .time_limit = 30};
 
-std::string text_of(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::text_of;
 
 unsigned mode_of(const fs::path& path) {
   struct stat info {};
@@ -229,6 +225,22 @@ struct ClassCopy : ::testing::Test {
     journal.record(circles);
     return !journal.lost();
   }
+  // A result recorded to the class file alone in a child under a file size
+  // limit of `limit` bytes (the signal ignored, as the programs do): true
+  // when the journal says the result was lost.
+  bool lost_under_size_limit(std::size_t limit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit rl{limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) ::_exit(100);
+      FileResultsJournal journal(std::nullopt, opened(), "ana", "geometry-drills");
+      journal.record(circles);
+      ::_exit(journal.lost() ? 1 : 0);
+    }
+    int status = -1;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+  }
 };
 
 TEST_F(ClassCopy, TheClassFileGetsTheSameLinesAsTheUsersOwn) {
@@ -257,18 +269,7 @@ TEST_F(ClassCopy, ALineAFileSizeLimitWouldCutIsNotBegun) {
   // cut a line where they choose: the line is not written at all.
   ASSERT_TRUE(record(opened()));
   const std::string before = text_of(class_file);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{before.size() + 20, before.size() + 20};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
-    FileResultsJournal journal(std::nullopt, opened(), "ana", "geometry-drills");
-    journal.record(circles);
-    ::_exit(journal.lost() ? 1 : 0);
-  }
-  int status = -1;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "lost";
+  EXPECT_TRUE(lost_under_size_limit(before.size() + 20));
   EXPECT_EQ(text_of(class_file), before) << "no torn line";
 }
 
@@ -278,18 +279,7 @@ TEST_F(ClassCopy, ATornLineTheLimitWouldCutTheClosingOfIsLeftAsItIs) {
   ASSERT_TRUE(record(opened()));
   std::ofstream(class_file, std::ios::app) << "2026-12-21T15:0";
   const std::string before = text_of(class_file);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{before.size() + 1, before.size() + 1};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
-    FileResultsJournal journal(std::nullopt, opened(), "ana", "geometry-drills");
-    journal.record(circles);
-    ::_exit(journal.lost() ? 1 : 0);
-  }
-  int status = -1;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "lost";
+  EXPECT_TRUE(lost_under_size_limit(before.size() + 1));
   EXPECT_EQ(text_of(class_file), before);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/results_text.h"
 #include "tests/pty/pty_process.h"
 #include "tests/results/class_namespace.h"
+#include "tests/support/file_text.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ namespace fs = std::filesystem;
 using testing_support::ClassNamespace;
 using testing_support::ClassUser;
 
-std::string text_of(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::text_of;
 
 std::vector<std::string> topics_in(const fs::path& file) {
   std::vector<std::string> topics;
