@@ -168,42 +168,14 @@ bool same_value(const std::string& f, const std::string& g) {
   return true;
 }
 
-TEST(LiteralEquationsEveryDigit, TheWrongTextsPassedOverAreExactlyThoseWithTheCorrectValue) {
-  auto h = open_topic(3);
-  linear::LiteralEquations topic;
-  topic.start(h->drill);
-  int passed_over = 0;
-  for (int row = 1; row <= 12; ++row) {
-    const linear::LiteralRow& texts = topic.literal_table[static_cast<std::size_t>(row - 1)];
-    for (char z = '1'; z <= '9'; ++z) {
-      for (char y = '1'; y <= '9'; ++y) {
-        for (char q = '1'; q <= '9'; ++q) {
-          const linear::Digits digits{z, y, q};
-          const auto shown = [&](int t) {
-            const std::string& text = texts[static_cast<std::size_t>(t)];
-            return row > 6 ? linear::substitute_digits(text, digits) : text;
-          };
-          for (int t = 2; t <= 6; ++t) {
-            const bool equal = same_value(shown(t), shown(1));
-            EXPECT_EQ(linear::same_value_as_correct(row, t, digits), equal)
-                << "row " << row << ": " << shown(t) << " and " << shown(1);
-            if (equal) ++passed_over;
-          }
-        }
-      }
-    }
-  }
-  // Four texts, each for the 81 pairs of the other two digits.
-  EXPECT_EQ(passed_over, 4 * 81);
-}
-
-// Any two texts of a row, the wrong ones among themselves too: the pairs
-// passed over are exactly those of one value.
+// Any two texts of a row, the correct one (text 1) and the wrong ones among
+// themselves: the pairs passed over are exactly those of one value.
 TEST(LiteralEquationsEveryDigit, EveryPairOfOneValueIsKnown) {
   auto h = open_topic(3);
   linear::LiteralEquations topic;
   topic.start(h->drill);
   int pairs = 0;
+  int with_correct = 0;
   for (int row = 1; row <= 12; ++row) {
     const linear::LiteralRow& texts = topic.literal_table[static_cast<std::size_t>(row - 1)];
     for (char z = '1'; z <= '9'; ++z) {
@@ -221,6 +193,10 @@ TEST(LiteralEquationsEveryDigit, EveryPairOfOneValueIsKnown) {
                   << "row " << row << ": " << shown(s) << " and " << shown(t);
               EXPECT_EQ(linear::same_value(row, t, s, digits), equal);
               if (equal) ++pairs;
+              if (s == 1) {
+                EXPECT_EQ(linear::same_value_as_correct(row, t, digits), equal);
+                if (equal) ++with_correct;
+              }
             }
           }
         }
@@ -230,6 +206,7 @@ TEST(LiteralEquationsEveryDigit, EveryPairOfOneValueIsKnown) {
   // Eight pairs, four with the correct text and four of wrong ones, each
   // for the 81 values of the other two digits.
   EXPECT_EQ(pairs, 8 * 81);
+  EXPECT_EQ(with_correct, 4 * 81);
 }
 
 }  // namespace
